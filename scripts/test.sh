@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+
+echo "== format check"
+git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
+  | xargs -r clang-format --dry-run -Werror
+
+echo "== full build"
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESVANE_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS"
+cmake --build build/ci -j "$jobs"
+(cd build/ci && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+
+echo "== build without the window layer"
+cmake -S . -B build/core -G Ninja -DTRESVANE_UI=OFF -DTRESVANE_BENCH=OFF -DTRESVANE_WERROR=ON
+cmake --build build/core -j "$jobs"
+(cd build/core && ctest --output-on-failure -j "$jobs")

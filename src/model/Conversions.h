@@ -1,0 +1,67 @@
+#pragma once
+
+// Conversions between numbers and text. Every number the program reads from the window or a file,
+// and every number it shows or writes, passes through these. None depends on the locale: the
+// decimal separator is always the point, month names are English, digits are never grouped.
+
+#include <concepts>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace tresvane {
+
+// Blanks, tabs and line feeds removed wherever they stand; "&H"/"&O" read hexadecimal or octal
+// digits; otherwise the longest leading decimal number (sign, digits, one point, E or D exponent).
+// A text without such a part reads as 0. "12abc" gives 12, "1,5" gives 1, " 2 . 5" gives 2.5.
+double ReadNumber(std::string_view text);
+
+// Shortest text that reads back to the same value at the argument's width (7 significant digits
+// for float, 15 for double, all digits for an integer), rounded halves to even, without trailing
+// zeros or a trailing point, a zero before the point of a value below 1, no leading blank.
+std::string NumberToText(float x);
+std::string NumberToText(double x);
+std::string NumberToText(std::int64_t x);
+template <std::integral T>
+std::string NumberToText(T x) {
+  return NumberToText(static_cast<std::int64_t>(x));
+}
+
+// A sign position (blank or "-"), then the digits of NumberToText without a zero before the point:
+// 12.5 gives " 12.5", 0.25 gives " .25", -0.5 gives "-.5".
+std::string NumberToSpacedText(float x);
+std::string NumberToSpacedText(double x);
+std::string NumberToSpacedText(std::int64_t x);
+template <std::integral T>
+std::string NumberToSpacedText(T x) {
+  return NumberToSpacedText(static_cast<std::int64_t>(x));
+}
+
+// NumberToSpacedText without the sign position of a non-negative value: 0.5 gives ".5".
+std::string NumberToFileText(float x);
+std::string NumberToFileText(double x);
+std::string NumberToFileText(std::int64_t x);
+template <std::integral T>
+std::string NumberToFileText(T x) {
+  return NumberToFileText(static_cast<std::int64_t>(x));
+}
+
+// The patterns "######0.00", "#####0.00", "##########0.00", "#0.00" (two decimals, at least one
+// whole digit), "#####.00" (no digit before the point below 1) and "#####" (a whole number, the
+// empty text for 0). Halves go away from zero on the decimal text at 15 significant digits.
+std::string FormatByPattern(double x, std::string_view pattern);
+
+// "dd-mmm-yyyy", "dd-mmm", "hh:mm AM/PM" or "hh:mm" of the given local time.
+std::string FormatClock(const std::tm& time, std::string_view pattern);
+
+// x rounded to d decimals; a stored value exactly half-way goes to the even last digit.
+double RoundHalfEven(double x, int decimals);
+
+// ReadNumber(FormatByPattern(x, "######0.00")): two decimals, halves away from zero.
+double RoundTo2ByFormat(double x);
+
+// b blanks followed by the text, of which only the last w characters remain.
+std::string RightAlign(std::string_view text, int width, int blanks);
+
+}  // namespace tresvane
