@@ -1,0 +1,83 @@
+#include "files/Configuration.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/FileFields.h"
+#include "files/FileMessages.h"
+#include "files/SettingsFileFormat.h"
+#include "model/Conversions.h"
+#include "model/Ports.h"
+#include "model/State.h"
+#include "model/TextFiles.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr std::string_view SettingsFile = "tv3.cnf";
+constexpr std::int16_t DefaultPageWidth = 66;
+constexpr double MinPageWidth = 60;
+constexpr double MaxPageWidth = 200;
+
+// Only the first three fields count; the start of a larger file is enough to read them.
+constexpr std::size_t MaxSettingsFileBytes = 1 << 16;
+
+// The settings stay in force when the file cannot be written; the status line says so.
+void WriteSettings() {
+  const std::string line =
+      FormatSettingsLine(State.WasteSummaryOn, State.ReferenceOn, State.PageWidth);
+  if (!WriteLinesReplacing(SettingsFile, {line})) {
+    ShowFileMessage(CannotWriteMessage(SettingsFile));
+  }
+}
+
+bool SettingsFileMissing() {
+  std::error_code error;
+  return std::filesystem::status(SettingsFile, error).type() ==
+         std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+void LoadSettings() {
+  if (SettingsFileMissing()) {
+    State.WasteSummaryOn = false;
+    State.ReferenceOn = false;
+    State.PageWidth = DefaultPageWidth;
+    WriteSettings();
+    return;
+  }
+  // A file that cannot be read or is cut short gives what could be read, silently, and is left
+  // as it is; the other settings keep their values.
+  const std::optional<std::string> text = ReadFileStart(SettingsFile, MaxSettingsFileBytes);
+  if (!text) return;
+  const SettingsReading reading = ParseSettingsFile(*text);
+  if (reading.fields_read >= 1) State.WasteSummaryOn = reading.WasteSummaryOn;
+  if (reading.fields_read >= 2) State.ReferenceOn = reading.ReferenceOn;
+  if (reading.fields_read >= 3) State.PageWidth = reading.PageWidth;
+}
+
+void ShowSettings() {
+  Window().SetPanelVisible(true);
+  Window().SetChecked(Check2, State.WasteSummaryOn);
+  Window().SetChecked(Check3, State.ReferenceOn);
+  Window().SetText(Text7, NumberToSpacedText(State.PageWidth));
+}
+
+void StoreSettings() {
+  State.WasteSummaryOn = Window().IsChecked(Check2);
+  State.ReferenceOn = Window().IsChecked(Check3);
+  // Text7 keeps what was typed; Configure shows the width that was stored.
+  const double typed = ReadNumber(Window().Text(Text7));
+  State.PageWidth = (typed >= MinPageWidth && typed <= MaxPageWidth)
+                        ? static_cast<std::int16_t>(RoundHalfEven(typed, 0))
+                        : DefaultPageWidth;
+  WriteSettings();
+  Window().SetPanelVisible(false);
+}
+
+}  // namespace tresvane

@@ -1,0 +1,130 @@
+#include "files/ProblemFiles.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/FileFields.h"
+#include "files/FileMessages.h"
+#include "files/NewProblem.h"
+#include "files/ProblemFileFormat.h"
+#include "model/Conversions.h"
+#include "model/EntryValidation.h"
+#include "model/Ports.h"
+#include "model/State.h"
+#include "model/TextFiles.h"
+
+namespace tresvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view SaveTitle = "Save a Problem for Later Use";
+constexpr std::string_view SaveFilters =
+    " Tresvane  problem  file  (*.pro)|*.pro| Microsoft  Excel comma delimited file  (*.csv)|*.csv";
+constexpr std::string_view LoadTitle = "Load a Previously Saved problem";
+constexpr std::string_view LoadFilters =
+    " Tresvane  problem  files  (*.pro)|*.pro| Microsoft  Excel comma delimited files  "
+    "(*.csv)|*.csv| All  files  (*.*)|*.*";
+constexpr std::string_view LastProblemFile = "last.pro";
+
+// A problem file has eleven short lines at most; a larger file is something else picked under
+// "All files", and is not read into memory whole.
+constexpr std::size_t MaxProblemFileBytes = 1 << 20;
+
+// Messages name the file without its folder: the status line is narrow.
+std::string NameOf(const fs::path& file) { return file.filename().string(); }
+
+// The dialogs open in the program's folder, but the working directory moves only once a file has
+// been chosen: a cancelled dialog leaves last.pro, last.sol and tv3.cnf where they were.
+fs::path ChosenFile(const std::string& name) {
+  fs::path file(name);
+  if (file.is_relative()) file = Platform().ProgramFolder() / file;
+  const fs::path folder = file.parent_path();
+  if (!folder.empty()) Platform().SetWorkingDirectory(folder);
+  return file;
+}
+
+ProblemToSave ProblemFromEntries() {
+  ValidateEntries();  // normalises the fields; a rejected entry does not stop a save
+  ProblemToSave problem;
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    problem.StandardLengths(k) = {State.StandardLengths(k).Length, State.StandardLengths(k).Price};
+  }
+  for (int i = 1; i <= MaxCuttingLengths; ++i) {
+    // The quantity as its field reads, which differs from the table for a rejected row.
+    problem.CuttingLengths(i) = {State.CuttingLengths(i).Length,
+                                 ReadNumber(Window().Text(txtN(i)))};
+  }
+  return problem;
+}
+
+bool WriteProblem(const fs::path& file) {
+  if (WriteLinesReplacing(file, FormatProblemFile(ProblemFromEntries()))) return true;
+  ShowFileMessage(CannotWriteMessage(NameOf(file)));
+  return false;
+}
+
+std::optional<ProblemFileContent> ReadProblem(const fs::path& file) {
+  const std::optional<std::string> text = ReadFileStart(file, MaxProblemFileBytes);
+  if (!text) {
+    ShowFileMessage(CannotReadMessage(NameOf(file)));
+    return std::nullopt;
+  }
+  if (text->size() > MaxProblemFileBytes) {
+    ShowFileMessage(CannotReadMessage(NameOf(file) + ": it is too large for a problem file"));
+    return std::nullopt;
+  }
+  ProblemFileReading reading = ParseProblemFile(*text);
+  if (!reading.ok) {
+    ShowFileMessage(CannotReadMessage(NameOf(file) + ": " + reading.reason));
+    return std::nullopt;
+  }
+  return reading.content;
+}
+
+// The tables take the file's values as they are; the next Find validates them.
+void ShowProblem(const ProblemFileContent& content) {
+  ClearProblem();
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    const FileStandardRow& row = content.StandardLengths(k);
+    State.StandardLengths(k).Length = row.Length;
+    State.StandardLengths(k).Price = row.Price;
+    if (!(row.Length > 0)) continue;
+    Window().SetText(txtSL(k), NumberToText(row.Length));
+    Window().SetText(txtSP(k), NumberToText(row.Price));
+  }
+  for (int i = 1; i <= MaxCuttingLengths; ++i) {
+    const FileCuttingRow& row = content.CuttingLengths(i);
+    State.CuttingLengths(i).Length = row.Length;
+    State.CuttingLengths(i).Quantity = row.Quantity;
+    if (!(row.Length > 0)) continue;
+    Window().SetText(txtL(i), NumberToText(row.Length));
+    Window().SetText(txtN(i), NumberToText(row.Quantity));
+  }
+}
+
+}  // namespace
+
+void SaveProblem() {
+  const std::string chosen =
+      Platform().SaveFileDialog(SaveTitle, SaveFilters, Platform().ProgramFolder());
+  if (chosen.empty()) return;
+  WriteProblem(ChosenFile(chosen));
+}
+
+// The window is cleared and filled only from a file that was read whole and is a problem file;
+// a cancelled dialog or a bad file leaves the user's problem on the window.
+void LoadProblem() {
+  const std::string chosen =
+      Platform().OpenFileDialog(LoadTitle, LoadFilters, Platform().ProgramFolder());
+  if (chosen.empty()) return;
+  const std::optional<ProblemFileContent> content = ReadProblem(ChosenFile(chosen));
+  if (content) ShowProblem(*content);
+}
+
+bool SaveLastProblem() { return WriteProblem(fs::path(LastProblemFile)); }
+
+}  // namespace tresvane
