@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 
@@ -74,6 +75,7 @@ void FakeWindow::SetProgress(float percent) {
   progress = percent;
   progress_history.push_back(percent);
   std::ostringstream text;
+  text.imbue(std::locale::classic());
   text << percent;
   events.push_back("SetProgress " + text.str());
 }
