@@ -1,0 +1,172 @@
+#include "report/ReportAssembly.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Conversions.h"
+#include "model/Ports.h"
+#include "model/RowSorts.h"
+#include "model/State.h"
+#include "model/TextFiles.h"
+#include "report/ReportFiles.h"
+#include "report/ReportLines.h"
+#include "report/ReportParts.h"
+
+namespace tresvane {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool Failed() { return !ReportFailure().empty(); }
+
+// C, the piece columns that the cutting lines use: at least one, at most the layout's.
+int UsedPieceColumns() {
+  return std::clamp(static_cast<int>(State.MaxLineColumns), 1, PieceColumns());
+}
+
+bool BeginsWith(const std::string& line, char c) { return !line.empty() && line.front() == c; }
+
+// The first `count` characters of the line (all of it when it is shorter).
+std::string Head(const std::string& line, int count) {
+  return line.substr(0, std::min(line.size(), static_cast<std::size_t>(count)));
+}
+
+bool InUse(int k) {
+  return State.StandardLengths(k).BarsToBuy >= 1 && State.StandardLengths(k).Length > 0;
+}
+
+// Where SortStandardLengths put each row: the sort moves Length, Price and BarsToBuy together and
+// keeps rows of equal length in their order, so the n-th row with given values before the sort is
+// the n-th row with those values after it.
+std::array<int, MaxStandardLengths + 1> SortedPositions(
+    const RowTable<StandardLength, MaxStandardLengths>& before) {
+  std::array<int, MaxStandardLengths + 1> position{};
+  std::array<bool, MaxStandardLengths + 1> taken{};
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    const StandardLength& after = State.StandardLengths(k);
+    for (int j = 1; j <= MaxStandardLengths; ++j) {
+      const StandardLength& row = before(j);
+      if (!taken[j] && row.Length == after.Length && row.Price == after.Price &&
+          row.BarsToBuy == after.BarsToBuy) {
+        taken[j] = true;
+        position[j] = k;
+        break;
+      }
+    }
+  }
+  return position;
+}
+
+// For cutting lines that did not come from this pass's steps: the first row in use whose length
+// is the one printed at the start of the line; 0 when there is none.
+int RowOfPrintedLength(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return 0;
+  const std::size_t end = line.find(' ', start);
+  const auto length = static_cast<float>(ReadNumber(line.substr(start, end - start)));
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    if (InUse(k) && State.StandardLengths(k).Length == length) return k;
+  }
+  return 0;
+}
+
+// The sorted standard row of every cutting line, in the order of the lines.
+std::vector<int> RowsOfLines(const Lines& lines,
+                             const RowTable<StandardLength, MaxStandardLengths>& before) {
+  std::vector<int> rows;
+  const std::vector<int>& steps = StepRows();
+  if (steps.size() == lines.size()) {
+    const auto position = SortedPositions(before);
+    for (int row : steps) rows.push_back(position[static_cast<std::size_t>(row)]);
+  } else {
+    for (const std::string& line : lines) rows.push_back(RowOfPrintedLength(line));
+  }
+  return rows;
+}
+
+}  // namespace
+
+void CompactReportColumns() {
+  if (Failed()) return;
+  Lines lines;
+  if (!ReadPartFile("tiny1.sol", lines)) return;
+
+  // The unused piece columns lie between the used ones and the waste summary.
+  const int keep = 14 * UsedPieceColumns() + 19;
+  const auto from = static_cast<std::size_t>(14 * PieceColumns() + 20);
+  for (std::string& line : lines) {
+    if (BeginsWith(line, 'R')) continue;  // the reference note is never cut
+    std::string rest = line.size() >= from ? line.substr(from - 1) : std::string();
+    line = Head(line, keep) + rest;
+  }
+  WritePartFile("tiny2.sol", lines);
+}
+
+void SplitReport() {
+  if (Failed()) return;
+  Lines lines;
+  if (!ReadPartFile("tiny2.sol", lines)) return;
+
+  Lines head, cuts, foot;
+  std::size_t next = 0;
+  while (next < lines.size() && head.size() < 6) head.push_back(lines[next++]);
+  while (next < lines.size() && !BeginsWith(lines[next], '-')) cuts.push_back(lines[next++]);
+  while (next < lines.size()) foot.push_back(lines[next++]);
+
+  // Without the waste summary the date and time end at the right edge of the table, when it
+  // has room for them.
+  if (!State.WasteSummaryOn && head.size() >= 2) {
+    const int c = UsedPieceColumns();
+    if (c <= 1) {
+      head[0] = Head(head[0], 33);
+      head[1] = Head(head[1], 33);
+    } else {
+      const std::tm now = Platform().Now();
+      head[0] = Head(head[0], 14 * c + 8) + FormatClock(now, "dd-mmm-yyyy");
+      head[1] = Head(head[1], 14 * c + 11) + FormatClock(now, "hh:mm AM/PM");
+    }
+  }
+  if (!WritePartFile("thead.sol", head)) return;
+  if (!WritePartFile("tiny3.sol", cuts)) return;
+  WritePartFile("tfoot.sol", foot);
+}
+
+void GroupCuttingLines() {
+  if (Failed()) return;
+  Lines cuts;
+  if (!ReadPartFile("tiny3.sol", cuts)) return;
+
+  const RowTable<StandardLength, MaxStandardLengths> before = State.StandardLengths;
+  SortStandardLengths();
+  const std::vector<int> rows = RowsOfLines(cuts, before);
+
+  // Rows of equal length each get their own group, in row order.
+  Lines groups;
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    if (InUse(k)) {
+      for (std::size_t i = 0; i < cuts.size(); ++i) {
+        if (rows[i] == k) groups.push_back(cuts[i]);
+      }
+      groups.push_back(GroupLine(k));
+    }
+    if (k < MaxStandardLengths && InUse(k + 1)) groups.push_back(" ");
+  }
+  WritePartFile("tiny4.sol", groups);
+}
+
+void JoinReport() {
+  if (Failed()) return;
+  Lines report, part;
+  for (const char* name : {"thead.sol", "tiny4.sol", "tfoot.sol"}) {
+    if (!ReadPartFile(name, part)) return;
+    report.insert(report.end(), part.begin(), part.end());
+  }
+  // The previous report stays as it was unless the new one is written completely.
+  if (!WriteLinesReplacing("last.sol", report)) NoteReportFailure("last.sol");
+  RemovePartFiles();
+}
+
+}  // namespace tresvane
