@@ -20,6 +20,8 @@ double ReadNumber(std::string_view text);
 // Shortest text that reads back to the same value at the argument's width (7 significant digits
 // for float, 15 for double, all digits for an integer), rounded halves to even, without trailing
 // zeros or a trailing point, a zero before the point of a value below 1, no leading blank.
+// Magnitudes from 10^7 (float) or 10^15 (double) up, and below 0.0001, take the form "1.5E+07";
+// infinities and NaN show as "inf", "-inf" and "nan".
 std::string NumberToText(float x);
 std::string NumberToText(double x);
 std::string NumberToText(std::int64_t x);
@@ -58,7 +60,8 @@ std::string FormatClock(const std::tm& time, std::string_view pattern);
 // x rounded to d decimals; a stored value exactly half-way goes to the even last digit.
 double RoundHalfEven(double x, int decimals);
 
-// ReadNumber(FormatByPattern(x, "######0.00")): two decimals, halves away from zero.
+// ReadNumber(FormatByPattern(x, "######0.00")): two decimals, halves away from zero. Infinity
+// and NaN have no digits to round and are returned as they are.
 double RoundTo2ByFormat(double x);
 
 // b blanks followed by the text, of which only the last w characters remain.
