@@ -47,6 +47,15 @@ fs::path ChosenFile(const std::string& name) {
   return file;
 }
 
+// Validation stops at a rejected cutting row and leaves the rows after it at 0 in the table. They
+// are saved as their fields read, rounded as validation rounds, so that one bad row does not lose
+// the rows typed after it.
+float CuttingLengthToSave(int i) {
+  const CuttingLength& row = State.CuttingLengths(i);
+  if (!State.EntryRejected || row.Length != 0 || row.Quantity != 0) return row.Length;
+  return ClampToFloat(RoundHalfEven(ReadNumber(Window().Text(txtL(i))), 2));
+}
+
 ProblemToSave ProblemFromEntries() {
   ValidateEntries();  // normalises the fields; a rejected entry does not stop a save
   ProblemToSave problem;
@@ -55,8 +64,7 @@ ProblemToSave ProblemFromEntries() {
   }
   for (int i = 1; i <= MaxCuttingLengths; ++i) {
     // The quantity as its field reads, which differs from the table for a rejected row.
-    problem.CuttingLengths(i) = {State.CuttingLengths(i).Length,
-                                 ReadNumber(Window().Text(txtN(i)))};
+    problem.CuttingLengths(i) = {CuttingLengthToSave(i), ReadNumber(Window().Text(txtN(i)))};
   }
   return problem;
 }

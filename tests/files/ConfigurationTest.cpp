@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FakePorts.h"
+#include "FilesFixture.h"
+#include "files/Configuration.h"
+#include "files/SettingsFileFormat.h"
+#include "model/State.h"
+
+namespace tresvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Settings {
+  bool waste;
+  bool reference;
+  int width;
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+void PrintTo(const Settings& s, std::ostream* out) {
+  *out << s.waste << "," << s.reference << "," << s.width;
+}
+
+Settings Current() { return {State.WasteSummaryOn, State.ReferenceOn, State.PageWidth}; }
+
+void SetCurrent(const Settings& s) {
+  State.WasteSummaryOn = s.waste;
+  State.ReferenceOn = s.reference;
+  State.PageWidth = static_cast<std::int16_t>(s.width);
+}
+
+using ConfigurationTest = FilesTest;
+
+TEST_F(ConfigurationTest, FirstStartCreatesTheFileWithDefaults) {
+  LoadSettings();
+  EXPECT_EQ(Current(), (Settings{false, false, 66}));
+  EXPECT_EQ(ReadFile("tv3.cnf"), CrLf({"#FALSE#,#FALSE#,66"}));
+  EXPECT_TRUE(window.events.empty());
+}
+
+TEST_F(ConfigurationTest, FileThatCannotBeCreatedIsReportedAndDefaultsHold) {
+  // A working directory that no longer exists: nothing can be created in it, not even by root.
+  const fs::path gone = Folder("gone");
+  fs::current_path(gone);
+  fs::remove(gone);
+  LoadSettings();
+  fs::current_path(dir.path());
+
+  EXPECT_EQ(Current(), (Settings{false, false, 66}));
+  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write tv3.cnf !."});
+  EXPECT_EQ(window.Get(txtLong).text_colour, Red);
+}
+
+TEST_F(ConfigurationTest, LoadReadsWhatTheFileHolds) {
+  struct Case {
+    const char* name;
+    std::string content;
+    Settings loaded;
+  };
+  // Before each load the settings are true, true, 150: what the file does not give stays so.
+  const Case cases[] = {
+      {"stored settings", CrLf({"#TRUE#,#FALSE#,100"}), {true, false, 100}},
+      {"without line end", "#FALSE#,#TRUE#,66", {false, true, 66}},
+      {"one field per line", CrLf({"#FALSE#", "#FALSE#", "70"}), {false, false, 70}},
+      {"letters in any case and blanks", " #true# , #False# , 80 \r\n", {true, false, 80}},
+      {"a width outside the limits is read as it is",
+       CrLf({"#FALSE#,#FALSE#,59"}),
+       {false, false, 59}},
+      {"a width with a fraction is rounded", CrLf({"#FALSE#,#FALSE#,150.5"}), {false, false, 150}},
+      {"empty", "", {true, true, 150}},
+      {"cut short after one field", CrLf({"#FALSE#"}), {false, true, 150}},
+      {"cut short after two fields", CrLf({"#FALSE#,#FALSE#"}), {false, false, 150}},
+      {"a flag that is no flag", CrLf({"#FALSE#,yes,100"}), {false, true, 150}},
+      {"a width that is no number", CrLf({"#FALSE#,#FALSE#,abc"}), {false, false, 150}},
+      {"a width too large for its field", CrLf({"#FALSE#,#FALSE#,40000"}), {false, false, 150}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = FakeWindow{};
+    SetCurrent({true, true, 150});
+    WriteFile("tv3.cnf", c.content);
+    LoadSettings();
+    EXPECT_EQ(Current(), c.loaded);
+    EXPECT_EQ(ReadFile("tv3.cnf"), c.content);  // never rewritten
+    EXPECT_TRUE(window.status_history.empty());
+  }
+}
+
+TEST_F(ConfigurationTest, UnreadableFileIsLeftAloneSilently) {
+  fs::create_directory("tv3.cnf");
+  SetCurrent({true, false, 90});
+  LoadSettings();
+  EXPECT_EQ(Current(), (Settings{true, false, 90}));
+  EXPECT_TRUE(fs::is_directory("tv3.cnf"));
+  EXPECT_TRUE(window.events.empty());
+}
+
+TEST_F(ConfigurationTest, OkTakesTheTypedPageWidth) {
+  struct Case {
+    const char* typed;
+    int stored;
+  };
+  const Case cases[] = {{"59", 66},   {"60", 60},     {"200", 200},    {"201", 66},  {"abc", 66},
+                        {"", 66},     {"150.5", 150}, {"60.5", 60},    {"61.5", 62}, {"199.5", 200},
+                        {"-100", 66}, {"1e999", 66},  {" 1 20 ", 120}, {"80x", 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window.Type(Text7, c.typed);
+    StoreSettings();
+    EXPECT_EQ(State.PageWidth, c.stored);
+    EXPECT_EQ(ReadFile("tv3.cnf"), CrLf({"#FALSE#,#FALSE#," + std::to_string(c.stored)}));
+    EXPECT_EQ(window.Text(Text7), c.typed);  // Ok does not change the field
+  }
+}
+
+TEST_F(ConfigurationTest, ConfigureAfterOkShowsTheStoredWidth) {
+  ShowSettings();
+  window.Type(Text7, "250");
+  StoreSettings();
+  EXPECT_FALSE(window.panel_visible);
+  ShowSettings();
+  EXPECT_TRUE(window.panel_visible);
+  EXPECT_EQ(window.Text(Text7), " 66");
+}
+
+TEST_F(ConfigurationTest, SettingsSurviveTheNextStart) {
+  ShowSettings();
+  window.SetChecked(Check2, true);
+  window.Type(Text7, "100");
+  StoreSettings();
+  EXPECT_EQ(ReadFile("tv3.cnf"), CrLf({"#TRUE#,#FALSE#,100"}));
+
+  // The next run of the program.
+  State = ProblemState{};
+  window = FakeWindow{};
+  LoadSettings();
+  ShowSettings();
+  EXPECT_EQ(Current(), (Settings{true, false, 100}));
+  EXPECT_TRUE(window.IsChecked(Check2));
+  EXPECT_FALSE(window.IsChecked(Check3));
+  EXPECT_EQ(window.Text(Text7), " 100");
+  EXPECT_EQ(window.events,
+            (std::vector<std::string>{"SetPanelVisible on", "SetChecked Check2 on",
+                                      "SetChecked Check3 off", "SetText Text7 ' 100'"}));
+}
+
+TEST_F(ConfigurationTest, OkThatCannotWriteKeepsTheSettingsAndSaysSo) {
+  WriteFile("tv3.cnf", CrLf({"#FALSE#,#FALSE#,66"}));
+  LoadSettings();
+  fs::rename("tv3.cnf", "kept");
+  fs::create_directory("tv3.cnf");
+  window.SetChecked(Check3, true);
+  window.Type(Text7, "120");
+  StoreSettings();
+
+  EXPECT_EQ(Current(), (Settings{false, true, 120}));  // in force for this run
+  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write tv3.cnf !."});
+  EXPECT_EQ(window.Get(txtLong).back_colour, White);
+  EXPECT_EQ(window.Get(txtLong).text_colour, Red);
+  EXPECT_FALSE(window.panel_visible);
+  EXPECT_TRUE(fs::is_directory("tv3.cnf"));
+}
+
+TEST(SettingsFileFormat, WritesOneLineOfThreeFields) {
+  EXPECT_EQ(FormatSettingsLine(false, false, 66), "#FALSE#,#FALSE#,66");
+  EXPECT_EQ(FormatSettingsLine(true, false, 100), "#TRUE#,#FALSE#,100");
+  EXPECT_EQ(FormatSettingsLine(false, true, 200), "#FALSE#,#TRUE#,200");
+  EXPECT_EQ(ParseSettingsFile("#TRUE#,#TRUE#,-5"), (SettingsReading{3, true, true, -5}));
+}
+
+}  // namespace
+}  // namespace tresvane::testing
