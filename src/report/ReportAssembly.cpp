@@ -135,12 +135,12 @@ void SplitReport() {
 }
 
 void GroupCuttingLines() {
+  // The rows end sorted whether or not the report can be written.
+  const RowTable<StandardLength, MaxStandardLengths> before = State.StandardLengths;
+  SortStandardLengths();
   if (Failed()) return;
   Lines cuts;
   if (!ReadPartFile("tiny3.sol", cuts)) return;
-
-  const RowTable<StandardLength, MaxStandardLengths> before = State.StandardLengths;
-  SortStandardLengths();
   const std::vector<int> rows = RowsOfLines(cuts, before);
 
   // Rows of equal length each get their own group, in row order.

@@ -48,6 +48,7 @@ TEST_F(ReportFailureTest, AFileThatCannotBeWrittenLeavesThePreviousReport) {
 }
 
 TEST_F(ReportFailureTest, AFirstPartThatCannotBeCreatedStopsEveryPass) {
+  Standard(2, 7, 25);
   WriteFile("last.sol", PreviousReport);
   std::filesystem::create_directory("tiny1.sol");
   ClearReportFailure();
@@ -67,6 +68,7 @@ TEST_F(ReportFailureTest, AFirstPartThatCannotBeCreatedStopsEveryPass) {
   JoinReport();
 
   EXPECT_EQ(State.TotalPieces, 2);
+  EXPECT_EQ(State.StandardLengths(1).Length, 7);
   EXPECT_EQ(ReportFailure(), "tiny1.sol");
   EXPECT_EQ(ReadFile("last.sol"), PreviousReport);
   EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"last.sol", "tiny1.sol"}));

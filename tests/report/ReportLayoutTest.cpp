@@ -245,6 +245,22 @@ TEST_F(ReportTest, LongNumbersArePrintedWhole) {
                                   }));
 }
 
+// A figure too wide for its field is printed whole rather than losing its first digit.
+TEST_F(ReportTest, AWastePercentOfAHundredIsPrintedWhole) {
+  Standard(1, 99999.9f);
+  Cutting(1, 0.01f, 1);
+  UseMethodB(false);
+  State.WasteSummaryOn = true;
+  State.TotalsB.MaterialWaste = 99999.89;
+  State.TotalsB.MaterialWastePercent = 99.99999;
+  WriteReport({{.row = 1, .bars = 1, .waste = 99999.89f, .pieces = {1}}});
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadLines("last.sol", lines));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[6], "99999.9        1       1 x    .01      1  99999.89  99999.89");
+  EXPECT_EQ(lines[11], "----------------                     Waste Material =100.00 %");
+}
+
 // With standard lengths but no cutting length there is no step; the table keeps one empty piece
 // column so that its columns still line up.
 TEST_F(ReportTest, NoCuttingRowStillGivesAReport) {
