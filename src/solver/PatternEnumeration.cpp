@@ -1,0 +1,403 @@
+#include "solver/PatternEnumeration.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace tresvane::patterns {
+
+namespace {
+
+constexpr double kWholeLimit = 16777216.0;  // 2^24: below it a float holds every whole number
+
+KeptVector NothingKept(const CountRanges& ranges) {
+  KeptVector none;
+  none.remainder = ranges.length;
+  return none;
+}
+
+// Whether any vector at all can hold a piece. An empty count range leaves no vector to visit;
+// without a needed row the only vector is the one without pieces, which is never kept. A bar or
+// a piece that is not finite turns every remainder into infinity or NaN, which is never kept
+// either.
+bool CanHoldAPiece(const CountRanges& ranges) {
+  if (!std::isfinite(ranges.length)) return false;
+  bool needed = false;
+  for (int i = 0; i < MaxCuttingLengths; ++i) {
+    if (i < ranges.rows && !std::isfinite(ranges.cut[i])) return false;
+    if (ranges.upper[i] < ranges.lower[i]) return false;
+    if (ranges.lower[i] > 0) needed = true;
+  }
+  return needed;
+}
+
+bool IsWhole(double x) { return x >= 1 && x < kWholeLimit && x == std::floor(x); }
+
+// The ranges as integers; rows that cannot hold a piece get length 0 and the range [0, 0], and
+// no upper bound exceeds what fits into the bar.
+struct WholeRanges {
+  int rows = 0;
+  std::int64_t length = 0;
+  std::array<std::int64_t, MaxCuttingLengths> cut{};
+  std::array<std::int64_t, MaxCuttingLengths> lower{};
+  std::array<std::int64_t, MaxCuttingLengths> upper{};
+};
+
+WholeRanges ToWhole(const CountRanges& ranges) {
+  WholeRanges whole;
+  whole.rows = std::clamp(ranges.rows, 0, MaxCuttingLengths);
+  whole.length = static_cast<std::int64_t>(ranges.length);
+  for (int i = 0; i < whole.rows; ++i) {
+    if (ranges.upper[i] <= 0) continue;
+    whole.cut[i] = static_cast<std::int64_t>(ranges.cut[i]);
+    whole.lower[i] = ranges.lower[i];
+    whole.upper[i] = std::min<std::int64_t>(ranges.upper[i], whole.length / whole.cut[i]);
+  }
+  return whole;
+}
+
+// The most pieces of a row that fit into `rest`, at most its upper bound.
+std::int64_t MostThatFit(const WholeRanges& r, int k, std::int64_t rest) {
+  return r.cut[k] == 0 ? 0 : std::min(r.upper[k], rest / r.cut[k]);
+}
+
+KeptVector Kept(std::int64_t remainder, const std::array<std::int64_t, MaxCuttingLengths>& counts) {
+  KeptVector kept;
+  kept.found = true;
+  kept.remainder = static_cast<float>(remainder);
+  for (int i = 0; i < MaxCuttingLengths; ++i) {
+    kept.counts[i] = static_cast<std::int32_t>(counts[i]);
+  }
+  return kept;
+}
+
+class DepthFirst {
+ public:
+  DepthFirst(const WholeRanges& r, std::int64_t budget) : r_(r), budget_(budget) {
+    // filled_[k]: the most that rows k.. can hold; divisor_[k]: the common divisor of their
+    // lengths (0 when none can hold a piece), which every sum of theirs is a multiple of.
+    for (int k = r_.rows - 1; k >= 0; --k) {
+      filled_[k] = filled_[k + 1] + r_.upper[k] * r_.cut[k];
+      divisor_[k] = r_.upper[k] > 0 ? std::gcd(divisor_[k + 1], r_.cut[k]) : divisor_[k + 1];
+    }
+    best_ = r_.length;
+    // Every remainder leaves the bar's length modulo the common divisor: nothing goes below.
+    least_possible_ = divisor_[0] > 0 ? r_.length % divisor_[0] : r_.length;
+  }
+
+  std::optional<KeptVector> Run() {
+    Visit(0, r_.length);
+    if (gave_up_) return std::nullopt;
+    if (best_ == r_.length) return KeptVector{false, static_cast<float>(r_.length), {}};
+    return Kept(best_, best_counts_);
+  }
+
+ private:
+  bool Done() const { return gave_up_ || best_ <= least_possible_; }
+
+  void Visit(int k, std::int64_t rest) {
+    if (k >= MaxCuttingLengths) return;  // never: rows are at most the table's
+    for (std::int64_t c = MostThatFit(r_, k, rest); c >= r_.lower[k]; --c) {
+      if (++visits_ > budget_) {
+        gave_up_ = true;
+        return;
+      }
+      const std::int64_t left = rest - c * r_.cut[k];
+      // Even the fullest rest of the vector leaves no less: nor does any smaller count.
+      if (left - filled_[k + 1] >= best_) break;
+      const std::int64_t divisor = divisor_[k + 1];
+      if ((divisor > 0 ? left % divisor : left) >= best_) continue;
+      counts_[k] = c;
+      if (k + 1 == r_.rows) {
+        best_ = left;
+        best_counts_ = counts_;
+      } else {
+        Visit(k + 1, left);
+      }
+      if (Done()) return;
+    }
+  }
+
+  const WholeRanges& r_;
+  const std::int64_t budget_;
+  std::int64_t visits_ = 0;
+  bool gave_up_ = false;
+  std::array<std::int64_t, MaxCuttingLengths + 1> filled_{};
+  std::array<std::int64_t, MaxCuttingLengths + 1> divisor_{};
+  std::int64_t best_ = 0;
+  std::int64_t least_possible_ = 0;
+  std::array<std::int64_t, MaxCuttingLengths> counts_{};
+  std::array<std::int64_t, MaxCuttingLengths> best_counts_{};
+};
+
+// Sets of sums 0..length as bits, one set per row.
+class SumSets {
+ public:
+  SumSets(int sets, std::int64_t length)
+      : words_(static_cast<std::size_t>(length / 64 + 1)), length_(length) {
+    // Reused between calls: a fresh allocation of up to 8 MB would cost more than the search.
+    thread_local std::vector<std::uint64_t> store;
+    store.assign(words_ * static_cast<std::size_t>(sets), 0);
+    bits_ = store.data();
+  }
+
+  std::uint64_t* Set(int k) { return bits_ + words_ * static_cast<std::size_t>(k); }
+
+  static bool Has(const std::uint64_t* set, std::int64_t sum) {
+    return (set[sum >> 6] >> (sum & 63)) & 1u;
+  }
+
+  // set |= set shifted up by `shift` (adding `shift` to every sum), for sums up to `high`.
+  void ShiftOr(std::uint64_t* set, std::int64_t shift, std::int64_t high) const {
+    Shift<true>(set, shift, high);
+  }
+
+  // set = set shifted up by `shift`.
+  void ShiftUp(std::uint64_t* set, std::int64_t shift, std::int64_t high) const {
+    Shift<false>(set, shift, high);
+  }
+
+  // Drops the sums above the bar's length from the last word.
+  void ClearAboveLength(std::uint64_t* set) const {
+    const unsigned kept_bits = static_cast<unsigned>(length_ & 63) + 1;
+    if (kept_bits < 64) set[words_ - 1] &= (std::uint64_t{1} << kept_bits) - 1;
+  }
+
+  std::int64_t Highest(const std::uint64_t* set) const {
+    for (std::size_t w = words_; w-- > 0;) {
+      if (set[w] != 0) return static_cast<std::int64_t>(w * 64 + 63 - std::countl_zero(set[w]));
+    }
+    return -1;
+  }
+
+  std::size_t words() const { return words_; }
+
+ private:
+  // From the top down, so that every word read still holds the set before the shift.
+  template <bool keep>
+  void Shift(std::uint64_t* set, std::int64_t shift, std::int64_t high) const {
+    if (shift > length_) {
+      if constexpr (!keep) std::fill(set, set + words_, 0);
+      return;
+    }
+    const std::size_t word_shift = static_cast<std::size_t>(shift >> 6);
+    const unsigned bit_shift = static_cast<unsigned>(shift & 63);
+    const std::size_t top = static_cast<std::size_t>(std::min(high, length_) >> 6);
+    if (bit_shift == 0) {
+      for (std::size_t w = top + 1; w-- > word_shift;) {
+        set[w] = keep ? set[w] | set[w - word_shift] : set[w - word_shift];
+      }
+    } else {
+      for (std::size_t w = top; w > word_shift; --w) {
+        const std::uint64_t moved =
+            (set[w - word_shift] << bit_shift) | (set[w - word_shift - 1] >> (64 - bit_shift));
+        set[w] = keep ? set[w] | moved : moved;
+      }
+      const std::uint64_t moved = set[0] << bit_shift;
+      set[word_shift] = keep ? set[word_shift] | moved : moved;
+    }
+    if constexpr (!keep) std::fill(set, set + word_shift, 0);
+  }
+
+  std::size_t words_;
+  std::int64_t length_;
+  std::uint64_t* bits_ = nullptr;
+};
+
+// Adds counts lower..upper of one row to the sums of `set` (which holds the later rows' sums).
+void AddRow(SumSets& sums, std::uint64_t* set, std::int64_t& high, std::int64_t cut,
+            std::int64_t lower, std::int64_t upper) {
+  // Counts 0..extra as the sums of parts 1, 2, 4, ... and what is left over: every count in
+  // the range is a sum of some of the parts and no other count is.
+  std::int64_t extra = upper - lower;
+  for (std::int64_t part = 1; extra > 0; part *= 2) {
+    const std::int64_t take = std::min(part, extra);
+    high += take * cut;
+    sums.ShiftOr(set, take * cut, high);
+    extra -= take;
+  }
+  if (lower > 0) {
+    // The first needed row holds at least lower pieces.
+    high += lower * cut;
+    sums.ShiftUp(set, lower * cut, high);
+  }
+}
+
+// The remainder in the enumeration's own arithmetic: subtracted from left to right in double.
+double Subtract(double rest, std::int32_t count, float cut) {
+  return rest - static_cast<double>(count) * static_cast<double>(cut);
+}
+
+class Literal {
+ public:
+  explicit Literal(const CountRanges& r) : r_(r), rows_(std::clamp(r.rows, 0, MaxCuttingLengths)) {
+    best_ = r_.length;
+  }
+
+  KeptVector Run() {
+    Visit(0, static_cast<double>(r_.length));
+    if (!found_) return NothingKept(r_);
+    return KeptVector{true, best_, best_counts_};
+  }
+
+ private:
+  // The least remainder below this point: every later row at its upper bound. The remainder
+  // falls with every count (each rounding step is monotone), so no vector below goes lower.
+  float Least(int k, double rest) const {
+    for (int j = k; j < rows_; ++j) rest = Subtract(rest, r_.upper[j], r_.cut[j]);
+    return static_cast<float>(rest);
+  }
+
+  // The largest count of row k in its range that leaves `rest` not negative, or lower - 1. The
+  // remainder falls as the count grows, so this is a boundary found by halving.
+  std::int32_t MostThatFit(int k, double rest) const {
+    std::int32_t low = r_.lower[k];
+    std::int32_t high = r_.upper[k];
+    if (Subtract(rest, low, r_.cut[k]) < 0) return low - 1;
+    while (low < high) {
+      const std::int32_t mid = low + (high - low + 1) / 2;
+      if (Subtract(rest, mid, r_.cut[k]) >= 0) {
+        low = mid;
+      } else {
+        high = mid - 1;
+      }
+    }
+    return low;
+  }
+
+  // Every value here is a multiple of the smallest float step, so a negative double stays
+  // negative as a float: the test on the double decides as the float test would.
+  void Visit(int k, double rest) {
+    for (std::int32_t c = MostThatFit(k, rest); c >= r_.lower[k]; --c) {
+      const double left = Subtract(rest, c, r_.cut[k]);
+      if (Least(k + 1, left) >= best_) break;
+      counts_[k] = c;
+      if (k + 1 == rows_) {
+        // The largest count that fits leaves the least remainder of this row's range.
+        best_ = static_cast<float>(left);
+        best_counts_ = counts_;
+        found_ = true;
+        break;
+      }
+      Visit(k + 1, left);
+      if (found_ && best_ <= 0) return;
+    }
+  }
+
+  const CountRanges& r_;
+  const int rows_;
+  float best_ = 0;
+  bool found_ = false;
+  std::array<std::int32_t, MaxCuttingLengths> counts_{};
+  std::array<std::int32_t, MaxCuttingLengths> best_counts_{};
+};
+
+// Visits the depth-first search may spend before the reachable sums are cheaper: about the
+// words that their shifts touch.
+std::int64_t DepthFirstBudget(const WholeRanges& r) {
+  std::int64_t shifts = 0;
+  for (int k = 0; k < r.rows; ++k) shifts += std::bit_width(static_cast<std::uint64_t>(r.upper[k]));
+  return 20000 + (r.length / 64 + 1) * shifts / 4;
+}
+
+}  // namespace
+
+CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLengths>& cut,
+                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows) {
+  CountRanges ranges;
+  ranges.length = length;
+  ranges.rows = std::clamp(rows, 0, MaxCuttingLengths);
+  for (int i = 0; i < MaxCuttingLengths; ++i) {
+    std::int32_t fit = 0;
+    if (i < ranges.rows) {
+      ranges.cut[i] = cut[i];
+      if (cut[i] > 0 && std::isfinite(cut[i]) && std::isfinite(length)) {
+        const double pieces = std::floor(static_cast<double>(length) / cut[i]);
+        fit = pieces < 0 ? -1
+              : pieces > std::numeric_limits<std::int32_t>::max()
+                  ? std::numeric_limits<std::int32_t>::max()
+                  : static_cast<std::int32_t>(pieces);
+      }
+    }
+    ranges.upper[i] = std::min(fit, quantity[i]);
+  }
+  for (int i = 0; i < MaxCuttingLengths; ++i) {
+    if (quantity[i] > 0) {
+      ranges.lower[i] = 1;
+      break;
+    }
+  }
+  return ranges;
+}
+
+bool IsWholeHundredths(const CountRanges& ranges) {
+  if (!IsWhole(ranges.length)) return false;
+  for (int i = 0; i < std::clamp(ranges.rows, 0, MaxCuttingLengths); ++i) {
+    if (ranges.upper[i] > 0 && !IsWhole(ranges.cut[i])) return false;
+  }
+  return true;
+}
+
+std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64_t visit_budget) {
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  const WholeRanges whole = ToWhole(ranges);
+  return DepthFirst(whole, visit_budget).Run();
+}
+
+KeptVector SearchReachableSums(const CountRanges& ranges) {
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  const WholeRanges r = ToWhole(ranges);
+  SumSets sums(r.rows, r.length);
+
+  // Set k holds the sums that rows k..last can reach within their ranges; the set after the
+  // last row holds only 0.
+  std::int64_t high = 0;
+  for (int k = r.rows - 1; k >= 0; --k) {
+    std::uint64_t* set = sums.Set(k);
+    if (k + 1 < r.rows) {
+      std::copy(sums.Set(k + 1), sums.Set(k + 1) + sums.words(), set);
+    } else {
+      set[0] = 1;
+    }
+    AddRow(sums, set, high, r.cut[k], r.lower[k], r.upper[k]);
+    high = std::min(high, r.length);
+    sums.ClearAboveLength(set);
+  }
+
+  const std::int64_t largest = sums.Highest(sums.Set(0));
+  if (largest <= 0) return NothingKept(ranges);
+
+  // Row by row the largest count with which the later rows still complete the sum: the first
+  // vector in enumeration order among those that leave the least remainder.
+  std::array<std::int64_t, MaxCuttingLengths> counts{};
+  std::int64_t rest = largest;
+  for (int k = 0; k < r.rows; ++k) {
+    for (std::int64_t c = MostThatFit(r, k, rest); c >= r.lower[k]; --c) {
+      const std::int64_t left = rest - c * r.cut[k];
+      const bool completes = k + 1 < r.rows ? SumSets::Has(sums.Set(k + 1), left) : left == 0;
+      if (completes) {
+        counts[k] = c;
+        rest = left;
+        break;
+      }
+    }
+  }
+  return Kept(r.length - largest, counts);
+}
+
+KeptVector SearchLiteral(const CountRanges& ranges) {
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  return Literal(ranges).Run();
+}
+
+KeptVector SearchBestVector(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  if (auto kept = SearchDepthFirst(ranges, DepthFirstBudget(ToWhole(ranges)))) return *kept;
+  return SearchReachableSums(ranges);
+}
+
+}  // namespace tresvane::patterns

@@ -1,0 +1,72 @@
+#pragma once
+
+// The search behind FindBestPattern: which count vector one bar keeps. The plain enumeration runs
+// row 1 outermost, every count from its upper bound down to its lower bound, and keeps the first
+// vector whose remainder is not negative and strictly smaller than the best so far (which starts
+// at the bar's length). Every search here keeps exactly that vector; they differ only in how much
+// of the enumeration they can skip, so none of them grows with the product of the count ranges
+// where it matters.
+//
+// Index 0 of every array is cutting row 1.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "model/State.h"
+
+namespace tresvane::patterns {
+
+// The count ranges of one bar, in the hundredths that FindBestPattern normalises to.
+struct CountRanges {
+  float length = 0;  // the bar
+  int rows = 0;      // cutting rows taking part (CuttingCount); the others hold no piece
+  std::array<float, MaxCuttingLengths> cut{};  // piece lengths of the rows taking part
+  std::array<std::int32_t, MaxCuttingLengths> lower{};
+  std::array<std::int32_t, MaxCuttingLengths> upper{};
+  friend bool operator==(const CountRanges&, const CountRanges&) = default;
+};
+
+// The vector kept, or found == false when no vector with a piece leaves a remainder in
+// [0, length): then the counts are 0 and the remainder is the bar's length.
+struct KeptVector {
+  bool found = false;
+  float remainder = 0;
+  std::array<std::int32_t, MaxCuttingLengths> counts{};
+  friend bool operator==(const KeptVector&, const KeptVector&) = default;
+};
+
+// The ranges of a bar against the remaining quantities. A row's upper bound is how many of its
+// pieces fit into the bar, at most its quantity; a row whose length is not positive holds none.
+// The first row with a positive quantity has the lower bound 1, so every vector holds a piece of
+// the longest length still needed. Rows from `rows` on take part with the count 0 only.
+CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLengths>& cut,
+                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows);
+
+// True when the bar and every piece that can go into it are whole numbers from 1 to 2^24 - 1:
+// then every remainder is an exact integer and the integer searches below apply.
+bool IsWholeHundredths(const CountRanges& ranges);
+
+// Depth first in enumeration order, skipping what cannot be kept: counts that the rest of the
+// rows could never bring below the best remainder, remainders that the common divisor of the
+// remaining lengths rules out, and everything once nothing strictly smaller is possible. Gives up
+// (nullopt) after `visit_budget` visited counts. Needs IsWholeHundredths.
+std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64_t visit_budget);
+
+// Exact in time proportional to the bar's length: the sums that rows k..last can reach are
+// built as bit sets (bounded counts by binary splitting), the largest reachable sum gives the
+// least remainder, and the counts are then taken row by row, each as large as still completes
+// that sum, which is the first such vector in enumeration order. Needs IsWholeHundredths.
+KeptVector SearchReachableSums(const CountRanges& ranges);
+
+// The enumeration in its own arithmetic (the remainder subtracted from left to right in double
+// and stored as float), skipping only what provably cannot be kept. For bars and pieces that are
+// not whole hundredths, which entry validation never lets through; it always ends, though it
+// has no bound on its time better than the enumeration's.
+KeptVector SearchLiteral(const CountRanges& ranges);
+
+// The search FindBestPattern uses: depth first while that is cheap, reachable sums when it is
+// not, the literal enumeration for values that are not whole hundredths.
+KeptVector SearchBestVector(const CountRanges& ranges);
+
+}  // namespace tresvane::patterns

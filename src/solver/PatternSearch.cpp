@@ -1,0 +1,226 @@
+#include "solver/PatternSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "model/Conversions.h"
+#include "solver/PatternEnumeration.h"
+
+namespace tresvane {
+
+namespace {
+
+// What a slot without a usable pattern holds in the rankings. Such slots rank behind every slot
+// with a pattern whatever these values are, because real offcuts and cost rates can reach them.
+constexpr float kNoPatternWaste = 99998;
+constexpr float kNoPatternCostRate = 99999;
+
+int CuttingRows() { return std::clamp<int>(State.CuttingCount, 0, MaxCuttingLengths); }
+
+float ToFloat(double x) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (x > kMax) return std::numeric_limits<float>::infinity();
+  if (x < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(x);
+}
+
+// A length or price in hundredths: the product by 100 written at the seven significant digits
+// of a float and read back, so that 2.35 becomes exactly 235. The product is rounded to seven
+// digits as the double it is: rounded to a float first, 8.1 times 100 would be 810.0001, and a
+// bar of 16.2 would no longer hold two pieces of 8.1.
+float ToHundredths(float value) {
+  const double product = static_cast<double>(value) * 100.0;
+  std::array<char, 32> text{};
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), product, std::chars_format::general, 7);
+  const auto size = static_cast<std::size_t>(written.ptr - text.data());
+  return ToFloat(ReadNumber(std::string_view(text.data(), size)));
+}
+
+bool HoldsPiece(const BestPattern& pattern) {
+  return std::any_of(pattern.Pieces.begin(), pattern.Pieces.end(), [](auto n) { return n > 0; });
+}
+
+// The bars that can be cut with the pattern before some row's remaining quantity is exceeded.
+std::int32_t BarsOfPattern(const patterns::KeptVector& kept,
+                           const RowTable<CuttingLength, MaxCuttingLengths>& cutting) {
+  std::int32_t bars = std::numeric_limits<std::int32_t>::max();
+  for (int i = 1; i <= CuttingRows(); ++i) {
+    const std::int32_t pieces = kept.counts[static_cast<std::size_t>(i - 1)];
+    if (pieces > 0) bars = std::min(bars, cutting(i).Quantity / pieces);
+  }
+  return bars;
+}
+
+// A slot takes part in the ranking of the method when its pattern holds a piece and, for the
+// cost ranking, when its bar has a price.
+bool HasWaste(int slot) { return HoldsPiece(State.BestPatterns(slot)); }
+bool HasCostRate(int slot) { return HasWaste(slot) && State.WorkStandards(slot).Price > 0; }
+
+// Stable ascending order of one ranking: slots with a value first, in ascending order of it,
+// ties to the earlier slot; slots without one after them in slot order.
+template <typename Entry, typename Value, typename Takes>
+void Rank(RowTable<Entry, MaxStandardLengths>& ranking, Value value, Takes takes_part) {
+  std::stable_sort(ranking.begin(), ranking.end(), [&](const Entry& a, const Entry& b) {
+    const bool a_takes = takes_part(static_cast<int>(a.Row));
+    const bool b_takes = takes_part(static_cast<int>(b.Row));
+    if (a_takes != b_takes) return a_takes;
+    return a_takes && value(a) < value(b);
+  });
+}
+
+double Round2(double x) { return RoundTo2ByFormat(x); }
+
+void AddToTotalsB(double n, double w, double ls, double ps) {
+  SolutionTotals& t = State.TotalsB;
+  t.StepMaterialWaste = Round2(n * w);
+  t.MaterialWaste = Round2(t.MaterialWaste + t.StepMaterialWaste);
+  t.LengthBought = Round2(t.LengthBought + ls * n);
+  t.Cost = Round2(t.Cost + ps * n);
+  t.BarMoneyWaste = ls > 0 ? Round2(w * ps / ls) : 0;
+  t.StepMoneyWaste = Round2(n * t.BarMoneyWaste);
+  t.MoneyWaste = Round2(t.MoneyWaste + t.StepMoneyWaste);
+  if (t.LengthBought > 0) t.MaterialWastePercent = Round2(t.MaterialWaste * 100 / t.LengthBought);
+  if (State.AllPriced && t.Cost > 0) t.MoneyWastePercent = Round2(t.MoneyWaste * 100 / t.Cost);
+}
+
+void AddToTotalsA(double n, double w, double ls, double ps) {
+  SolutionTotals& t = State.TotalsA;
+  t.BarMoneyWaste = ls > 0 ? Round2(w * ps / ls) : 0;
+  t.StepMoneyWaste = Round2(n * t.BarMoneyWaste);
+  t.MoneyWaste = Round2(t.MoneyWaste + t.StepMoneyWaste);
+  t.StepMaterialWaste = Round2(n * w);
+  t.MaterialWaste = Round2(t.MaterialWaste + t.StepMaterialWaste);
+  t.LengthBought = Round2(t.LengthBought + ls * n);
+  t.Cost = Round2(t.Cost + ps * n);
+  if (t.Cost > 0) t.MoneyWastePercent = Round2(t.MoneyWaste * 100 / t.Cost);
+  if (t.LengthBought > 0) t.MaterialWastePercent = Round2(t.MaterialWaste * 100 / t.LengthBought);
+}
+
+// Takes the pieces of `bars` bars cut with the pattern of `slot` off the remaining quantities.
+void TakeCutPieces(int slot, std::int32_t bars) {
+  const BestPattern& pattern = State.BestPatterns(slot);
+  std::int64_t remaining = 0;
+  for (int i = 1; i <= CuttingRows(); ++i) {
+    CuttingLength& row = State.CuttingLengths(i);
+    // A bar count never exceeds what a quantity allows, so this stays within 0..Quantity.
+    const std::int64_t left = static_cast<std::int64_t>(row.Quantity) -
+                              static_cast<std::int64_t>(pattern.Pieces(i)) * bars;
+    row.Quantity = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
+    remaining += row.Quantity;
+  }
+  State.RemainingPieces = static_cast<std::int32_t>(
+      std::min<std::int64_t>(remaining, std::numeric_limits<std::int32_t>::max()));
+  if (State.TotalPieces > 0) {
+    const double total = State.TotalPieces;
+    State.PercentDone = static_cast<float>((total - State.RemainingPieces) / total * 100);
+  }
+}
+
+}  // namespace
+
+void FindBestPattern(float& length, float& price,
+                     RowTable<CuttingLength, MaxCuttingLengths>& cutting, std::uint8_t row) {
+  const int rows = CuttingRows();
+  length = ToHundredths(length);
+  price = ToHundredths(price);
+  for (int i = 1; i <= rows; ++i) cutting(i).Length = ToHundredths(cutting(i).Length);
+  State.PatternRow = row;
+
+  std::array<float, MaxCuttingLengths> cut{};
+  std::array<std::int32_t, MaxCuttingLengths> quantity{};
+  for (int i = 1; i <= MaxCuttingLengths; ++i) {
+    cut[static_cast<std::size_t>(i - 1)] = cutting(i).Length;
+    quantity[static_cast<std::size_t>(i - 1)] = cutting(i).Quantity;
+  }
+  const patterns::KeptVector kept =
+      patterns::SearchBestVector(patterns::MakeCountRanges(length, cut, quantity, rows));
+
+  BestPattern& pattern = State.BestPatterns(row);
+  for (int i = 1; i <= MaxCuttingLengths; ++i) {
+    pattern.Pieces(i) = kept.counts[static_cast<std::size_t>(i - 1)];
+  }
+  const float slot = row;
+  const std::int32_t bars = kept.found ? BarsOfPattern(kept, cutting) : 0;
+  // A slot has a pattern when its best vector holds a piece; a bar count says nothing about it,
+  // since a real one can be any number.
+  pattern.Bars = bars;
+  State.WasteRanking(row) =
+      kept.found ? WasteEntry{kept.remainder / 100, slot} : WasteEntry{kNoPatternWaste, slot};
+  if (State.UseMethodA) {
+    const float used = length - kept.remainder;
+    if (!kept.found || !(used > 0) || !(price > 0)) {
+      pattern.Bars = 0;
+      State.CostRanking(row) = CostEntry{kNoPatternCostRate, slot};
+    } else {
+      // The price per unit of used length, the same in hundredths as in the user's unit.
+      State.CostRanking(row) = CostEntry{price / used, slot};
+    }
+  }
+
+  length /= 100;
+  price /= 100;
+  for (int i = 1; i <= rows; ++i) cutting(i).Length /= 100;
+}
+
+void ChooseNextPattern() {
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    State.BestPatterns(k).Bars = 0;
+    State.WasteRanking(k) = WasteEntry{0, static_cast<float>(k)};
+    for (int i = 1; i <= CuttingRows(); ++i) State.BestPatterns(k).Pieces(i) = 0;
+  }
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    FindBestPattern(State.WorkStandards(k).Length, State.WorkStandards(k).Price,
+                    State.CuttingLengths, static_cast<std::uint8_t>(k));
+  }
+
+  Rank(
+      State.WasteRanking, [](const WasteEntry& e) { return e.Waste; }, HasWaste);
+  if (State.UseMethodA) {
+    Rank(
+        State.CostRanking, [](const CostEntry& e) { return e.CostRate; }, HasCostRate);
+  }
+
+  // Method A chooses by cost rate and takes the offcut of the chosen slot from the waste ranking.
+  const float chosen = State.UseMethodA ? State.CostRanking(1).Row : State.WasteRanking(1).Row;
+  float waste = State.WasteRanking(1).Waste;
+  for (const WasteEntry& entry : State.WasteRanking) {
+    if (entry.Row == chosen) {
+      waste = entry.Waste;
+      break;
+    }
+  }
+  State.Selection.Row = chosen;
+  State.Selection.Waste = ToFloat(RoundTo2ByFormat(waste));
+  State.Selection.Bars = State.BestPatterns(static_cast<int>(chosen)).Bars;
+}
+
+bool SelectionHasPattern() {
+  const int slot = static_cast<int>(State.Selection.Row);
+  if (slot < 1 || slot > MaxStandardLengths) return false;
+  return State.Selection.Bars > 0 && HoldsPiece(State.BestPatterns(slot));
+}
+
+void ApplySelection() {
+  // A selection without a pattern would cut nothing; the solve stops on it instead.
+  if (!SelectionHasPattern()) return;
+  const int slot = static_cast<int>(State.Selection.Row);
+  StandardLength& standard = State.StandardLengths(slot);
+  const std::int32_t bars = State.Selection.Bars;
+  const double n = bars;
+  const double w = State.Selection.Waste;
+  if (State.UseMethodA) {
+    AddToTotalsA(n, w, standard.Length, standard.Price);
+    standard.BarsA = static_cast<float>(standard.BarsA + n);
+  } else {
+    AddToTotalsB(n, w, standard.Length, standard.Price);
+    standard.BarsB = static_cast<float>(standard.BarsB + n);
+  }
+  TakeCutPieces(slot, bars);
+}
+
+}  // namespace tresvane
