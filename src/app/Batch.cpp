@@ -1,0 +1,141 @@
+#include "app/Batch.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "app/HeadlessPorts.h"
+#include "files/Configuration.h"
+#include "files/ProblemFiles.h"
+#include "model/State.h"
+#include "solver/FindCommand.h"
+#include "solver/SolveDriver.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT]\n";
+
+constexpr const char* Help =
+    "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
+    "button does, and writes the report last.sol into the current directory.\n"
+    "\n"
+    "  --method A|B      A: least money wasted (needs a price for every standard length),\n"
+    "                    B: least material wasted. Default A; without every price B runs.\n"
+    "  --advanced        also try every order of the standard lengths (the Advanced option)\n"
+    "  --reference TEXT  the reference note printed in the report, when the settings in\n"
+    "                    tv3.cnf ask for one (empty when not given)\n"
+    "  --help            this text\n"
+    "\n"
+    "Settings are read from tv3.cnf in the current directory (created with the defaults when\n"
+    "missing). The first line printed is the status line's message; then the figures of the\n"
+    "method used and the bars to buy of each standard length.\n"
+    "\n"
+    "Exit status: 0 report written, 1 entries rejected, 2 usage error or unreadable file,\n"
+    "3 the report could not be written.\n";
+
+struct Options {
+  std::string file;
+  bool method_b = false;
+  bool advanced = false;
+  std::string reference;
+  bool help = false;
+};
+
+// Returns the options, or nothing after writing the reason to err.
+std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--advanced") {
+      options.advanced = true;
+    } else if (arg == "--method" && has_value && (args[i + 1] == "A" || args[i + 1] == "B")) {
+      options.method_b = args[++i] == "B";
+    } else if (arg == "--reference" && has_value) {
+      options.reference = args[++i];
+    } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
+      options.file = arg;
+    } else {
+      err << "tresvane-batch: unexpected argument '" << arg << "'\n" << Usage;
+      return std::nullopt;
+    }
+  }
+  if (!options.help && options.file.empty()) {
+    err << "tresvane-batch: no problem file given\n" << Usage;
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void PrintFigures(const WindowPort& window, std::ostream& out) {
+  const bool a = State.UseMethodA;
+  out << "Method " << (a ? "A" : "B") << "\n";
+  const Control money = a ? Text1(1) : Text4(1), money_pc = a ? Text1(2) : Text4(2);
+  const Control material = a ? Text2(1) : Text5(1), material_pc = a ? Text2(2) : Text5(2);
+  const Control cost = a ? Text3 : Text6;
+  if (a || State.AllPriced) {
+    out << "Money waste: " << Trimmed(window.Text(money)) << " (" << Trimmed(window.Text(money_pc))
+        << " %)\n";
+  }
+  out << "Material waste: " << Trimmed(window.Text(material)) << " ("
+      << Trimmed(window.Text(material_pc)) << " %)\n";
+  if (a || State.AllPriced) out << "Cost: " << Trimmed(window.Text(cost)) << "\n";
+  out << "Bars to buy:\n";
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    const std::string length = window.Text(txtSL(k));
+    if (length.empty()) continue;
+    out << "  " << length << ": " << State.StandardLengths(k).BarsToBuy << "\n";
+  }
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<Options> options = ParseArguments(args, err);
+  if (!options) return BatchUsageOrUnreadable;
+  if (options->help) {
+    out << Usage << "\n" << Help;
+    return BatchReportWritten;
+  }
+  const std::string absolute = std::filesystem::absolute(options->file).string();
+  HeadlessWindow window;
+  HeadlessPlatform platform(absolute, options->reference);
+  ConnectPorts(window, platform);
+  State = ProblemState{};
+
+  LoadSettings();
+  window.SetText(txtLong, "");
+  LoadProblem();
+  if (!window.Text(txtLong).empty()) {
+    err << "tresvane-batch:" << window.Text(txtLong) << "\n";
+    return BatchUsageOrUnreadable;
+  }
+  window.SetChecked(options->method_b ? Option2 : Option1, true);
+  window.SetChecked(Check1, options->advanced);
+
+  FindSolution();
+  out << window.Text(txtLong) << "\n";
+  if (State.EntryRejected || State.CutTooLong) {
+    err << "tresvane-batch:" << window.Text(txtLong) << "\n";
+    return BatchEntriesRejected;
+  }
+  if (!LastPassWroteReport()) {
+    err << "tresvane-batch:" << window.Text(txtLong) << "\n";
+    return BatchReportNotWritten;
+  }
+  PrintFigures(window, out);
+  return BatchReportWritten;
+}
+
+}  // namespace tresvane

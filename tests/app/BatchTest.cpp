@@ -1,0 +1,107 @@
+// The command-line solver, run in a fresh working directory as a script would run it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FakePorts.h"
+#include "app/Batch.h"
+
+namespace tresvane {
+namespace {
+
+using testing::ReadFile;
+using testing::TempWorkDir;
+using testing::WriteFile;
+
+struct BatchRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+BatchRun Batch(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunBatch(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(BatchTest, SolvesAProblemFileAndWritesTheReport) {
+  TempWorkDir dir;
+  WriteFile("job.pro", "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n");
+  const BatchRun run = Batch({"job.pro"});
+  EXPECT_EQ(run.status, BatchReportWritten);
+  EXPECT_EQ(FirstLine(run.out), " Done !.");
+  EXPECT_NE(run.out.find("Method A"), std::string::npos);
+  EXPECT_NE(run.out.find("Cost: 220"), std::string::npos);
+  EXPECT_NE(run.out.find("  6: 11"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists("last.sol"));
+  EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66\r\n");
+}
+
+TEST(BatchTest, MethodBWithoutPricesAndTheAdvancedSearch) {
+  TempWorkDir dir;
+  WriteFile("job.csv", "10,0\r\n5,0\r\n8,0\r\n,\r\n2,5\r\n1.5,8\r\n4.3,7\r\n");
+  const BatchRun run = Batch({"job.csv", "--method", "B", "--advanced"});
+  EXPECT_EQ(run.status, BatchReportWritten);
+  EXPECT_EQ(FirstLine(run.out), " Found a Better Solution !.");
+  EXPECT_NE(run.out.find("Method B"), std::string::npos);
+  EXPECT_EQ(run.out.find("Cost:"), std::string::npos);
+}
+
+TEST(BatchTest, ReferenceIsPrintedWhenTheSettingsAskForIt) {
+  TempWorkDir dir;
+  WriteFile("tv3.cnf", "#TRUE#,#TRUE#,66\r\n");
+  WriteFile("job.pro", "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n");
+  ASSERT_EQ(Batch({"job.pro", "--reference", "U channel Aluminium."}).status, BatchReportWritten);
+  EXPECT_NE(ReadFile("last.sol").find("Reference      =>   U channel Aluminium."),
+            std::string::npos);
+}
+
+TEST(BatchTest, RejectedEntriesExitWithOne) {
+  TempWorkDir dir;
+  WriteFile("job.pro", "6,20\r\n , \r\n5,0.5\r\n");
+  const BatchRun run = Batch({"job.pro"});
+  EXPECT_EQ(run.status, BatchEntriesRejected);
+  EXPECT_EQ(FirstLine(run.out), " Unacceptable Entry !.");
+  EXPECT_NE(run.err.find("Unacceptable Entry"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("last.sol"));
+}
+
+TEST(BatchTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
+  TempWorkDir dir;
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"no file", {}},
+      {"unknown option", {"job.pro", "--fast"}},
+      {"bad method", {"job.pro", "--method", "C"}},
+      {"missing reference text", {"job.pro", "--reference"}},
+      {"file that does not exist", {"missing.pro"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchRun run = Batch(c.args);
+    EXPECT_EQ(run.status, BatchUsageOrUnreadable);
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+TEST(BatchTest, HelpExplainsTheOptions) {
+  const BatchRun run = Batch({"--help"});
+  EXPECT_EQ(run.status, BatchReportWritten);
+  for (const char* word : {"--method", "--advanced", "--reference", "last.sol", "tv3.cnf"}) {
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace
+}  // namespace tresvane

@@ -1,0 +1,263 @@
+// Find Solution through the recording window: a click from typed field texts to "last.sol", with
+// and without the Advanced search.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FakePorts.h"
+#include "model/State.h"
+#include "solver/FindCommand.h"
+#include "solver/SolveDriver.h"
+
+namespace tresvane {
+namespace {
+
+using testing::FakePlatform;
+using testing::FakeWindow;
+using testing::ReadFile;
+using testing::TempWorkDir;
+
+struct Row {
+  const char* length;
+  const char* second;  // price of a standard row, quantity of a cutting row
+};
+
+class FindCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    State = ProblemState{};
+    ConnectPorts(window, platform);
+    window.SetChecked(Option1, true);
+    window.events.clear();
+  }
+
+  void Type(const std::vector<Row>& standards, const std::vector<Row>& cuts) {
+    for (std::size_t k = 0; k < standards.size(); ++k) {
+      window.Type(txtSL(static_cast<int>(k) + 1), standards[k].length);
+      window.Type(txtSP(static_cast<int>(k) + 1), standards[k].second);
+    }
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+      window.Type(txtL(static_cast<int>(i) + 1), cuts[i].length);
+      window.Type(txtN(static_cast<int>(i) + 1), cuts[i].second);
+    }
+  }
+
+  void Click(bool method_b, bool advanced) {
+    window.SetChecked(method_b ? Option2 : Option1, true);
+    window.SetChecked(Check1, advanced);
+    FindSolution();
+  }
+
+  TempWorkDir dir;
+  FakeWindow window;
+  FakePlatform platform;
+};
+
+TEST_F(FindCommandTest, PlainRunWritesTheWorkedExampleReport) {
+  State.WasteSummaryOn = true;
+  State.ReferenceOn = true;
+  platform.input_answers = {"  U channel Aluminium.  "};
+  Type({{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}});
+  Click(false, false);
+
+  const std::string expected = testing::CrLf({
+      "STANDARD LENGTHS    CUTTING DETAILS                WASTE SUMMARY                   "
+      "06-Apr-1999",
+      "----------------    ---------------                -------------                      "
+      "08:16 PM",
+      "",
+      "Length  Quantity    Num. x Length                  No.  Material     Total     Money     "
+      "Total",
+      "   (Price)(Total)                                  [x]     Waste     Waste     Waste     "
+      "Waste",
+      "----------------    ---------------------------    ---------------------------------------"
+      "----",
+      "      6       11       1 x    4.3    1 x   1.65     11      0.05      0.55      0.17      "
+      "1.87",
+      "   (20.00)(   11)",
+      "----------------    ---------------------------    ---------------------------------------"
+      "----",
+      "Method Used    => A                                 11                0.55                "
+      "1.87",
+      "Total  Cost    =>          220.00",
+      "----------------           ======                  Waste Material = 0.83 %      Money = "
+      "0.85 %",
+      "",
+      "Reference      =>   U channel Aluminium.",
+  });
+  EXPECT_EQ(ReadFile("last.sol"), expected);
+  ASSERT_EQ(platform.asked.size(), 1u);
+  EXPECT_EQ(platform.asked[0].prompt_or_title, "Enter Reference to be included in the solution :");
+  EXPECT_EQ(platform.asked[0].title_or_filters, "Reference");
+  EXPECT_EQ(platform.asked[0].left, 1725);
+  EXPECT_EQ(platform.asked[0].top, 2575);
+
+  // Validation (once per cutting row) and the fit check empty the status line, then the pass shows
+  // its progress.
+  const std::vector<std::string> statuses = {
+      "", "", "", "", "", " Calculating the Basic Solution.", " ", " Done !."};
+  EXPECT_EQ(window.status_history, statuses);
+  EXPECT_EQ(window.Get(txtLong).back_colour, Red);
+  EXPECT_EQ(window.Get(txtLong).text_colour, Yellow);
+  EXPECT_EQ(window.Get(cmdHelpTip).caption, "Help Tip");
+  EXPECT_EQ(window.Text(Text3), "             220");
+  EXPECT_EQ(window.Text(txtMon(1)), "      11");
+  EXPECT_EQ(State.StandardLengths(1).BarsToBuy, 11);
+  EXPECT_EQ(State.RemainingPieces, 0);
+  EXPECT_TRUE(LastPassWroteReport());
+  for (const char* part :
+       {"tiny1.sol", "tiny2.sol", "tiny3.sol", "tiny4.sol", "thead.sol", "tfoot.sol"}) {
+    EXPECT_FALSE(std::filesystem::exists(part)) << part;
+  }
+}
+
+TEST_F(FindCommandTest, RejectedEntriesKeepTheEarlierReport) {
+  testing::WriteFile("last.sol", "earlier report\r\n");
+  Type({{"6", "20"}}, {{"5", ""}});
+  for (bool advanced : {false, true}) {
+    SCOPED_TRACE(advanced ? "advanced" : "plain");
+    Click(false, advanced);
+    EXPECT_EQ(window.Text(txtLong), " Unacceptable Entry !.");
+    EXPECT_EQ(ReadFile("last.sol"), "earlier report\r\n");
+    EXPECT_FALSE(std::filesystem::exists("tiny1.sol"));
+    EXPECT_EQ(platform.beeps, 0);
+  }
+}
+
+TEST_F(FindCommandTest, SingleStandardLengthHasNothingToSearch) {
+  Type({{"10", ""}}, {{"3", "7"}});
+  Click(true, true);
+  EXPECT_EQ(window.Text(txtLong), " No Better Solution.");
+  EXPECT_EQ(window.Get(txtLong).back_colour, Red);
+  EXPECT_EQ(window.Get(txtLong).text_colour, Yellow);
+}
+
+TEST_F(FindCommandTest, NoMaterialWasteEndsASearchOverWaste) {
+  Type({{"6", ""}, {"4", ""}}, {{"2", "6"}});
+  Click(true, true);
+  EXPECT_EQ(window.Text(txtLong), " No Better Solution.");
+}
+
+// With every price the search compares cost, so a basic solution without offcut may still be
+// beaten by a cheaper order.
+TEST_F(FindCommandTest, NoMaterialWasteStillSearchesOverCost) {
+  Type({{"6", "100"}, {"3", "10"}}, {{"3", "2"}});
+  Click(true, true);
+  EXPECT_EQ(window.Text(txtLong), " Found a Better Solution !.");
+  EXPECT_EQ(window.Get(txtLong).back_colour, White);
+  EXPECT_EQ(window.Get(txtLong).text_colour, Blue);
+  EXPECT_DOUBLE_EQ(State.TotalsB.Cost, 20);
+  EXPECT_EQ(platform.beeps, 1);
+}
+
+// Every order of the standard lengths is tried once: the best one here (5, 8, 10) is one that
+// applying each order to the previous one's result never reaches.
+TEST_F(FindCommandTest, SearchTriesEveryOrderOnce) {
+  Type({{"10", ""}, {"5", ""}, {"8", ""}}, {{"2", "5"}, {"1.5", "8"}, {"4.3", "7"}});
+  Click(true, true);
+  EXPECT_EQ(window.Text(txtLong), " Found a Better Solution !.");
+  EXPECT_DOUBLE_EQ(State.TotalsB.MaterialWaste, 2.9);
+  // The window ends with the rows longest first and the report shows the better solution.
+  EXPECT_EQ(window.Text(txtSL(1)), "10");
+  EXPECT_EQ(window.Text(txtSL(2)), "8");
+  EXPECT_EQ(window.Text(txtSL(3)), "5");
+  EXPECT_NE(ReadFile("last.sol").find("Method Used    => BA"), std::string::npos);
+}
+
+TEST_F(FindCommandTest, ProgressShowsEachOrderAsAPercentage) {
+  Type({{"7", ""}, {"5", ""}}, {{"2", "9"}, {"3", "4"}});
+  Click(true, true);
+  const auto search_start = std::find(window.events.begin(), window.events.end(),
+                                      "SetText txtLong ' Looking for a Better Solution.'");
+  ASSERT_NE(search_start, window.events.end());
+  std::vector<std::string> captions;
+  for (auto it = search_start; it != window.events.end(); ++it) {
+    if (it->rfind("SetCaption cmdHelpTip", 0) == 0) captions.push_back(*it);
+  }
+  const std::vector<std::string> expected = {
+      "SetCaption cmdHelpTip ''", "SetCaption cmdHelpTip ' 50 %'", "SetCaption cmdHelpTip ' 100 %'",
+      "SetCaption cmdHelpTip 'Help Tip'"};
+  ASSERT_GE(captions.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.begin() + 4), expected);
+}
+
+// A price of 0 shows an empty price field after the better order is shown, so the next pass does
+// not read another row's price and the report stays unpriced.
+TEST_F(FindCommandTest, BetterOrderKeepsARowWithoutPriceUnpriced) {
+  Type({{"8", "4"}, {"5", "15"}, {"6", "6"}, {"7", ""}},
+       {{"1.1", "2"}, {"3.1", "7"}, {"3.7", "12"}});
+  Click(true, true);
+  EXPECT_FALSE(State.AllPriced);
+  const std::string report = ReadFile("last.sol");
+  EXPECT_EQ(report.find("(Price)"), std::string::npos);
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    if (window.Text(txtSL(k)) == "7") {
+      EXPECT_EQ(window.Text(txtSP(k)), "");
+    }
+  }
+}
+
+// When no order is better, the last pass repeats the basic solution exactly, also with rows of
+// equal length that the tries had swapped.
+TEST_F(FindCommandTest, NoBetterOrderRepeatsTheBasicSolution) {
+  Type({{"6", "10"}, {"6", "20"}}, {{"3", "2"}});
+  Click(true, false);
+  const std::string basic = ReadFile("last.sol");
+  EXPECT_DOUBLE_EQ(State.TotalsB.Cost, 10);
+
+  Click(true, true);
+  EXPECT_EQ(window.Text(txtLong), " Sorry,  No Better Solution.");
+  EXPECT_EQ(window.Get(txtLong).back_colour, White);
+  EXPECT_EQ(window.Get(txtLong).text_colour, Black);
+  EXPECT_DOUBLE_EQ(State.TotalsB.Cost, 10);
+  EXPECT_EQ(window.Text(txtSP(1)), "10");
+  EXPECT_EQ(window.Text(txtSP(2)), "20");
+  EXPECT_EQ(platform.beeps, 0);
+  const std::string after = ReadFile("last.sol");
+  EXPECT_NE(after.find("(10.00)"), std::string::npos);
+  EXPECT_EQ(after.find("(20.00)"), std::string::npos);
+}
+
+TEST_F(FindCommandTest, ReferenceIsAskedOncePerClick) {
+  State.ReferenceOn = true;
+  platform.input_answers = {"first", "second"};
+  Type({{"6", "100"}, {"3", "10"}}, {{"3", "2"}});
+  Click(true, true);
+  EXPECT_EQ(platform.asked.size(), 1u);
+  EXPECT_EQ(State.ReferenceText, "first");
+  Click(true, true);
+  EXPECT_EQ(platform.asked.size(), 2u);
+  EXPECT_EQ(State.ReferenceText, "second");
+}
+
+// Two improvements: two beeps and two exclamation marks, each with its saving on the basic cost.
+TEST_F(FindCommandTest, EachImprovementIsAnnounced) {
+  Type({{"8", "65"}, {"8", "45"}, {"8", "34"}}, {{"2", "6"}, {"1", "4"}});
+  Click(true, true);
+  std::vector<std::string> announcements;
+  for (const auto& text : window.status_history) {
+    if (text.rfind(" Success", 0) == 0) announcements.push_back(text);
+  }
+  const std::vector<std::string> expected = {" Success   !   ==>>   40  Saved.",
+                                             " Success   ! !   ==>>   62  Saved."};
+  EXPECT_EQ(announcements, expected);
+  EXPECT_EQ(platform.beeps, 2);
+  EXPECT_DOUBLE_EQ(State.TotalsB.Cost, 68);
+  EXPECT_EQ(window.Text(txtLong), " Found a Better Solution !.");
+  EXPECT_EQ(window.Get(txtLong).text_colour, Blue);
+}
+
+TEST_F(FindCommandTest, NoCuttingLengthStillWritesAReport) {
+  Type({{"6", "20"}}, {});
+  Click(false, false);
+  EXPECT_EQ(window.Text(txtLong), " Done !.");
+  EXPECT_TRUE(std::filesystem::exists("last.sol"));
+  EXPECT_EQ(State.StandardLengths(1).BarsToBuy, 0);
+}
+
+}  // namespace
+}  // namespace tresvane
