@@ -36,8 +36,8 @@ bool CanHoldAPiece(const CountRanges& ranges) {
 
 bool IsWhole(double x) { return x >= 1 && x < kWholeLimit && x == std::floor(x); }
 
-// The ranges as integers; rows that cannot hold a piece get length 0 and the range [0, 0], and
-// no upper bound exceeds what fits into the bar.
+// The ranges as integers; rows that cannot hold a piece get the range [0, 0] (and the length 0
+// unless it is whole), and no upper bound exceeds what fits into the bar.
 struct WholeRanges {
   int rows = 0;
   std::int64_t length = 0;
@@ -51,8 +51,9 @@ WholeRanges ToWhole(const CountRanges& ranges) {
   whole.rows = std::clamp(ranges.rows, 0, MaxCuttingLengths);
   whole.length = static_cast<std::int64_t>(ranges.length);
   for (int i = 0; i < whole.rows; ++i) {
+    // A length that cannot count only needs to be told apart from another for the kept sums.
+    if (IsWhole(ranges.cut[i])) whole.cut[i] = static_cast<std::int64_t>(ranges.cut[i]);
     if (ranges.upper[i] <= 0) continue;
-    whole.cut[i] = static_cast<std::int64_t>(ranges.cut[i]);
     whole.lower[i] = ranges.lower[i];
     whole.upper[i] = std::min<std::int64_t>(ranges.upper[i], whole.length / whole.cut[i]);
   }
@@ -133,59 +134,114 @@ class DepthFirst {
   std::array<std::int64_t, MaxCuttingLengths> best_counts_{};
 };
 
-// Sets of sums 0..length as bits, one set per row.
+// For every row k the set of sums that rows k..last reach within their ranges, as bits over
+// 0..length. The sets of the last search are kept: the six slots of a step share the cutting
+// rows and their quantities, and sets built for the longest bar serve every shorter one.
 class SumSets {
  public:
-  SumSets(int sets, std::int64_t length)
-      : words_(static_cast<std::size_t>(length / 64 + 1)), length_(length) {
-    // Reused between calls: a fresh allocation of up to 8 MB would cost more than the search.
-    thread_local std::vector<std::uint64_t> store;
-    store.assign(words_ * static_cast<std::size_t>(sets), 0);
-    bits_ = store.data();
+  // Whether the kept sets hold, up to the bar of `r`, exactly the sums of its ranges: then the
+  // rows are the same and every range cut to what fits into that bar is the same.
+  bool Serve(const WholeRanges& r) const {
+    if (!built_ || r.rows != for_.rows || r.length > for_.length) return false;
+    for (int k = 0; k < r.rows; ++k) {
+      if (r.lower[k] != for_.lower[k]) return false;
+      if (r.upper[k] == 0 && for_.upper[k] == 0) continue;
+      if (r.cut[k] != for_.cut[k]) return false;
+      if (std::min(for_.upper[k], r.length / r.cut[k]) != r.upper[k]) return false;
+    }
+    return true;
   }
 
-  std::uint64_t* Set(int k) { return bits_ + words_ * static_cast<std::size_t>(k); }
+  void Build(const WholeRanges& r) {
+    for_ = r;
+    words_ = static_cast<std::size_t>(r.length / 64 + 1);
+    bits_.assign(words_ * static_cast<std::size_t>(r.rows), 0);
+    std::int64_t high = 0;  // no sum of the sets built so far is higher
+    for (int k = r.rows - 1; k >= 0; --k) {
+      std::uint64_t* set = Set(k);
+      if (k + 1 < r.rows) {
+        std::copy(Set(k + 1), Set(k + 1) + words_, set);
+      } else {
+        set[0] = 1;  // the empty rest of the vector
+      }
+      AddRow(set, high, r.cut[k], r.lower[k], r.upper[k]);
+      high = std::min(high, r.length);
+    }
+    built_ = true;
+  }
+
+  // The vector kept for `r`, which the sets serve: the largest reachable sum gives the least
+  // remainder; then, row by row, the largest count with which the later rows still complete
+  // that sum is the first such vector in enumeration order.
+  KeptVector Search(const WholeRanges& r) const {
+    const std::int64_t largest = HighestUpTo(Set(0), r.length);
+    if (largest <= 0) return KeptVector{false, static_cast<float>(r.length), {}};
+    std::array<std::int64_t, MaxCuttingLengths> counts{};
+    std::int64_t rest = largest;
+    for (int k = 0; k < r.rows; ++k) {
+      for (std::int64_t c = MostThatFit(r, k, rest); c >= r.lower[k]; --c) {
+        const std::int64_t left = rest - c * r.cut[k];
+        if (k + 1 < r.rows ? Has(Set(k + 1), left) : left == 0) {
+          counts[k] = c;
+          rest = left;
+          break;
+        }
+      }
+    }
+    return Kept(r.length - largest, counts);
+  }
+
+ private:
+  std::uint64_t* Set(int k) { return bits_.data() + words_ * static_cast<std::size_t>(k); }
+  const std::uint64_t* Set(int k) const {
+    return bits_.data() + words_ * static_cast<std::size_t>(k);
+  }
 
   static bool Has(const std::uint64_t* set, std::int64_t sum) {
     return (set[sum >> 6] >> (sum & 63)) & 1u;
   }
 
-  // set |= set shifted up by `shift` (adding `shift` to every sum), for sums up to `high`.
-  void ShiftOr(std::uint64_t* set, std::int64_t shift, std::int64_t high) const {
-    Shift<true>(set, shift, high);
-  }
-
-  // set = set shifted up by `shift`.
-  void ShiftUp(std::uint64_t* set, std::int64_t shift, std::int64_t high) const {
-    Shift<false>(set, shift, high);
-  }
-
-  // Drops the sums above the bar's length from the last word.
-  void ClearAboveLength(std::uint64_t* set) const {
-    const unsigned kept_bits = static_cast<unsigned>(length_ & 63) + 1;
-    if (kept_bits < 64) set[words_ - 1] &= (std::uint64_t{1} << kept_bits) - 1;
-  }
-
-  std::int64_t Highest(const std::uint64_t* set) const {
-    for (std::size_t w = words_; w-- > 0;) {
-      if (set[w] != 0) return static_cast<std::int64_t>(w * 64 + 63 - std::countl_zero(set[w]));
+  // Sums above the bar may sit in the last word; they never move down, and this skips them.
+  static std::int64_t HighestUpTo(const std::uint64_t* set, std::int64_t limit) {
+    std::size_t w = static_cast<std::size_t>(limit >> 6);
+    const unsigned top_bit = static_cast<unsigned>(limit & 63);
+    std::uint64_t word = top_bit == 63 ? set[w] : set[w] & ((std::uint64_t{2} << top_bit) - 1);
+    for (;;) {
+      if (word != 0) return static_cast<std::int64_t>(w * 64 + 63 - std::countl_zero(word));
+      if (w == 0) return -1;
+      word = set[--w];
     }
-    return -1;
   }
 
-  std::size_t words() const { return words_; }
+  // Adds counts lower..upper of one row to the sums in `set`.
+  void AddRow(std::uint64_t* set, std::int64_t& high, std::int64_t cut, std::int64_t lower,
+              std::int64_t upper) const {
+    // Counts 0..extra as sums of the parts 1, 2, 4, ... and what is left over: every count in
+    // the range is the sum of some of the parts, and no other count is.
+    std::int64_t extra = upper - lower;
+    for (std::int64_t part = 1; extra > 0; part *= 2) {
+      const std::int64_t take = std::min(part, extra);
+      high += take * cut;
+      Shift<true>(set, take * cut, high);
+      extra -= take;
+    }
+    if (lower > 0) {
+      high += lower * cut;
+      Shift<false>(set, lower * cut, high);
+    }
+  }
 
- private:
-  // From the top down, so that every word read still holds the set before the shift.
+  // set |= set << shift (keep) or set = set << shift, for sums up to `high` after the shift;
+  // from the top down, so that every word read still holds the set before the shift.
   template <bool keep>
   void Shift(std::uint64_t* set, std::int64_t shift, std::int64_t high) const {
-    if (shift > length_) {
+    if (shift > for_.length) {
       if constexpr (!keep) std::fill(set, set + words_, 0);
       return;
     }
     const std::size_t word_shift = static_cast<std::size_t>(shift >> 6);
     const unsigned bit_shift = static_cast<unsigned>(shift & 63);
-    const std::size_t top = static_cast<std::size_t>(std::min(high, length_) >> 6);
+    const std::size_t top = static_cast<std::size_t>(std::min(high, for_.length) >> 6);
     if (bit_shift == 0) {
       for (std::size_t w = top + 1; w-- > word_shift;) {
         set[w] = keep ? set[w] | set[w - word_shift] : set[w - word_shift];
@@ -202,28 +258,16 @@ class SumSets {
     if constexpr (!keep) std::fill(set, set + word_shift, 0);
   }
 
-  std::size_t words_;
-  std::int64_t length_;
-  std::uint64_t* bits_ = nullptr;
+  bool built_ = false;
+  WholeRanges for_;
+  std::size_t words_ = 0;
+  std::vector<std::uint64_t> bits_;
 };
 
-// Adds counts lower..upper of one row to the sums of `set` (which holds the later rows' sums).
-void AddRow(SumSets& sums, std::uint64_t* set, std::int64_t& high, std::int64_t cut,
-            std::int64_t lower, std::int64_t upper) {
-  // Counts 0..extra as the sums of parts 1, 2, 4, ... and what is left over: every count in
-  // the range is a sum of some of the parts and no other count is.
-  std::int64_t extra = upper - lower;
-  for (std::int64_t part = 1; extra > 0; part *= 2) {
-    const std::int64_t take = std::min(part, extra);
-    high += take * cut;
-    sums.ShiftOr(set, take * cut, high);
-    extra -= take;
-  }
-  if (lower > 0) {
-    // The first needed row holds at least lower pieces.
-    high += lower * cut;
-    sums.ShiftUp(set, lower * cut, high);
-  }
+// One per thread: the searches of one thread share nothing with another's.
+SumSets& LastSumSets() {
+  thread_local SumSets sets;
+  return sets;
 }
 
 // The remainder in the enumeration's own arithmetic: subtracted from left to right in double.
@@ -295,12 +339,15 @@ class Literal {
   std::array<std::int32_t, MaxCuttingLengths> best_counts_{};
 };
 
-// Visits the depth-first search may spend before the reachable sums are cheaper: about the
-// words that their shifts touch.
+// Visits the depth-first search may spend before it hands over to the reachable sums. A visit
+// costs some six times a word of their shifts, so this is about half of what building the sums
+// would cost: no bar costs much more than the sums, and the many easy bars cost far less.
+constexpr std::int64_t kShortSearch = 20000;
+
 std::int64_t DepthFirstBudget(const WholeRanges& r) {
   std::int64_t shifts = 0;
   for (int k = 0; k < r.rows; ++k) shifts += std::bit_width(static_cast<std::uint64_t>(r.upper[k]));
-  return 20000 + (r.length / 64 + 1) * shifts / 4;
+  return kShortSearch + (r.length / 64 + 1) * shifts / 12;
 }
 
 }  // namespace
@@ -350,42 +397,9 @@ std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64
 KeptVector SearchReachableSums(const CountRanges& ranges) {
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   const WholeRanges r = ToWhole(ranges);
-  SumSets sums(r.rows, r.length);
-
-  // Set k holds the sums that rows k..last can reach within their ranges; the set after the
-  // last row holds only 0.
-  std::int64_t high = 0;
-  for (int k = r.rows - 1; k >= 0; --k) {
-    std::uint64_t* set = sums.Set(k);
-    if (k + 1 < r.rows) {
-      std::copy(sums.Set(k + 1), sums.Set(k + 1) + sums.words(), set);
-    } else {
-      set[0] = 1;
-    }
-    AddRow(sums, set, high, r.cut[k], r.lower[k], r.upper[k]);
-    high = std::min(high, r.length);
-    sums.ClearAboveLength(set);
-  }
-
-  const std::int64_t largest = sums.Highest(sums.Set(0));
-  if (largest <= 0) return NothingKept(ranges);
-
-  // Row by row the largest count with which the later rows still complete the sum: the first
-  // vector in enumeration order among those that leave the least remainder.
-  std::array<std::int64_t, MaxCuttingLengths> counts{};
-  std::int64_t rest = largest;
-  for (int k = 0; k < r.rows; ++k) {
-    for (std::int64_t c = MostThatFit(r, k, rest); c >= r.lower[k]; --c) {
-      const std::int64_t left = rest - c * r.cut[k];
-      const bool completes = k + 1 < r.rows ? SumSets::Has(sums.Set(k + 1), left) : left == 0;
-      if (completes) {
-        counts[k] = c;
-        rest = left;
-        break;
-      }
-    }
-  }
-  return Kept(r.length - largest, counts);
+  SumSets& sets = LastSumSets();
+  if (!sets.Serve(r)) sets.Build(r);
+  return sets.Search(r);
 }
 
 KeptVector SearchLiteral(const CountRanges& ranges) {
@@ -396,7 +410,10 @@ KeptVector SearchLiteral(const CountRanges& ranges) {
 KeptVector SearchBestVector(const CountRanges& ranges) {
   if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
-  if (auto kept = SearchDepthFirst(ranges, DepthFirstBudget(ToWhole(ranges)))) return *kept;
+  const WholeRanges r = ToWhole(ranges);
+  // With sets already built, reading them costs little more than a short search.
+  const std::int64_t budget = LastSumSets().Serve(r) ? kShortSearch : DepthFirstBudget(r);
+  if (auto kept = DepthFirst(r, budget).Run()) return *kept;
   return SearchReachableSums(ranges);
 }
 

@@ -132,6 +132,40 @@ TEST(PatternEnumerationTest, LiteralArithmeticKeepsTheEnumeratedVectorOfOtherVal
   EXPECT_GT(fractional, 2500);  // the literal arithmetic really was the one under test
 }
 
+// The sets built for one bar are read again for the next bar with the same rows where they hold
+// the same sums; a shorter bar, a changed quantity or a changed length must each be answered
+// right, whether from the kept sets or from new ones.
+TEST(PatternEnumerationTest, ReachableSumsKeptFromTheLastBarAnswerTheNextOne) {
+  std::mt19937 rng(5);
+  for (int n = 0; n < 5000; ++n) {
+    const int bar = Uniform(rng, 200, 2500);
+    const int rows = Uniform(rng, 1, MaxCuttingLengths);
+    Lengths cut{};
+    std::vector<float> pieces;
+    for (int i = 0; i < rows; ++i) pieces.push_back(cut[i] = RandomPiece(rng, bar, pieces));
+    SortLongestFirst(cut, rows);
+    Quantities q = RandomQuantities(rng);
+    const CountRanges first = MakeCountRanges(static_cast<float>(bar), cut, q, rows);
+    if (VectorCount(first) > 20000) continue;
+    SearchReachableSums(first);
+
+    switch (Uniform(rng, 0, 3)) {
+      case 0:
+        q[static_cast<std::size_t>(Uniform(rng, 0, rows - 1))] = Uniform(rng, 0, 12);
+        break;
+      case 1:
+        cut[static_cast<std::size_t>(Uniform(rng, 0, rows - 1))] += 1;
+        break;
+      default:
+        break;  // the same rows
+    }
+    const CountRanges next =
+        MakeCountRanges(static_cast<float>(Uniform(rng, 1, bar)), cut, q, rows);
+    SCOPED_TRACE(::testing::PrintToString(first) + " then " + ::testing::PrintToString(next));
+    ASSERT_EQ(SearchReachableSums(next), ReferenceKeptVector(next));
+  }
+}
+
 // Problems too large to enumerate, where the two integer searches must agree with each other.
 // Lengths are small multiples of one base, so many vectors tie for the least remainder.
 TEST(PatternEnumerationTest, ReachableSumsAgreeWithTheDepthFirstSearchOnLongBars) {
