@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs the program on a virtual X display and saves a picture of every window into docs/images/:
+# the start window, the main window empty, with a solved problem and with its configuration
+# panel, and the guidelines window.
+# Usage: scripts/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+bash scripts/install-deps.sh imagemagick
+
+build=build/screenshots
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESVANE_TESTS=OFF \
+  -DTRESVANE_BENCH=OFF >/dev/null
+cmake --build "$build" --target tresvane
+
+out="$root/docs/images"
+mkdir -p "$out"
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+  [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The window whose title matches, once it is visible.
+window() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+shoot() { sleep 0.5; import -window "$1" "$out/$2.png"; echo "saved docs/images/$2.png"; }
+keys() { xdotool key --clearmodifiers --delay 30 "$@"; }
+type_text() { xdotool type --delay 30 "$1"; }
+tabs() { for _ in $(seq "$1"); do keys Tab; done; }
+
+(cd "$work" && exec "$root/$build/src/app/tresvane") &
+app=$!
+
+start=$(window '^Form1$')
+xdotool windowfocus --sync "$start"
+shoot "$start" start-window
+keys alt+s
+
+main=$(window '^ $')
+xdotool windowfocus --sync "$main"
+shoot "$main" main-window
+
+# The worked example: one standard length 6 at 20, 11 pieces each of 4.3 and 1.65.
+type_text 6; keys Tab; type_text 20
+tabs 11; type_text 4.3; keys Tab; type_text 11; keys Tab; type_text 1.65; keys Tab; type_text 11
+keys alt+f
+sleep 1
+shoot "$main" main-window-solved
+
+keys alt+c
+shoot "$main" main-window-configuration
+keys alt+o
+
+xdotool mousemove --window "$main" 290 156 click 1
+guidelines=$(window '^Form3$')
+shoot "$guidelines" guidelines-window

@@ -1,0 +1,53 @@
+// Tresvane: the start window, then the main window; the program ends when its last window closes.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/Application.h"
+#include "ui/Form1.h"
+
+namespace {
+
+void ReportNoDisplay() {
+  std::fprintf(stderr,
+               "tresvane: no display is available. Start it from a desktop session, or set "
+               "DISPLAY (X11) or WAYLAND_DISPLAY to a running display server.\n");
+}
+
+// Qt ends the process with an abort when it cannot reach the display; say so plainly instead.
+void ExitWhenNoDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    ReportNoDisplay();
+    std::_Exit(EXIT_FAILURE);
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bool DisplayNamed() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayNamed()) {
+    ReportNoDisplay();
+    return EXIT_FAILURE;
+  }
+  QtMessageHandler previous = qInstallMessageHandler(ExitWhenNoDisplay);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(previous);
+
+  tresvane::PrepareApplication();
+  tresvane::Form1 start;
+  start.show();
+  return app.exec();
+}

@@ -1,0 +1,111 @@
+#include "ui/Controls.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+
+#include "ui/Twips.h"
+
+namespace tresvane {
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
+
+int EntryField::RoomLeft() const {
+  if (typed_limit_ <= 0) return INT_MAX;
+  const int kept = static_cast<int>(text().size() - selectedText().size());
+  return std::max(0, typed_limit_ - kept);
+}
+
+// A key that would insert text beyond the limit is swallowed; every other key (moves, deletes,
+// shortcuts) goes on as usual. Paste is routed through the limit.
+void EntryField::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    PasteLimited();
+    event->accept();
+    return;
+  }
+  const QString typed = event->text();
+  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (inserts && typed.size() > RoomLeft()) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().size() > RoomLeft()) {
+    event->accept();
+    return;
+  }
+  QLineEdit::inputMethodEvent(event);
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste")) {
+      action->disconnect();
+      connect(action, &QAction::triggered, this, &EntryField::PasteLimited);
+    }
+  }
+  menu->popup(event->globalPos());
+}
+
+void EntryField::dropEvent(QDropEvent* event) {
+  if (event->mimeData()->text().size() > RoomLeft()) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::dropEvent(event);
+}
+
+void EntryField::PasteLimited() {
+  if (isReadOnly()) return;
+  QString pasted = QGuiApplication::clipboard()->text();
+  pasted = pasted.left(std::min<qsizetype>(pasted.size(), RoomLeft()));
+  if (!pasted.isEmpty()) insert(pasted);
+}
+
+BarLine::BarLine(QWidget* parent, const Shape& shape) : QWidget(parent), shape_(shape) {
+  const int reach = shape.thickness_px;  // room for the round ends
+  setGeometry(Px(shape.band_left), Px(shape.y) - reach, Px(shape.band_right) - Px(shape.band_left),
+              2 * reach + 1);
+  // The band is opaque: a repaint of the line alone also wipes its former ends.
+  setAutoFillBackground(true);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BarLine::SetX1(int twips) {
+  shape_.x1 = twips;
+  update();
+}
+
+void BarLine::SetX2(int twips) {
+  shape_.x2 = twips;
+  update();
+}
+
+void BarLine::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(shape_.colour, shape_.thickness_px, Qt::SolidLine, Qt::RoundCap);
+  painter.setPen(pen);
+  const qreal left = Px(shape_.band_left);
+  const qreal y = Px(shape_.y) - this->y();
+  painter.drawLine(QPointF(shape_.x1 / qreal(TwipsPerPixel) - left, y),
+                   QPointF(shape_.x2 / qreal(TwipsPerPixel) - left, y));
+}
+
+}  // namespace tresvane

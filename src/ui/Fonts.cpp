@@ -1,0 +1,58 @@
+#include "ui/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace tresvane {
+
+namespace {
+
+// Wine's bitmap "MS Sans Serif" is not in the system's font folders; it is loaded for this program
+// alone, once, the first time a window asks for the font.
+void LoadBitmapSansSerif() {
+  static const bool loaded = [] {
+    const QString file = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    return QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
+  }();
+  (void)loaded;
+}
+
+QFont MakeFont(const QStringList& families, double points, int weight) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPointSizeF(points);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  return font;
+}
+
+int Weight(bool bold) { return bold ? QFont::Bold : QFont::Normal; }
+
+}  // namespace
+
+QFont MsSansSerif(double points, bool bold) {
+  LoadBitmapSansSerif();
+  const QString name = QStringLiteral("MS Sans Serif");
+  // Qt draws no bold from a bitmap face; bold text takes the stand-in then.
+  if (bold && QFontDatabase::hasFamily(name) && !QFontDatabase::isSmoothlyScalable(name)) {
+    return MakeFont({QStringLiteral("Liberation Sans")}, points, QFont::Bold);
+  }
+  return MakeFont({name, QStringLiteral("Liberation Sans")}, points, Weight(bold));
+}
+
+QFont TimesNewRoman(double points, bool bold) {
+  return MakeFont({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")}, points,
+                  Weight(bold));
+}
+
+QFont Arial(double points, bool bold) {
+  return MakeFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points,
+                  Weight(bold));
+}
+
+QFont ArialBlack(double points) {
+  return MakeFont({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")}, points,
+                  QFont::Black);
+}
+
+}  // namespace tresvane

@@ -1,0 +1,426 @@
+#include "ui/Form2.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "files/Configuration.h"
+#include "files/NewProblem.h"
+#include "files/ProblemFiles.h"
+#include "report/ViewAndPrint.h"
+#include "solver/FindCommand.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Form3.h"
+#include "ui/Pictures.h"
+#include "ui/QtPorts.h"
+#include "ui/Twips.h"
+
+namespace tresvane {
+
+namespace {
+
+const QColor RedText(255, 0, 0);
+const QColor BlueText(0, 0, 255);
+const QColor PurpleLine(128, 0, 128);
+
+// The default font of text fields and small labels.
+QFont SmallFont(bool bold = false) { return MsSansSerif(8.25, bold); }
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                  const QFont& font, const QColor& colour = QColor()) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (colour.isValid()) SetTextColour(label, colour);
+  return label;
+}
+
+enum class FieldKind { Entry, Result, Status };
+
+EntryField* MakeField(QWidget* parent, Control c, QRect place, FieldKind kind) {
+  auto* field = new EntryField(parent);
+  field->setObjectName(QString::fromStdString(ControlName(c)));
+  field->setGeometry(place);
+  field->setFont(SmallFont(kind == FieldKind::Status));
+  if (kind == FieldKind::Entry) {
+    field->SetTypedLimit(7);
+  } else {
+    // Result fields and the status line can be clicked into but are no Tab stops.
+    field->setFocusPolicy(Qt::ClickFocus);
+  }
+  if (kind == FieldKind::Result) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return field;
+}
+
+template <typename Button>
+Button* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                   const QFont& font) {
+  auto* button = new Button(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setFont(font);
+  return button;
+}
+
+QPushButton* MakeCommand(QWidget* parent, const QString& name, const QString& caption, QRect place,
+                         const QFont& font) {
+  auto* button = MakeButton<QPushButton>(parent, name, caption, place, font);
+  button->setAutoDefault(true);  // Enter presses a focused button, as Space does
+  return button;
+}
+
+template <typename Field, std::size_t N>
+Field* At(const std::array<Field*, N>& fields, int index) {
+  return index >= 1 && index <= static_cast<int>(N) ? fields[index - 1] : nullptr;
+}
+
+}  // namespace
+
+Form2::Form2()
+    : window_port_(std::make_unique<QtWindowPort>(*this)),
+      platform_port_(std::make_unique<QtPlatformPort>(this)) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral(" "));
+  setFixedSize(Px(9570), Px(7200));
+  setFont(Arial(9.75));
+  BuildStandardArea();
+  BuildRunModeColumn();
+  BuildStatusArea();
+  BuildCuttingArea();
+  BuildSummaryArea();
+  BuildCommandColumn();
+  BuildPanel();
+  SetTabOrder();
+  ConnectActions();
+}
+
+Form2::~Form2() = default;
+
+void Form2::BuildStandardArea() {
+  auto* label1 = MakeLabel(this, "Label1", "Standard Lengths", TwipsRect(180, 120, 1455, 735),
+                           TimesNewRoman(15.75, true));
+  label1->setWordWrap(true);
+
+  auto* image1 = new QLabel(this);
+  image1->setObjectName("Image1");
+  image1->setGeometry(TwipsRect(480, 1320, 480, 480));
+  image1->setPixmap(QPixmap::fromImage(DrawProgramIcon()));
+  image1->setScaledContents(true);
+
+  MakeLabel(this, "Label7", "Length", TwipsRect(1920, 120, 735, 255), SmallFont());
+  MakeLabel(this, "Label8", "Price", TwipsRect(2760, 120, 735, 255), SmallFont());
+  MakeLabel(this, "Label16", "Quantity", TwipsRect(5400, 120, 735, 255), SmallFont(true), RedText);
+  MakeLabel(this, "Label17", "Quantity", TwipsRect(6240, 120, 735, 255), SmallFont(true), BlueText);
+
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    const int top = 360 * k;
+    txtSL_[k - 1] = MakeField(this, txtSL(k), TwipsRect(1920, top, 735, 285), FieldKind::Entry);
+    txtSP_[k - 1] = MakeField(this, txtSP(k), TwipsRect(2760, top, 735, 285), FieldKind::Entry);
+    txtMon_[k - 1] = MakeField(this, txtMon(k), TwipsRect(5400, top, 735, 285), FieldKind::Result);
+    txtMat_[k - 1] = MakeField(this, txtMat(k), TwipsRect(6240, top, 735, 285), FieldKind::Result);
+  }
+}
+
+void Form2::BuildRunModeColumn() {
+  MakeLabel(this, "Label2", "  Run  Mode", TwipsRect(3780, 300, 1395, 375),
+            TimesNewRoman(12, true));
+  option1_ = MakeButton<QRadioButton>(this, "Option1", "Method - A",
+                                      TwipsRect(3780, 780, 1395, 315), Arial(9.75, true));
+  SetTextColour(option1_, RedText);
+  option2_ = MakeButton<QRadioButton>(this, "Option2", "Method - B",
+                                      TwipsRect(3780, 1200, 1395, 315), Arial(9.75, true));
+  SetTextColour(option2_, BlueText);
+  check1_ = MakeButton<QCheckBox>(this, "Check1", "Advanced", TwipsRect(3780, 1620, 1395, 375),
+                                  TimesNewRoman(11.25, true));
+  cmdHelpTip_ =
+      MakeCommand(this, "cmdHelpTip", "Help Tip", TwipsRect(3780, 2160, 1335, 315), font());
+  cmdHelpTip_->setToolTip("GuideLines for selecting a method");
+}
+
+void Form2::BuildStatusArea() {
+  txtLong_ = MakeField(this, txtLong, TwipsRect(1920, 2580, 5055, 285), FieldKind::Status);
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("ProgressBar1");
+  progress_->setGeometry(TwipsRect(1920, 2925, 5055, 225));
+  progress_->setRange(0, 100);
+  progress_->setValue(0);
+  progress_->setTextVisible(false);
+}
+
+void Form2::BuildCuttingArea() {
+  auto* label18 = MakeLabel(this, "Label18", "Cutting Lengths", TwipsRect(120, 2400, 1215, 735),
+                            TimesNewRoman(15.75, true));
+  label18->setWordWrap(true);
+
+  const int length_left[] = {165, 1920, 3660, 5400};
+  const int quantity_left[] = {1020, 2760, 4500, 6240};
+  const int length_heading_left[] = {180, 1920, 3660, 5400};
+  for (int p = 0; p < 4; ++p) {
+    MakeLabel(this, QString("Label%1").arg(19 + 2 * p), "Length",
+              TwipsRect(length_heading_left[p], 3240, 735, 255), SmallFont());
+    MakeLabel(this, QString("Label%1").arg(20 + 2 * p), "Quantity",
+              TwipsRect(quantity_left[p], 3240, 735, 255), SmallFont());
+    for (int r = 1; r <= 10; ++r) {
+      const int i = 10 * p + r;
+      const int top = 3480 + 360 * (r - 1);
+      txtL_[i - 1] =
+          MakeField(this, txtL(i), TwipsRect(length_left[p], top, 735, 285), FieldKind::Entry);
+      txtN_[i - 1] =
+          MakeField(this, txtN(i), TwipsRect(quantity_left[p], top, 735, 285), FieldKind::Entry);
+    }
+  }
+}
+
+void Form2::BuildSummaryArea() {
+  // The band of each line reaches from the bars-to-buy column to the window's right edge; nothing
+  // else stands in it.
+  line1_ = new BarLine(this, {RedText, 5, 7230, 9390, 240, 7140, 9570});
+  line1_->setObjectName("Line1");
+  line4_ = new BarLine(this, {BlueText, 5, 7200, 9390, 1980, 7140, 9570});
+  line4_->setObjectName("Line4");
+
+  struct Block {
+    int waste_top, percent_top, first_row_top;
+    const char *waste, *percent, *money, *material, *cost;
+    Group money_group, material_group;
+    Control cost_field;
+    std::array<EntryField*, 2>*money_fields, *material_fields;
+    EntryField** cost_widget;
+    const char* money_caption;
+  };
+  const Block blocks[] = {
+      {420, 360, 720, "Label4", "Label13", "Label6", "Label9", "Label10", Group::Text1,
+       Group::Text2, Text3, &text1_, &text2_, &text3_, "Money "},
+      {2160, 2100, 2460, "Label14", "Label15", "Label5", "Label11", "Label12", Group::Text4,
+       Group::Text5, Text6, &text4_, &text5_, &text6_, "Money"},
+  };
+  for (const Block& b : blocks) {
+    MakeLabel(this, b.waste, "Waste", TwipsRect(8100, b.waste_top, 555, 255), SmallFont());
+    MakeLabel(this, b.percent, "%", TwipsRect(9060, b.percent_top, 255, 255),
+              MsSansSerif(9.75, true));
+    const int money_top = b.first_row_top;
+    const int material_top = money_top + 360;
+    const int cost_top = money_top + 720;
+    MakeLabel(this, b.money, b.money_caption, TwipsRect(7200, money_top, 615, 255), SmallFont());
+    MakeLabel(this, b.material, "Material", TwipsRect(7200, material_top, 615, 255), SmallFont());
+    MakeLabel(this, b.cost, "Cost", TwipsRect(7200, cost_top, 615, 255), MsSansSerif(9.75, true));
+    for (int i = 1; i <= 2; ++i) {
+      const QRect money =
+          i == 1 ? TwipsRect(7800, money_top, 1035, 285) : TwipsRect(8880, money_top, 555, 285);
+      const QRect material = i == 1 ? TwipsRect(7800, material_top, 1035, 285)
+                                    : TwipsRect(8880, material_top, 555, 285);
+      (*b.money_fields)[i - 1] = MakeField(this, {b.money_group, i}, money, FieldKind::Result);
+      (*b.material_fields)[i - 1] =
+          MakeField(this, {b.material_group, i}, material, FieldKind::Result);
+    }
+    *b.cost_widget =
+        MakeField(this, b.cost_field, TwipsRect(7800, cost_top, 1635, 285), FieldKind::Result);
+  }
+}
+
+void Form2::BuildCommandColumn() {
+  const QFont small_bold = MsSansSerif(9.75, true);
+  MakeCommand(this, "cmdFind", "&Find Solution", TwipsRect(7200, 3660, 2235, 1050),
+              TimesNewRoman(14.25, true));
+  MakeCommand(this, "cmdView", "&View &&  Print", TwipsRect(7200, 4860, 2235, 435), small_bold);
+  MakeCommand(this, "cmdSave", "&Save ", TwipsRect(7200, 5400, 1035, 435), small_bold);
+  MakeCommand(this, "cmdLoad", "&Load", TwipsRect(8400, 5400, 1035, 435), small_bold);
+  MakeCommand(this, "cmdNew", "&New", TwipsRect(7200, 5940, 1035, 450), small_bold);
+  MakeCommand(this, "cmdExit", "E&xit", TwipsRect(8400, 5940, 1035, 465), small_bold);
+  MakeCommand(this, "cmdConfig", "&Configure", TwipsRect(7200, 6540, 2235, 495),
+              TimesNewRoman(12, true));
+}
+
+// Built after the command column, so that when shown it lies on top of it.
+void Form2::BuildPanel() {
+  frame1_ = new QGroupBox(this);
+  frame1_->setObjectName("Frame1");
+  frame1_->setGeometry(TwipsRect(7200, 3480, 2235, 3555));
+  frame1_->setAutoFillBackground(true);
+
+  const QFont panel_font = TimesNewRoman(11.25, true);
+  MakeLabel(frame1_, "Label27", "Configuration", TwipsRect(180, 240, 1875, 375), ArialBlack(12));
+  auto* line2 = new BarLine(frame1_, {PurpleLine, 2, 180, 1980, 660, 180, 1980});
+  line2->setObjectName("Line2");
+  check2_ = MakeButton<QCheckBox>(frame1_, "Check2", "Waste Summary",
+                                  TwipsRect(180, 840, 1935, 495), panel_font);
+  check3_ = MakeButton<QCheckBox>(frame1_, "Check3", "Reference", TwipsRect(180, 1560, 1815, 240),
+                                  panel_font);
+  MakeLabel(frame1_, "Label3", "Page width", TwipsRect(240, 2100, 1155, 255), panel_font);
+  text7_ = MakeField(frame1_, Text7, TwipsRect(1440, 2040, 555, 360), FieldKind::Entry);
+  text7_->SetTypedLimit(4);
+  text7_->setAlignment(Qt::AlignCenter);
+  text7_->setFont(SmallFont(true));
+  MakeCommand(frame1_, "Command1", "&Ok", TwipsRect(240, 2880, 1755, 495), Arial(12, true));
+  frame1_->hide();
+}
+
+void Form2::SetTabOrder() {
+  std::vector<QWidget*> order;
+  for (int k = 0; k < MaxStandardLengths; ++k) {
+    order.push_back(txtSL_[k]);
+    order.push_back(txtSP_[k]);
+  }
+  for (int i = 0; i < CuttingFieldRows; ++i) {
+    order.push_back(txtL_[i]);
+    order.push_back(txtN_[i]);
+  }
+  for (const char* name : {"cmdFind", "cmdView", "cmdSave", "cmdLoad", "cmdNew", "cmdExit"}) {
+    order.push_back(Button(name));
+  }
+  order.insert(order.end(), {cmdHelpTip_, option1_, option2_, check1_, Button("cmdConfig"), check2_,
+                             text7_, Button("Command1"), check3_});
+  for (std::size_t n = 1; n < order.size(); ++n) setTabOrder(order[n - 1], order[n]);
+  KeepOneTabStopForMethods();
+}
+
+// The two option buttons are one Tab stop: only the selected one takes the focus by Tab.
+void Form2::KeepOneTabStopForMethods() {
+  auto update = [this] {
+    option1_->setFocusPolicy(option2_->isChecked() ? Qt::ClickFocus : Qt::StrongFocus);
+    option2_->setFocusPolicy(option2_->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  connect(option1_, &QRadioButton::toggled, this, update);
+  connect(option2_, &QRadioButton::toggled, this, update);
+  update();
+}
+
+void Form2::ConnectActions() {
+  auto on = [this](const char* name, auto action) {
+    connect(Button(name), &QPushButton::clicked, this, action);
+  };
+  on("cmdFind", [] { FindSolution(); });
+  on("cmdView", [] { ViewAndPrint(); });
+  on("cmdSave", [] { SaveProblem(); });
+  on("cmdLoad", [] { LoadProblem(); });
+  on("cmdNew", [] { ClearProblem(); });
+  on("cmdExit", [this] { Exit(); });
+  on("cmdConfig", [] { ShowSettings(); });
+  on("Command1", [] { StoreSettings(); });
+  on("cmdHelpTip", [this] { ShowGuidelines(); });
+}
+
+void Form2::Open() {
+  show();
+  ConnectPorts(*window_port_, *platform_port_);
+  for (int i = MaxCuttingLengths + 1; i <= CuttingFieldRows; ++i) {
+    txtL_[i - 1]->setEnabled(false);
+    txtN_[i - 1]->setEnabled(false);
+  }
+  option1_->setChecked(true);
+  LoadSettings();
+  raise();
+  activateWindow();
+  txtSL_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// last.pro is written before the window closes. When it cannot be written the window stays open
+// once, with the message in the status line, so the user can save the problem elsewhere.
+void Form2::Exit() {
+  if (!SaveLastProblem() && !exit_refused_) {
+    exit_refused_ = true;
+    return;
+  }
+  close();
+}
+
+void Form2::ShowGuidelines() { Form3::Open(); }
+
+QWidget* Form2::Widget(Control c) const {
+  switch (c.group) {
+    case Group::Option1:
+    case Group::Option2:
+    case Group::Check1:
+    case Group::Check2:
+    case Group::Check3:
+      return Box(c);
+    case Group::Line1:
+    case Group::Line4:
+      return Line(c);
+    case Group::cmdHelpTip:
+      return cmdHelpTip_;
+    case Group::ProgressBar1:
+      return progress_;
+    case Group::Frame1:
+      return frame1_;
+    default:
+      return Field(c);
+  }
+}
+
+EntryField* Form2::Field(Control c) const {
+  switch (c.group) {
+    case Group::txtSL:
+      return At(txtSL_, c.index);
+    case Group::txtSP:
+      return At(txtSP_, c.index);
+    case Group::txtMon:
+      return At(txtMon_, c.index);
+    case Group::txtMat:
+      return At(txtMat_, c.index);
+    case Group::txtL:
+      return At(txtL_, c.index);
+    case Group::txtN:
+      return At(txtN_, c.index);
+    case Group::Text1:
+      return At(text1_, c.index);
+    case Group::Text2:
+      return At(text2_, c.index);
+    case Group::Text4:
+      return At(text4_, c.index);
+    case Group::Text5:
+      return At(text5_, c.index);
+    case Group::Text3:
+      return text3_;
+    case Group::Text6:
+      return text6_;
+    case Group::Text7:
+      return text7_;
+    case Group::txtLong:
+      return txtLong_;
+    default:
+      return nullptr;
+  }
+}
+
+QAbstractButton* Form2::Box(Control c) const {
+  switch (c.group) {
+    case Group::Option1:
+      return option1_;
+    case Group::Option2:
+      return option2_;
+    case Group::Check1:
+      return check1_;
+    case Group::Check2:
+      return check2_;
+    case Group::Check3:
+      return check3_;
+    default:
+      return nullptr;
+  }
+}
+
+BarLine* Form2::Line(Control c) const {
+  if (c.group == Group::Line1) return line1_;
+  if (c.group == Group::Line4) return line4_;
+  return nullptr;
+}
+
+QPushButton* Form2::Button(const char* name) const {
+  return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace tresvane

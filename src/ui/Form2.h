@@ -1,0 +1,97 @@
+#pragma once
+
+// Form2, the main window: the entry grids, the run mode, the result fields, the status line, the
+// command buttons and the configuration panel. Each button runs one action of the logic; the logic
+// reaches the controls through the window port, which maps its control names onto these widgets.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "model/Ports.h"
+#include "model/State.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace tresvane {
+
+class BarLine;
+class EntryField;
+class Form3;
+class QtPlatformPort;
+class QtWindowPort;
+
+// Rows of the cutting-length grid: four column pairs of ten rows.
+inline constexpr int CuttingFieldRows = 40;
+
+class Form2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  Form2();
+  ~Form2() override;
+
+  // Shows the window and runs its opening actions: the window and platform ports are connected,
+  // the cutting rows after MaxCuttingLengths are disabled, "Method - A" is selected, the settings
+  // are read, and the focus goes to txtSL(1).
+  void Open();
+
+  // The widget the logic names by a control; nullptr for a name this window does not have.
+  QWidget* Widget(Control c) const;
+  EntryField* Field(Control c) const;
+  QAbstractButton* Box(Control c) const;
+  BarLine* Line(Control c) const;
+
+  QPushButton* Button(const char* name) const;  // "cmdFind", "Command1", ...
+  QProgressBar* Progress() const { return progress_; }
+  QGroupBox* Panel() const { return frame1_; }
+
+  QtPlatformPort& PlatformSide() { return *platform_port_; }
+  QtWindowPort& WindowSide() { return *window_port_; }
+
+ private:
+  void BuildStandardArea();
+  void BuildRunModeColumn();
+  void BuildStatusArea();
+  void BuildCuttingArea();
+  void BuildSummaryArea();
+  void BuildCommandColumn();
+  void BuildPanel();
+  void SetTabOrder();
+  void ConnectActions();
+
+  void Exit();
+  void ShowGuidelines();
+  void KeepOneTabStopForMethods();
+
+  std::array<EntryField*, MaxStandardLengths> txtSL_{}, txtSP_{}, txtMon_{}, txtMat_{};
+  std::array<EntryField*, CuttingFieldRows> txtL_{}, txtN_{};
+  std::array<EntryField*, 2> text1_{}, text2_{}, text4_{}, text5_{};
+  EntryField* text3_ = nullptr;
+  EntryField* text6_ = nullptr;
+  EntryField* text7_ = nullptr;
+  EntryField* txtLong_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QRadioButton* option1_ = nullptr;
+  QRadioButton* option2_ = nullptr;
+  QCheckBox* check1_ = nullptr;
+  QCheckBox* check2_ = nullptr;
+  QCheckBox* check3_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  BarLine* line1_ = nullptr;
+  BarLine* line4_ = nullptr;
+  QPushButton* cmdHelpTip_ = nullptr;
+
+  std::unique_ptr<QtWindowPort> window_port_;
+  std::unique_ptr<QtPlatformPort> platform_port_;
+  bool exit_refused_ = false;  // Exit failed to write last.pro once; the next Exit closes anyway
+};
+
+}  // namespace tresvane
