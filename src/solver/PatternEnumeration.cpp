@@ -302,7 +302,7 @@ class Literal {
     std::int32_t high = r_.upper[k];
     if (Subtract(rest, low, r_.cut[k]) < 0) return low - 1;
     while (low < high) {
-      const std::int32_t mid = low + (high - low + 1) / 2;
+      const auto mid = static_cast<std::int32_t>(low + (std::int64_t{high} - low + 1) / 2);
       if (Subtract(rest, mid, r_.cut[k]) >= 0) {
         low = mid;
       } else {
@@ -389,12 +389,14 @@ bool IsWholeHundredths(const CountRanges& ranges) {
 }
 
 std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64_t visit_budget) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   const WholeRanges whole = ToWhole(ranges);
   return DepthFirst(whole, visit_budget).Run();
 }
 
 KeptVector SearchReachableSums(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   const WholeRanges r = ToWhole(ranges);
   SumSets& sets = LastSumSets();

@@ -50,13 +50,16 @@ bool IsWholeHundredths(const CountRanges& ranges);
 // Depth first in enumeration order, skipping what cannot be kept: counts that the rest of the
 // rows could never bring below the best remainder, remainders that the common divisor of the
 // remaining lengths rules out, and everything once nothing strictly smaller is possible. Gives up
-// (nullopt) after `visit_budget` visited counts. Needs IsWholeHundredths.
+// (nullopt) after `visit_budget` visited counts. Values that are not whole hundredths go to
+// SearchLiteral.
 std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64_t visit_budget);
 
 // Exact in time proportional to the bar's length: the sums that rows k..last can reach are
 // built as bit sets (bounded counts by binary splitting), the largest reachable sum gives the
 // least remainder, and the counts are then taken row by row, each as large as still completes
-// that sum, which is the first such vector in enumeration order. Needs IsWholeHundredths.
+// that sum, which is the first such vector in enumeration order. The sets of the last call are
+// read again when they hold the same sums (the six bars of a step share the cutting rows).
+// Values that are not whole hundredths go to SearchLiteral.
 KeptVector SearchReachableSums(const CountRanges& ranges);
 
 // The enumeration in its own arithmetic (the remainder subtracted from left to right in double

@@ -56,10 +56,10 @@ std::int32_t BarsOfPattern(const patterns::KeptVector& kept,
   return bars;
 }
 
-// A slot takes part in the ranking of the method when its pattern holds a piece and, for the
-// cost ranking, when its bar has a price.
+// A slot takes part in the offcut ranking when its pattern holds a piece, and in the cost
+// ranking when it also has a price, for which FindBestPattern cuts no bar of it otherwise.
 bool HasWaste(int slot) { return HoldsPiece(State.BestPatterns(slot)); }
-bool HasCostRate(int slot) { return HasWaste(slot) && State.WorkStandards(slot).Price > 0; }
+bool HasCostRate(int slot) { return HasWaste(slot) && State.BestPatterns(slot).Bars > 0; }
 
 // Stable ascending order of one ranking: slots with a value first, in ascending order of it,
 // ties to the earlier slot; slots without one after them in slot order.
@@ -144,11 +144,10 @@ void FindBestPattern(float& length, float& price,
   for (int i = 1; i <= MaxCuttingLengths; ++i) {
     pattern.Pieces(i) = kept.counts[static_cast<std::size_t>(i - 1)];
   }
+  // A slot has a pattern when its best vector holds a piece, whatever its bar count: a real
+  // count can be any number, 99998 included.
   const float slot = row;
-  const std::int32_t bars = kept.found ? BarsOfPattern(kept, cutting) : 0;
-  // A slot has a pattern when its best vector holds a piece; a bar count says nothing about it,
-  // since a real one can be any number.
-  pattern.Bars = bars;
+  pattern.Bars = kept.found ? BarsOfPattern(kept, cutting) : 0;
   State.WasteRanking(row) =
       kept.found ? WasteEntry{kept.remainder / 100, slot} : WasteEntry{kNoPatternWaste, slot};
   if (State.UseMethodA) {
@@ -178,12 +177,10 @@ void ChooseNextPattern() {
                     State.CuttingLengths, static_cast<std::uint8_t>(k));
   }
 
-  Rank(
-      State.WasteRanking, [](const WasteEntry& e) { return e.Waste; }, HasWaste);
-  if (State.UseMethodA) {
-    Rank(
-        State.CostRanking, [](const CostEntry& e) { return e.CostRate; }, HasCostRate);
-  }
+  const auto offcut = [](const WasteEntry& e) { return e.Waste; };
+  const auto cost_rate = [](const CostEntry& e) { return e.CostRate; };
+  Rank(State.WasteRanking, offcut, HasWaste);
+  if (State.UseMethodA) Rank(State.CostRanking, cost_rate, HasCostRate);
 
   // Method A chooses by cost rate and takes the offcut of the chosen slot from the waste ranking.
   const float chosen = State.UseMethodA ? State.CostRanking(1).Row : State.WasteRanking(1).Row;

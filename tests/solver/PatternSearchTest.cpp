@@ -211,6 +211,11 @@ TEST(PatternSearchTest, GreedySolvesTakeTheSpecifiedSteps) {
        false,
        {{1, 4, 1, {1}}}},
       {"the same under method A", {{10, 50}, {4, 1}}, {{6, 1}}, true, {{1, 4, 1, {1}}}},
+      {"method A passes over a slot without a price",
+       {{10}, {6, 5}},
+       {{3, 2}},
+       true,
+       {{2, 0, 1, {2}}}},
       {"no piece left after zero quantities", {{10}}, {{6, 0}, {3, 3}}, false, {{1, 1, 1, {0, 3}}}},
   };
   for (const Case& c : cases) {
