@@ -83,9 +83,13 @@ void QtWindowPort::Repaint(Control control) {
   if (QWidget* widget = window_.Widget(control)) widget->repaint();
 }
 
+// A caption shows at once, as a button of the platform redraws itself when its caption changes:
+// Help Tip's caption counts the percent done while a solve holds the user-interface thread.
 void QtWindowPort::SetCaption(Control button, std::string_view caption) {
-  if (auto* widget = qobject_cast<QPushButton*>(window_.Widget(button)))
+  if (auto* widget = qobject_cast<QPushButton*>(window_.Widget(button))) {
     widget->setText(Q(caption));
+    widget->repaint();
+  }
 }
 
 bool QtWindowPort::IsChecked(Control box) const {
