@@ -55,6 +55,9 @@ const std::vector<Cut> kCoprimeCuts = {
 // A short piece in a small quantity hides the least remainder from every divisor, and the large
 // quantities leave nothing for the fill bound to cut away.
 const std::vector<Cut> kWeakPruningCuts = {{12, 99999}, {9, 99999}, {6, 99999}, {0.07f, 10}};
+// The same kind of bounded short piece in long bars of six lengths, step after step: the slowest
+// whole solves of a random search over such problems.
+const std::vector<Cut> kBoundedPieceCuts = {{63, 99999}, {56, 99999}, {42, 99999}, {13.61f, 343}};
 
 void FindBestPatternOnce(benchmark::State& bench, float bar, const std::vector<Cut>& cuts) {
   Prepare({{bar, 0}}, cuts);
@@ -123,6 +126,17 @@ void BM_WholeSolve_WeakPruningFamily(benchmark::State& bench) {
       kWeakPruningCuts);
 }
 
+void BM_WholeSolve_BoundedPieceFamily(benchmark::State& bench) {
+  WholeSolve(bench,
+             {{99999.9f, 999},
+              {93456.78f, 935},
+              {87654.32f, 877},
+              {76543.21f, 766},
+              {65432.1f, 655},
+              {54321.09f, 544}},
+             kBoundedPieceCuts);
+}
+
 BENCHMARK(BM_FindBestPattern_Typical);
 BENCHMARK(BM_FindBestPattern_DivisorFamily);
 BENCHMARK(BM_FindBestPattern_CoprimeFamily)->Unit(benchmark::kMicrosecond);
@@ -131,6 +145,7 @@ BENCHMARK(BM_WholeSolve_Typical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeSolve_DivisorFamily)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSolve_CoprimeFamily)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSolve_WeakPruningFamily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSolve_BoundedPieceFamily)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tresvane

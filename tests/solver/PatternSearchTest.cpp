@@ -290,6 +290,30 @@ TEST(PatternSearchTest, FindBestPatternWritesItsSlotAndNormalisesItsValues) {
   EXPECT_EQ(RecordOf(1, 1), SlotRecord{});  // other slots untouched
 }
 
+// Bars whose enumeration would visit some 10^15 vectors get the enumeration's pattern at once.
+TEST(PatternSearchTest, LongBarsOfShortPiecesGetTheEnumeratedPattern) {
+  struct Case {
+    std::string name;
+    std::vector<Cut> cuts;
+    SlotRecord expected;
+  };
+  const std::vector<Case> cases = {
+      {"lengths 12, 9, 6, 3",
+       {{12, 99999}, {9, 99999}, {6, 99999}, {3, 99999}},
+       {{4166, 0, 1, 0}, 24, 2, 1, 0, 0}},
+      {"lengths 12, 9, 6 and ten of 0.07",
+       {{12, 99999}, {9, 99999}, {6, 99999}, {0.07f, 10}},
+       {{4166, 0, 1, 10}, 1, 1.3f, 1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare({{50000}}, c.cuts, false);
+    FindBestPattern(State.WorkStandards(1).Length, State.WorkStandards(1).Price,
+                    State.CuttingLengths, 1);
+    EXPECT_EQ(RecordOf(1, 1), c.expected);
+  }
+}
+
 TEST(PatternSearchTest, SlotsWithoutAPatternGetTheEmptyValues) {
   Prepare({{10, 5}}, {{6, 2}}, true);
   ChooseNextPattern();
