@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   clang-format locales
-  xvfb xdotool fonts-liberation
+  xvfb xdotool fonts-liberation fonts-wine
   "$@"
 )
 
