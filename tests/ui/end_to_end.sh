@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display, used as a person would: Start, type a problem, switch
+# on the waste summary and the reference in the configuration panel, Alt+F, answer the reference
+# box, View & Print with a stand-in editor, Exit. Checks last.sol, the page files, tv3.cnf and
+# last.pro.
+# Usage: end_to_end.sh path/to/tresvane
+set -euo pipefail
+program=$(realpath "$1")
+
+work=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# Xvfb picks a free display and names it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null || fail "no virtual display"
+
+# The stand-in editor notes what it was asked to open.
+cat >"$work/editor.sh" <<'SH'
+#!/bin/sh
+printf '%s' "$1" > "$(dirname "$0")/opened.txt"
+SH
+chmod +x "$work/editor.sh"
+
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+tabs() { for _ in $(seq "$1"); do keys Tab; done; }
+wait_for_file() {
+  for _ in $(seq 100); do [[ -e "$1" ]] && return 0; sleep 0.1; done
+  fail "$1 was not written"
+}
+# A file's lines without their CR LF ends.
+lines() { tr -d '\r' <"$1"; }
+
+(cd "$work" && exec env TRESVANE_EDITOR="$work/editor.sh" "$program") &
+app=$!
+
+start=$(window '^Form1$')
+[[ -n "$start" ]] || fail "the start window did not open"
+focus "$start"
+keys Return  # Start has the focus
+main=$(window '^ $')
+[[ -n "$main" ]] || fail "the main window did not open"
+wait_for_file "$work/readme.txt"
+wait_for_file "$work/tv30-404.txt"
+focus "$main"
+
+# One standard length 6 at 20; 11 pieces each of 4.3 and 1.65. The focus starts in the first
+# length; eleven Tabs lead from the first price to the first cutting length.
+type_text 6; keys Tab; type_text 20
+tabs 11; type_text 4.3; keys Tab; type_text 11; keys Tab; type_text 1.65; keys Tab; type_text 11
+
+# Configure, tick "Waste Summary" and "Reference" (their places in the panel), Ok.
+keys alt+c
+sleep 0.5
+xdotool mousemove --window "$main" 540 304 click 1
+xdotool mousemove --window "$main" 530 344 click 1
+sleep 0.3
+keys alt+o
+sleep 0.5
+[[ "$(cat "$work/tv3.cnf")" == $'#TRUE#,#TRUE#,66\r' ]] || fail "tv3.cnf: $(cat -A "$work/tv3.cnf")"
+
+keys alt+f
+reference=$(window '^Reference$')
+[[ -n "$reference" ]] || fail "the reference box did not open"
+focus "$reference"
+type_text "U channel Aluminium."
+keys Return
+wait_for_file "$work/last.sol"
+sleep 0.5
+
+cat >"$work/expected.sol" <<'SOL'
+STANDARD LENGTHS    CUTTING DETAILS                WASTE SUMMARY                   DD-MMM-YYYY
+----------------    ---------------                -------------                      HH:MM XM
+
+Length  Quantity    Num. x Length                  No.  Material     Total     Money     Total
+   (Price)(Total)                                  [x]     Waste     Waste     Waste     Waste
+----------------    ---------------------------    -------------------------------------------
+      6       11       1 x    4.3    1 x   1.65     11      0.05      0.55      0.17      1.87
+   (20.00)(   11)
+----------------    ---------------------------    -------------------------------------------
+Method Used    => A                                 11                0.55                1.87
+Total  Cost    =>          220.00
+----------------           ======                  Waste Material = 0.83 %      Money = 0.85 %
+
+Reference      =>   U channel Aluminium.
+SOL
+# The date and the time are those of the run.
+lines "$work/last.sol" |
+  sed -E '1s/[0-9]{2}-[A-Z][a-z]{2}-[0-9]{4}$/DD-MMM-YYYY/; 2s/[0-9]{2}:[0-9]{2} [AP]M$/HH:MM XM/' \
+    >"$work/got.sol"
+diff "$work/expected.sol" "$work/got.sol" || fail "last.sol differs"
+[[ $(grep -c $'\r$' "$work/last.sol") == 14 ]] || fail "last.sol lines do not end in CR LF"
+
+# View & Print: the 94 columns in two pages of 66, and the editor on last.sol.
+focus "$main"
+keys alt+v
+wait_for_file "$work/opened.txt"
+[[ "$(cat "$work/opened.txt")" == "$work/last.sol" ]] || fail "editor got $(cat "$work/opened.txt")"
+[[ -e "$work/page1" && -e "$work/page2" && ! -e "$work/page3" ]] || fail "page files: $(ls "$work")"
+diff <(lines "$work/last.sol" | cut -c1-66) <(lines "$work/page1") || fail "page1 differs"
+diff <(lines "$work/last.sol" | cut -c67-132) <(lines "$work/page2") || fail "page2 differs"
+
+# Exit writes last.pro and ends the program.
+keys alt+x
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after Exit"
+wait "$app" || fail "the program ended with an error"
+app=
+[[ "$(lines "$work/last.pro")" == $'6,20\n , \n4.3,11\n1.65,11' ]] ||
+  fail "last.pro: $(cat -A "$work/last.pro")"
+echo "end-to-end run passed"
