@@ -6,6 +6,8 @@
 # Usage: end_to_end.sh path/to/tresvane
 set -euo pipefail
 program=$(realpath "$1")
+# The program shows its windows on the virtual display, whatever platform the other tests use.
+unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 xvfb=
