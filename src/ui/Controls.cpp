@@ -104,8 +104,14 @@ void BarLine::paintEvent(QPaintEvent*) {
   painter.setPen(pen);
   const qreal left = Px(shape_.band_left);
   const qreal y = Px(shape_.y) - this->y();
-  painter.drawLine(QPointF(shape_.x1 / qreal(TwipsPerPixel) - left, y),
-                   QPointF(shape_.x2 / qreal(TwipsPerPixel) - left, y));
+  const QPointF from(shape_.x1 / qreal(TwipsPerPixel) - left, y);
+  const QPointF to(shape_.x2 / qreal(TwipsPerPixel) - left, y);
+  // Qt draws nothing for a line of no length; a point drawn with the round pen is the dot.
+  if (shape_.x1 == shape_.x2) {
+    painter.drawPoint(from);
+  } else {
+    painter.drawLine(from, to);
+  }
 }
 
 }  // namespace tresvane

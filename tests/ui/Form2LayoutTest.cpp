@@ -354,6 +354,13 @@ TEST_F(MainWindowLayout, TheOptionGroupIsOneStopAtTheSelectedOption) {
   window_.Box(Option2)->setChecked(true);
   W(cmdHelpTip)->setFocus();
   EXPECT_EQ(FocusAfterTabs(window_, 2), Names({"Option2", "Check1"}));
+  // Within the group the arrow keys move the selection, and the Tab stop moves with it.
+  W(Option2)->setFocus();
+  QTest::keyClick(W(Option2), Qt::Key_Up);
+  EXPECT_TRUE(window_.Box(Option1)->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), W(Option1));
+  W(cmdHelpTip)->setFocus();
+  EXPECT_EQ(FocusAfterTabs(window_, 2), Names({"Option1", "Check1"}));
 }
 
 TEST_F(MainWindowLayout, TheShownPanelAddsItsControlsAfterConfigure) {

@@ -127,6 +127,40 @@ TEST_F(WindowPortTest, TheBarsEndsMove) {
   EXPECT_EQ(window_.Line(Line4)->X2(), 8827);
 }
 
+// The red columns of a bar as drawn, in pixels of the window.
+std::vector<int> RedColumns(BarLine* line) {
+  const QImage image = line->grab().toImage();
+  std::vector<int> columns;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixelColor(x, y) == QColor(255, 0, 0)) {
+        columns.push_back(line->x() + x);
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+TEST_F(WindowPortTest, ABarIsDrawnBetweenItsEndsAndAsADotWhenTheyMeet) {
+  BarLine* line = window_.Line(Line1);
+  port().SetLineX1(Line1, 7230);
+  port().SetLineX2(Line1, 9390);
+  std::vector<int> red = RedColumns(line);
+  ASSERT_FALSE(red.empty());
+  // From 482 to 626 pixels, and the round ends of a 5-pixel pen reach 2 or 3 further.
+  EXPECT_NEAR(red.front(), 482, 3);
+  EXPECT_NEAR(red.back(), 626, 3);
+  EXPECT_EQ(red.back() - red.front() + 1, static_cast<int>(red.size()));
+
+  port().SetLineX1(Line1, 8310);
+  port().SetLineX2(Line1, 8310);
+  red = RedColumns(line);
+  ASSERT_FALSE(red.empty());
+  EXPECT_NEAR(red.front(), 554, 3);
+  EXPECT_NEAR(red.back(), 554, 3);
+}
+
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
  public:
