@@ -25,9 +25,9 @@ struct StandardLength {
 };
 
 struct CuttingLength {
-  float Length = 0;            // 0 marks an empty row
-  std::int32_t Quantity = 0;   // pieces still to cut; never below 0 during a solve
-  float SortedLength = 0;      // copies taken right after the sort, the required quantities
+  float Length = 0;           // 0 marks an empty row
+  std::int32_t Quantity = 0;  // pieces still to cut; never below 0 during a solve
+  float SortedLength = 0;     // copies taken right after the sort, the required quantities
   std::int32_t SortedQuantity = 0;
   friend bool operator==(const CuttingLength&, const CuttingLength&) = default;
 };

@@ -14,7 +14,8 @@ void CountEntries();
 // Writes the standard rows back into txtSL/txtSP and empties the bars column of the method in use.
 void ShowStandardLengths();
 
-// Clears the totals, bar tallies, WastedBars and MaxLineColumns; WorkStandards from StandardLengths.
+// Clears the totals, bar tallies, WastedBars and MaxLineColumns; WorkStandards from
+// StandardLengths.
 void ResetSolution();
 
 }  // namespace tresvane
