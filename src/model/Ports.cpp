@@ -84,7 +84,11 @@ bool IsIndexed(Group g) {
 
 std::string ControlName(Control c) {
   std::string name = GroupName(c.group);
-  if (IsIndexed(c.group)) name += "(" + std::to_string(c.index) + ")";
+  if (IsIndexed(c.group)) {
+    name.push_back('(');
+    name.append(std::to_string(c.index));
+    name.push_back(')');
+  }
   return name;
 }
 
