@@ -70,13 +70,14 @@ type_text 6; keys Tab; type_text 20
 tabs 11; type_text 4.3; keys Tab; type_text 11; keys Tab; type_text 1.65; keys Tab; type_text 11
 
 # Configure, tick "Waste Summary" and "Reference" (their places in the panel), Ok.
+# A button pressed by its key fires a moment later; the waits leave it time on a busy machine.
 keys alt+c
-sleep 0.5
+sleep 1
 xdotool mousemove --window "$main" 540 304 click 1
 xdotool mousemove --window "$main" 530 344 click 1
 sleep 0.3
 keys alt+o
-sleep 0.5
+for _ in $(seq 100); do [[ "$(cat "$work/tv3.cnf")" == $'#TRUE#,#TRUE#,66\r' ]] && break; sleep 0.1; done
 [[ "$(cat "$work/tv3.cnf")" == $'#TRUE#,#TRUE#,66\r' ]] || fail "tv3.cnf: $(cat -A "$work/tv3.cnf")"
 
 keys alt+f
@@ -86,7 +87,7 @@ focus "$reference"
 type_text "U channel Aluminium."
 keys Return
 wait_for_file "$work/last.sol"
-sleep 0.5
+sleep 1
 
 cat >"$work/expected.sol" <<'SOL'
 STANDARD LENGTHS    CUTTING DETAILS                WASTE SUMMARY                   DD-MMM-YYYY
