@@ -48,23 +48,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
   return label;
 }
 
-enum class FieldKind { Entry, Result, Status };
-
-EntryField* MakeField(QWidget* parent, Control c, QRect place, FieldKind kind) {
-  auto* field = new EntryField(parent);
-  field->setObjectName(QString::fromStdString(ControlName(c)));
-  field->setGeometry(place);
-  field->setFont(SmallFont(kind == FieldKind::Status));
-  if (kind == FieldKind::Entry) {
-    field->SetTypedLimit(7);
-  } else {
-    // Result fields and the status line can be clicked into but are no Tab stops.
-    field->setFocusPolicy(Qt::ClickFocus);
-  }
-  if (kind == FieldKind::Result) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return field;
-}
-
 template <typename Button>
 Button* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect place,
                    const QFont& font) {
@@ -80,11 +63,6 @@ QPushButton* MakeCommand(QWidget* parent, const QString& name, const QString& ca
   auto* button = MakeButton<QPushButton>(parent, name, caption, place, font);
   button->setAutoDefault(true);  // Enter presses a focused button, as Space does
   return button;
-}
-
-template <typename Field, std::size_t N>
-Field* At(const std::array<Field*, N>& fields, int index) {
-  return index >= 1 && index <= static_cast<int>(N) ? fields[index - 1] : nullptr;
 }
 
 }  // namespace
@@ -109,6 +87,22 @@ Form2::Form2()
 
 Form2::~Form2() = default;
 
+EntryField* Form2::AddField(QWidget* parent, Control c, QRect place, FieldKind kind) {
+  auto* field = new EntryField(parent);
+  field->setObjectName(QString::fromStdString(ControlName(c)));
+  field->setGeometry(place);
+  field->setFont(SmallFont(kind == FieldKind::Status));
+  if (kind == FieldKind::Entry) {
+    field->SetTypedLimit(7);
+  } else {
+    // Result fields and the status line can be clicked into but are no Tab stops.
+    field->setFocusPolicy(Qt::ClickFocus);
+  }
+  if (kind == FieldKind::Result) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  fields_[c] = field;
+  return field;
+}
+
 void Form2::BuildStandardArea() {
   auto* label1 = MakeLabel(this, "Label1", "Standard Lengths", TwipsRect(180, 120, 1455, 735),
                            TimesNewRoman(15.75, true));
@@ -127,10 +121,10 @@ void Form2::BuildStandardArea() {
 
   for (int k = 1; k <= MaxStandardLengths; ++k) {
     const int top = 360 * k;
-    txtSL_[k - 1] = MakeField(this, txtSL(k), TwipsRect(1920, top, 735, 285), FieldKind::Entry);
-    txtSP_[k - 1] = MakeField(this, txtSP(k), TwipsRect(2760, top, 735, 285), FieldKind::Entry);
-    txtMon_[k - 1] = MakeField(this, txtMon(k), TwipsRect(5400, top, 735, 285), FieldKind::Result);
-    txtMat_[k - 1] = MakeField(this, txtMat(k), TwipsRect(6240, top, 735, 285), FieldKind::Result);
+    AddField(this, txtSL(k), TwipsRect(1920, top, 735, 285), FieldKind::Entry);
+    AddField(this, txtSP(k), TwipsRect(2760, top, 735, 285), FieldKind::Entry);
+    AddField(this, txtMon(k), TwipsRect(5400, top, 735, 285), FieldKind::Result);
+    AddField(this, txtMat(k), TwipsRect(6240, top, 735, 285), FieldKind::Result);
   }
 }
 
@@ -151,7 +145,7 @@ void Form2::BuildRunModeColumn() {
 }
 
 void Form2::BuildStatusArea() {
-  txtLong_ = MakeField(this, txtLong, TwipsRect(1920, 2580, 5055, 285), FieldKind::Status);
+  AddField(this, txtLong, TwipsRect(1920, 2580, 5055, 285), FieldKind::Status);
   progress_ = new QProgressBar(this);
   progress_->setObjectName("ProgressBar1");
   progress_->setGeometry(TwipsRect(1920, 2925, 5055, 225));
@@ -176,10 +170,8 @@ void Form2::BuildCuttingArea() {
     for (int r = 1; r <= 10; ++r) {
       const int i = 10 * p + r;
       const int top = 3480 + 360 * (r - 1);
-      txtL_[i - 1] =
-          MakeField(this, txtL(i), TwipsRect(length_left[p], top, 735, 285), FieldKind::Entry);
-      txtN_[i - 1] =
-          MakeField(this, txtN(i), TwipsRect(quantity_left[p], top, 735, 285), FieldKind::Entry);
+      AddField(this, txtL(i), TwipsRect(length_left[p], top, 735, 285), FieldKind::Entry);
+      AddField(this, txtN(i), TwipsRect(quantity_left[p], top, 735, 285), FieldKind::Entry);
     }
   }
 }
@@ -192,42 +184,37 @@ void Form2::BuildSummaryArea() {
   line4_ = new BarLine(this, {BlueText, 5, 7200, 9390, 1980, 7140, 9570});
   line4_->setObjectName("Line4");
 
+  // Two blocks of one shape: headings, then rows of money and material waste (amount and
+  // percent) and of the cost, at 360 twips from each other.
   struct Block {
-    int waste_top, percent_top, first_row_top;
+    int waste_top, percent_top, rows_top;
     const char *waste, *percent, *money, *material, *cost;
-    Group money_group, material_group;
-    Control cost_field;
-    std::array<EntryField*, 2>*money_fields, *material_fields;
-    EntryField** cost_widget;
     const char* money_caption;
+    Group money_fields, material_fields;
+    Control cost_field;
   };
   const Block blocks[] = {
-      {420, 360, 720, "Label4", "Label13", "Label6", "Label9", "Label10", Group::Text1,
-       Group::Text2, Text3, &text1_, &text2_, &text3_, "Money "},
-      {2160, 2100, 2460, "Label14", "Label15", "Label5", "Label11", "Label12", Group::Text4,
-       Group::Text5, Text6, &text4_, &text5_, &text6_, "Money"},
+      {420, 360, 720, "Label4", "Label13", "Label6", "Label9", "Label10", "Money ", Group::Text1,
+       Group::Text2, Text3},
+      {2160, 2100, 2460, "Label14", "Label15", "Label5", "Label11", "Label12", "Money",
+       Group::Text4, Group::Text5, Text6},
   };
   for (const Block& b : blocks) {
     MakeLabel(this, b.waste, "Waste", TwipsRect(8100, b.waste_top, 555, 255), SmallFont());
     MakeLabel(this, b.percent, "%", TwipsRect(9060, b.percent_top, 255, 255),
               MsSansSerif(9.75, true));
-    const int money_top = b.first_row_top;
+    const int money_top = b.rows_top;
     const int material_top = money_top + 360;
     const int cost_top = money_top + 720;
     MakeLabel(this, b.money, b.money_caption, TwipsRect(7200, money_top, 615, 255), SmallFont());
     MakeLabel(this, b.material, "Material", TwipsRect(7200, material_top, 615, 255), SmallFont());
     MakeLabel(this, b.cost, "Cost", TwipsRect(7200, cost_top, 615, 255), MsSansSerif(9.75, true));
-    for (int i = 1; i <= 2; ++i) {
-      const QRect money =
-          i == 1 ? TwipsRect(7800, money_top, 1035, 285) : TwipsRect(8880, money_top, 555, 285);
-      const QRect material = i == 1 ? TwipsRect(7800, material_top, 1035, 285)
-                                    : TwipsRect(8880, material_top, 555, 285);
-      (*b.money_fields)[i - 1] = MakeField(this, {b.money_group, i}, money, FieldKind::Result);
-      (*b.material_fields)[i - 1] =
-          MakeField(this, {b.material_group, i}, material, FieldKind::Result);
+    for (const auto& [group, top] :
+         {std::pair{b.money_fields, money_top}, std::pair{b.material_fields, material_top}}) {
+      AddField(this, {group, 1}, TwipsRect(7800, top, 1035, 285), FieldKind::Result);
+      AddField(this, {group, 2}, TwipsRect(8880, top, 555, 285), FieldKind::Result);
     }
-    *b.cost_widget =
-        MakeField(this, b.cost_field, TwipsRect(7800, cost_top, 1635, 285), FieldKind::Result);
+    AddField(this, b.cost_field, TwipsRect(7800, cost_top, 1635, 285), FieldKind::Result);
   }
 }
 
@@ -260,29 +247,29 @@ void Form2::BuildPanel() {
   check3_ = MakeButton<QCheckBox>(frame1_, "Check3", "Reference", TwipsRect(180, 1560, 1815, 240),
                                   panel_font);
   MakeLabel(frame1_, "Label3", "Page width", TwipsRect(240, 2100, 1155, 255), panel_font);
-  text7_ = MakeField(frame1_, Text7, TwipsRect(1440, 2040, 555, 360), FieldKind::Entry);
-  text7_->SetTypedLimit(4);
-  text7_->setAlignment(Qt::AlignCenter);
-  text7_->setFont(SmallFont(true));
+  EntryField* text7 = AddField(frame1_, Text7, TwipsRect(1440, 2040, 555, 360), FieldKind::Entry);
+  text7->SetTypedLimit(4);
+  text7->setAlignment(Qt::AlignCenter);
+  text7->setFont(SmallFont(true));
   MakeCommand(frame1_, "Command1", "&Ok", TwipsRect(240, 2880, 1755, 495), Arial(12, true));
   frame1_->hide();
 }
 
 void Form2::SetTabOrder() {
   std::vector<QWidget*> order;
-  for (int k = 0; k < MaxStandardLengths; ++k) {
-    order.push_back(txtSL_[k]);
-    order.push_back(txtSP_[k]);
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    order.push_back(Field(txtSL(k)));
+    order.push_back(Field(txtSP(k)));
   }
-  for (int i = 0; i < CuttingFieldRows; ++i) {
-    order.push_back(txtL_[i]);
-    order.push_back(txtN_[i]);
+  for (int i = 1; i <= CuttingFieldRows; ++i) {
+    order.push_back(Field(txtL(i)));
+    order.push_back(Field(txtN(i)));
   }
   for (const char* name : {"cmdFind", "cmdView", "cmdSave", "cmdLoad", "cmdNew", "cmdExit"}) {
     order.push_back(Button(name));
   }
   order.insert(order.end(), {cmdHelpTip_, option1_, option2_, check1_, Button("cmdConfig"), check2_,
-                             text7_, Button("Command1"), check3_});
+                             Field(Text7), Button("Command1"), check3_});
   for (std::size_t n = 1; n < order.size(); ++n) setTabOrder(order[n - 1], order[n]);
   KeepOneTabStopForMethods();
 }
@@ -310,21 +297,21 @@ void Form2::ConnectActions() {
   on("cmdExit", [this] { Exit(); });
   on("cmdConfig", [] { ShowSettings(); });
   on("Command1", [] { StoreSettings(); });
-  on("cmdHelpTip", [this] { ShowGuidelines(); });
+  on("cmdHelpTip", [] { Form3::Open(); });
 }
 
 void Form2::Open() {
   show();
   ConnectPorts(*window_port_, *platform_port_);
   for (int i = MaxCuttingLengths + 1; i <= CuttingFieldRows; ++i) {
-    txtL_[i - 1]->setEnabled(false);
-    txtN_[i - 1]->setEnabled(false);
+    Field(txtL(i))->setEnabled(false);
+    Field(txtN(i))->setEnabled(false);
   }
   option1_->setChecked(true);
   LoadSettings();
   raise();
   activateWindow();
-  txtSL_[0]->setFocus(Qt::OtherFocusReason);
+  Field(txtSL(1))->setFocus(Qt::OtherFocusReason);
 }
 
 // last.pro is written before the window closes. When it cannot be written the window stays open
@@ -336,8 +323,6 @@ void Form2::Exit() {
   }
   close();
 }
-
-void Form2::ShowGuidelines() { Form3::Open(); }
 
 QWidget* Form2::Widget(Control c) const {
   switch (c.group) {
@@ -362,38 +347,8 @@ QWidget* Form2::Widget(Control c) const {
 }
 
 EntryField* Form2::Field(Control c) const {
-  switch (c.group) {
-    case Group::txtSL:
-      return At(txtSL_, c.index);
-    case Group::txtSP:
-      return At(txtSP_, c.index);
-    case Group::txtMon:
-      return At(txtMon_, c.index);
-    case Group::txtMat:
-      return At(txtMat_, c.index);
-    case Group::txtL:
-      return At(txtL_, c.index);
-    case Group::txtN:
-      return At(txtN_, c.index);
-    case Group::Text1:
-      return At(text1_, c.index);
-    case Group::Text2:
-      return At(text2_, c.index);
-    case Group::Text4:
-      return At(text4_, c.index);
-    case Group::Text5:
-      return At(text5_, c.index);
-    case Group::Text3:
-      return text3_;
-    case Group::Text6:
-      return text6_;
-    case Group::Text7:
-      return text7_;
-    case Group::txtLong:
-      return txtLong_;
-    default:
-      return nullptr;
-  }
+  const auto it = fields_.find(c);
+  return it == fields_.end() ? nullptr : it->second;
 }
 
 QAbstractButton* Form2::Box(Control c) const {

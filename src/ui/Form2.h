@@ -4,9 +4,8 @@
 // command buttons and the configuration panel. Each button runs one action of the logic; the logic
 // reaches the controls through the window port, which maps its control names onto these widgets.
 
-#include <QPointer>
 #include <QWidget>
-#include <array>
+#include <map>
 #include <memory>
 
 #include "model/Ports.h"
@@ -24,7 +23,6 @@ namespace tresvane {
 
 class BarLine;
 class EntryField;
-class Form3;
 class QtPlatformPort;
 class QtWindowPort;
 
@@ -67,17 +65,13 @@ class Form2 : public QWidget {
   void SetTabOrder();
   void ConnectActions();
 
+  enum class FieldKind { Entry, Result, Status };
+  EntryField* AddField(QWidget* parent, Control c, QRect place, FieldKind kind);
+
   void Exit();
-  void ShowGuidelines();
   void KeepOneTabStopForMethods();
 
-  std::array<EntryField*, MaxStandardLengths> txtSL_{}, txtSP_{}, txtMon_{}, txtMat_{};
-  std::array<EntryField*, CuttingFieldRows> txtL_{}, txtN_{};
-  std::array<EntryField*, 2> text1_{}, text2_{}, text4_{}, text5_{};
-  EntryField* text3_ = nullptr;
-  EntryField* text6_ = nullptr;
-  EntryField* text7_ = nullptr;
-  EntryField* txtLong_ = nullptr;
+  std::map<Control, EntryField*> fields_;  // every text field, by the name the logic uses
   QProgressBar* progress_ = nullptr;
   QRadioButton* option1_ = nullptr;
   QRadioButton* option2_ = nullptr;
