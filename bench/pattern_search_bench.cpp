@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/State.h"
+#include "solver/PatternEnumeration.h"
 #include "solver/PatternSearch.h"
 
 namespace tresvane {
@@ -64,6 +65,7 @@ void FindBestPatternOnce(benchmark::State& bench, float bar, const std::vector<C
   for (auto _ : bench) {
     // A new quantity in every call, so that no call reads the sums its predecessor kept.
     State.CuttingLengths(MaxCuttingLengths).Quantity ^= 1;
+    patterns::ForgetKeptVectors();
     FindBestPattern(State.WorkStandards(1).Length, State.WorkStandards(1).Price,
                     State.CuttingLengths, 1);
     benchmark::DoNotOptimize(State.BestPatterns(1).Bars);
@@ -87,6 +89,9 @@ void WholeSolve(benchmark::State& bench, const std::vector<Standard>& standards,
                 const std::vector<Cut>& cuts) {
   std::int64_t steps = 0;
   for (auto _ : bench) {
+    bench.PauseTiming();
+    patterns::ForgetKeptVectors();
+    bench.ResumeTiming();
     Prepare(standards, cuts);
     while (State.RemainingPieces > 0) {
       ChooseNextPattern();

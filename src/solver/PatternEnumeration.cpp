@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 namespace tresvane::patterns {
@@ -409,7 +410,40 @@ KeptVector SearchLiteral(const CountRanges& ranges) {
   return Literal(ranges).Run();
 }
 
-KeptVector SearchBestVector(const CountRanges& ranges) {
+namespace {
+
+// The same bar against the same count ranges always keeps the same vector. A solve meets the
+// same ranges again in later steps, and the Advanced search solves one problem in up to 720
+// orders, so the vectors kept are remembered (up to a bound, then forgotten all at once).
+class KeptVectorMemo {
+ public:
+  const KeptVector* Find(const CountRanges& ranges) const {
+    auto it = kept_.find(ranges);
+    return it == kept_.end() ? nullptr : &it->second;
+  }
+  void Forget() { kept_.clear(); }
+  void Remember(const CountRanges& ranges, const KeptVector& kept) {
+    if (kept_.size() >= kMaxEntries) kept_.clear();
+    kept_.emplace(ranges, kept);
+  }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const CountRanges& r) const {
+      std::size_t h = std::hash<float>{}(r.length) ^ static_cast<std::size_t>(r.rows);
+      for (int i = 0; i < MaxCuttingLengths; ++i) {
+        h = h * 1000003 ^ std::hash<float>{}(r.cut[i]);
+        h = h * 1000003 ^ static_cast<std::size_t>(r.lower[i]);
+        h = h * 1000003 ^ static_cast<std::size_t>(r.upper[i]);
+      }
+      return h;
+    }
+  };
+  static constexpr std::size_t kMaxEntries = 1 << 16;
+  std::unordered_map<CountRanges, KeptVector, Hash> kept_;
+};
+
+KeptVector SearchUnremembered(const CountRanges& ranges) {
   if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   const WholeRanges r = ToWhole(ranges);
@@ -417,6 +451,19 @@ KeptVector SearchBestVector(const CountRanges& ranges) {
   const std::int64_t budget = LastSumSets().Serve(r) ? kShortSearch : DepthFirstBudget(r);
   if (auto kept = DepthFirst(r, budget).Run()) return *kept;
   return SearchReachableSums(ranges);
+}
+
+KeptVectorMemo memo;
+
+}  // namespace
+
+void ForgetKeptVectors() { memo.Forget(); }
+
+KeptVector SearchBestVector(const CountRanges& ranges) {
+  if (const KeptVector* kept = memo.Find(ranges)) return *kept;
+  const KeptVector kept = SearchUnremembered(ranges);
+  memo.Remember(ranges, kept);
+  return kept;
 }
 
 }  // namespace tresvane::patterns

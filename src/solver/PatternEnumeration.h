@@ -70,6 +70,10 @@ KeptVector SearchLiteral(const CountRanges& ranges);
 
 // The search FindBestPattern uses: depth first while that is cheap, reachable sums when it is
 // not, the literal enumeration for values that are not whole hundredths.
+// Vectors already kept for the same ranges are remembered and served again.
 KeptVector SearchBestVector(const CountRanges& ranges);
+
+// Forgets the remembered vectors, so a benchmark can time a first solve again.
+void ForgetKeptVectors();
 
 }  // namespace tresvane::patterns
