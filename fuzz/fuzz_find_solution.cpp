@@ -388,6 +388,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Problem problem = Decode(in, &waste_summary, &reference_on);
   ShowProblem(problem, waste_summary, reference_on);
 
+  // The fuzzer writes its findings relative to the directory it was started in.
+  static const fs::path started_in = fs::current_path();
+  struct ReturnToStart {
+    ~ReturnToStart() { fs::current_path(started_in); }
+  } return_to_start;
   fs::current_path(WorkFolder());
   EmptyWorkFolder();
   State = ProblemState{};

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each of them for a bounded time,
 # starting from the seed corpus in fuzz/corpus/<target>/. Exits non-zero when a target finds an
-# input that crashes it, hangs it or breaks one of its rules; the input is kept in build/fuzz/.
+# input that crashes it, hangs it or breaks one of its rules; the input is kept in
+# build/fuzz/artifacts/<target>/.
 #
 # Usage: scripts/fuzz.sh [seconds-per-target] [target ...]
 #   seconds default to 30; targets default to every fuzz_*.cpp of fuzz/.
 #   FUZZ_JOBS=n runs n copies of each target side by side (default 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 
 seconds=${1:-30}
 shift || true
 jobs=${FUZZ_JOBS:-1}
-build=build/fuzz
+build=$root/build/fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_COMPILER=clang++ \
   -DTRESVANE_FUZZ=ON -DTRESVANE_UI=OFF -DTRESVANE_TESTS=OFF -DTRESVANE_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
@@ -31,21 +33,24 @@ for target in "$@"; do
   # New inputs go to a scratch corpus; the seeds in the repository are only read.
   scratch="$build/corpus/$target"
   artifacts="$build/artifacts/$target/"
-  mkdir -p "$scratch" "$artifacts"
+  work="$build/run/$target"
+  rm -rf "$work"
+  mkdir -p "$scratch" "$artifacts" "$work"
   echo "== fuzz $target for ${seconds}s"
-  log="$build/$target.log"
-  if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-    -jobs="$jobs" -workers="$jobs" -artifact_prefix="$artifacts" -print_final_stats=1 \
-    "$scratch" "fuzz/corpus/$target" >"$log" 2>&1; then
-    grep -h -E '^(stat::number_of_executed_units|Done [0-9]+ runs)' "$log" "$build"/fuzz-*.log \
-      2>/dev/null | tail -n 1 || true
+  # libFuzzer writes the logs of its jobs into the directory it runs in.
+  if (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 \
+    -rss_limit_mb=4096 -jobs="$jobs" -workers="$jobs" -artifact_prefix="$artifacts" \
+    -print_final_stats=1 "$scratch" "$root/fuzz/corpus/$target" >run.log 2>&1); then
+    runs=$(cat "$work"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
+      awk '{ n += $1 } END { print n + 0 }')
+    echo "$target: $runs runs, nothing found"
   else
-    tail -n 40 "$log"
+    tail -n 40 "$work"/fuzz-*.log "$work"/run.log 2>/dev/null | tail -n 60
     failed+=("$target")
   fi
 done
 
 if ((${#failed[@]})); then
-  echo "fuzzing found inputs that break: ${failed[*]} (see $build/artifacts/)"
+  echo "fuzzing found inputs that break: ${failed[*]} (kept in $build/artifacts/)"
   exit 1
 fi

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   clang-format locales
+  clang libclang-rt-14-dev
   xvfb xdotool fonts-liberation fonts-wine
   "$@"
 )

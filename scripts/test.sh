@@ -9,6 +9,7 @@ jobs=$(nproc)
 
 echo "== format check"
 git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
+  'fuzz/*.cpp' 'fuzz/*.h' \
   | xargs -r clang-format --dry-run -Werror
 
 echo "== full build"
@@ -21,3 +22,15 @@ echo "== build without the window layer"
 cmake -S . -B build/core -G Ninja -DTRESVANE_UI=OFF -DTRESVANE_BENCH=OFF -DTRESVANE_WERROR=ON
 cmake --build build/core -j "$jobs"
 (cd build/core && ctest --output-on-failure -j "$jobs")
+
+# GCC's warnings under the sanitizers include false alarms (inside <regex>, for one); the builds
+# above keep the code warning-free, so this one does not turn warnings into errors.
+echo "== whole test suite under the address and undefined-behaviour sanitizers"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESVANE_SANITIZE=ON \
+  -DTRESVANE_BENCH=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS"
+cmake --build build/asan -j "$jobs"
+(cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+
+echo "== fuzz targets, 30 s each"
+bash scripts/fuzz.sh 30
