@@ -8,15 +8,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FakePorts.h"
+#include "files/Configuration.h"
 #include "files/DocumentationFiles.h"
 #include "files/ProblemFiles.h"
 #include "model/Ports.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
 #include "report/ViewAndPrint.h"
 #include "solver/FindCommand.h"
 
@@ -236,6 +239,216 @@ TEST(ManualExamplesTest, EveryReportInTheManualIsAnExample) {
                              manual[i].starts_with("Total  Cost    =>");
     EXPECT_TRUE(!report_line || covered[i])
         << "line " << i + 1 << " of the manual belongs to no example: " << manual[i];
+  }
+}
+
+// ---- Messages, dialog texts and the settings line that the manual quotes ----
+
+struct QuotedText {
+  const char* name;
+  std::function<void(ExampleRun&)> act;           // does what the user does, in the run's folder
+  std::function<std::string(ExampleRun&)> shown;  // what the program then shows or writes
+};
+
+std::string LastStatus(ExampleRun& run) { return run.window.Text(txtLong); }
+
+// A working directory that no longer exists: nothing can be written there, not even by root.
+void LoseTheWorkingDirectory(ExampleRun& run) {
+  const fs::path gone = run.dir.path() / "gone";
+  fs::create_directory(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+}
+
+void LoadFile(ExampleRun& run, const std::string& name, const std::string& content) {
+  WriteFile(run.dir.path() / name, content);
+  run.platform.dialog_answers.push_back((run.dir.path() / name).string());
+  LoadProblem();
+}
+
+const ManualExample Typed = {.name = "typed problem"};
+
+const QuotedText Quotes[] = {
+    {"a length without its quantity",
+     [](ExampleRun& run) {
+       run.window.Type(txtSL(1), "6");
+       run.window.Type(txtL(1), "5");
+       FindSolution();
+     },
+     LastStatus},
+    {"a cutting length too long",
+     [](ExampleRun& run) {
+       run.window.Type(txtSL(1), "6");
+       run.window.Type(txtL(1), "7");
+       run.window.Type(txtN(1), "1");
+       FindSolution();
+     },
+     LastStatus},
+    {"an empty file loaded", [](ExampleRun& run) { LoadFile(run, "notes.txt", ""); }, LastStatus},
+    {"a file with words in line 3",
+     [](ExampleRun& run) {
+       LoadFile(run, "notes.txt", CrLf({"6,20", " , ", "buy more"}));
+     },
+     LastStatus},
+    {"a file cut short", [](ExampleRun& run) { LoadFile(run, "notes.txt", CrLf({"6,20"})); },
+     LastStatus},
+    {"a file that is not there",
+     [](ExampleRun& run) {
+       run.platform.dialog_answers.push_back((run.dir.path() / "job-114.pro").string());
+       LoadProblem();
+     },
+     LastStatus},
+    {"a problem saved into a folder that is not there",
+     [](ExampleRun& run) {
+       run.window.Type(txtSL(1), "6");
+       run.platform.dialog_answers.push_back((run.dir.path() / "gone" / "job-114.pro").string());
+       SaveProblem();
+     },
+     LastStatus},
+    {"Exit where last.pro cannot be written",
+     [](ExampleRun& run) {
+       LoseTheWorkingDirectory(run);
+       SaveLastProblem();
+       fs::current_path(run.dir.path());
+     },
+     LastStatus},
+    {"Ok where tv3.cnf cannot be written",
+     [](ExampleRun& run) {
+       LoseTheWorkingDirectory(run);
+       StoreSettings();
+       fs::current_path(run.dir.path());
+     },
+     LastStatus},
+    {"View & Print without an editor",
+     [](ExampleRun& run) {
+       run.platform.editor_available = false;
+       ViewAndPrint();
+     },
+     LastStatus},
+    {"a page file that cannot be written",
+     [](ExampleRun& run) {
+       const ManualExample wide = {
+           .name = "wide", .sample_file = "u-channel.pro", .waste_summary = true};
+       ExampleRun solved(wide);
+       solved.Solve();
+       fs::create_directories("page2/in the way");
+       ConnectPorts(run.window, run.platform);
+       ViewAndPrint();
+     },
+     LastStatus},
+    {"the Advanced search with one standard length",
+     [](ExampleRun& run) {
+       for (auto [field, text] :
+            Fields{{txtSL(1), "6"}, {txtSP(1), "20"}, {txtL(1), "4.3"}, {txtN(1), "11"}}) {
+         run.window.Type(field, text);
+       }
+       run.window.SetChecked(Option1, true);
+       run.window.SetChecked(Check1, true);
+       FindSolution();
+     },
+     LastStatus},
+    {"the Advanced search without a better order",
+     [](ExampleRun& run) {
+       for (auto [field, text] : Fields{{txtSL(1), "6"},
+                                        {txtSP(1), "30"},
+                                        {txtSL(2), "4"},
+                                        {txtSP(2), "22"},
+                                        {txtL(1), "4"},
+                                        {txtN(1), "2"}}) {
+         run.window.Type(field, text);
+       }
+       run.window.SetChecked(Option1, true);
+       run.window.SetChecked(Check1, true);
+       FindSolution();
+     },
+     LastStatus},
+    {"the first status of a solve",
+     [](ExampleRun& run) {
+       run.window.Type(txtSL(1), "6");
+       FindSolution();
+     },
+     [](ExampleRun& run) {
+       // Validation empties the status line first; the solve then says what it does.
+       const auto& history = run.window.status_history;
+       const auto first = std::ranges::find_if(
+           history, [](const std::string& text) { return !text.empty() && text != " "; });
+       return first == history.end() ? std::string() : *first;
+     }},
+    {"a read-me of another program",
+     [](ExampleRun&) {
+       WriteFile("readme.txt", "mine\r\n");
+       WriteDocumentationFiles();
+     },
+     LastStatus},
+    {"the save dialog's title", [](ExampleRun&) { SaveProblem(); },
+     [](ExampleRun& run) { return run.platform.asked.at(0).prompt_or_title; }},
+    {"the load dialog's title", [](ExampleRun&) { LoadProblem(); },
+     [](ExampleRun& run) { return run.platform.asked.at(0).prompt_or_title; }},
+    {"the reference prompt",
+     [](ExampleRun& run) {
+       State.ReferenceOn = true;
+       run.window.Type(txtSL(1), "6");
+       FindSolution();
+     },
+     [](ExampleRun& run) { return run.platform.asked.at(0).prompt_or_title; }},
+    {"the settings file as created", [](ExampleRun&) { LoadSettings(); },
+     [](ExampleRun&) {
+       std::vector<std::string> lines;
+       ReadLines("tv3.cnf", lines);
+       return lines.empty() ? "" : lines.front();
+     }},
+    {"the settings file with the waste summary and a width of 100",
+     [](ExampleRun& run) {
+       run.window.SetChecked(Check2, true);
+       run.window.Type(Text7, "100");
+       StoreSettings();
+     },
+     [](ExampleRun&) {
+       std::vector<std::string> lines;
+       ReadLines("tv3.cnf", lines);
+       return lines.empty() ? "" : lines.front();
+     }},
+};
+
+TEST(ManualQuotesTest, EveryQuotedTextIsTheProgramsOwn) {
+  const std::vector<std::string> manual = Manual();
+  std::string text;
+  for (const std::string& line : manual) text += line + "\n";
+  for (const QuotedText& quote : Quotes) {
+    SCOPED_TRACE(quote.name);
+    ExampleRun run(Typed);
+    quote.act(run);
+    const std::string shown = quote.shown(run);
+    ASSERT_FALSE(shown.empty());
+    // Messages stand in quotes, as they begin with a blank; a settings line stands alone.
+    const bool quoted = text.find("\"" + shown + "\"") != std::string::npos;
+    const bool alone = std::ranges::find(manual, "     " + shown) != manual.end();
+    EXPECT_TRUE(quoted || alone) << "the manual does not quote '" << shown << "'";
+  }
+}
+
+// The dialogs' file types, as the manual lists them.
+TEST(ManualQuotesTest, FileTypesOfTheDialogsAreListed) {
+  const std::vector<std::string> manual = Manual();
+  ExampleRun run(Typed);
+  SaveProblem();
+  LoadProblem();
+  ASSERT_EQ(run.platform.asked.size(), 2u);
+  for (const auto& dialog : run.platform.asked) {
+    const std::string& filters = dialog.title_or_filters;
+    // Pairs of description and pattern; the descriptions are shown without their leading blank.
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+      const std::size_t bar = filters.find('|', start);
+      parts.push_back(filters.substr(start, bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+      const std::string description = parts[i].substr(parts[i].find_first_not_of(' '));
+      EXPECT_NE(std::ranges::find(manual, "     " + description), manual.end())
+          << "the manual does not list '" << description << "'";
+    }
   }
 }
 
