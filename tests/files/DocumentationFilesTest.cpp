@@ -2,10 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -231,6 +231,42 @@ std::vector<std::string> HeadingTexts(const std::vector<Heading>& headings) {
   return texts;
 }
 
+// A section number such as "3.1 " at the start.
+bool IsNumbered(std::string_view text) {
+  return text.size() > 4 && text[0] >= '1' && text[0] <= '9' && text[1] == '.' &&
+         std::isdigit(static_cast<unsigned char>(text[2])) && text[3] == ' ';
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The word "spec", "specs", "specification(s)" or a "Part 2"-like reference to a design document.
+bool MentionsADesignDocument(std::string_view line) {
+  const std::string lower = Lowered(line);
+  const auto is_letter = [&](std::size_t i) {
+    return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i]));
+  };
+  for (std::size_t at = lower.find("spec"); at != std::string::npos;
+       at = lower.find("spec", at + 1)) {
+    if (at > 0 && is_letter(at - 1)) continue;
+    std::size_t end = at + 4;
+    if (lower.compare(end, 9, "ification") == 0) end += 9;
+    if (end < lower.size() && lower[end] == 's') ++end;
+    if (!is_letter(end)) return true;
+  }
+  for (std::size_t at = lower.find("part "); at != std::string::npos;
+       at = lower.find("part ", at + 1)) {
+    if ((at == 0 || !is_letter(at - 1)) && at + 5 < lower.size() &&
+        std::isdigit(static_cast<unsigned char>(lower[at + 5]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Document {
   const char* file;
   int expected_lines;
@@ -278,9 +314,8 @@ TEST_P(DocumentFormTest, EveryHeadingIsUnderlinedByItsLength) {
 }
 
 TEST_P(DocumentFormTest, SpeaksOfTheProgramOnly) {
-  const std::regex forbidden(R"(\bspec(ification)?s?\b|\bPart [0-9])", std::regex::icase);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_FALSE(std::regex_search(lines[i], forbidden)) << "line " << i + 1 << ": " << lines[i];
+    EXPECT_FALSE(MentionsADesignDocument(lines[i])) << "line " << i + 1 << ": " << lines[i];
   }
 }
 
@@ -316,9 +351,8 @@ TEST(DocumentStructureTest, ManualHasItsSectionsInOrderAndListed) {
   const std::vector<Heading> headings = Headings(lines);
   std::vector<std::string> numbered;
   std::vector<std::string> others;
-  const std::regex number(R"(^[1-9]\.[0-9] )");
   for (const Heading& h : headings) {
-    (std::regex_search(h.text, number) ? numbered : others).push_back(h.text);
+    (IsNumbered(h.text) ? numbered : others).push_back(h.text);
   }
   std::vector<std::string> numbers;
   for (const std::string& text : numbered) numbers.push_back(text.substr(0, 3));
@@ -335,14 +369,14 @@ TEST(DocumentStructureTest, ManualHasItsSectionsInOrderAndListed) {
   const auto contents =
       std::ranges::find_if(headings, [](const Heading& h) { return h.text == "Contents"; });
   ASSERT_NE(contents, headings.end());
-  const auto first_section = std::ranges::find_if(
-      headings, [&](const Heading& h) { return std::regex_search(h.text, number); });
+  const auto first_section =
+      std::ranges::find_if(headings, [](const Heading& h) { return IsNumbered(h.text); });
   ASSERT_NE(first_section, headings.end());
   ASSERT_LT(contents->line, first_section->line);
   std::vector<std::string> listed;
   for (std::size_t i = contents->line + 1; i < first_section->line - 1; ++i) {
     const std::string entry = Trimmed(lines[i]);
-    if (std::regex_search(entry, number)) listed.push_back(entry);
+    if (IsNumbered(entry)) listed.push_back(entry);
   }
   EXPECT_EQ(listed, numbered);
 }
