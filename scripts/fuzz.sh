@@ -36,11 +36,13 @@ for target in "$@"; do
   work="$build/run/$target"
   rm -rf "$work"
   mkdir -p "$scratch" "$artifacts" "$work"
+  seeds=()
+  if [[ -d "$root/fuzz/corpus/$target" ]]; then seeds=("$root/fuzz/corpus/$target"); fi
   echo "== fuzz $target for ${seconds}s"
   # libFuzzer writes the logs of its jobs into the directory it runs in.
   if (cd "$work" && "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=4096 -jobs="$jobs" -workers="$jobs" -artifact_prefix="$artifacts" \
-    -print_final_stats=1 "$scratch" "$root/fuzz/corpus/$target" >run.log 2>&1); then
+    -print_final_stats=1 "$scratch" "${seeds[@]}" >run.log 2>&1); then
     runs=$(cat "$work"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
       awk '{ n += $1 } END { print n + 0 }')
     echo "$target: $runs runs, nothing found"
