@@ -10,6 +10,7 @@ packages=(
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool fonts-liberation fonts-wine
+  desktop-file-utils appstream dpkg-dev
   "$@"
 )
 

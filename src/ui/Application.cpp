@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -13,7 +12,9 @@ namespace tresvane {
 void PrepareApplication() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon())));
+  QApplication::setWindowIcon(ProgramIcon());
+  // Wayland desktops match the windows to the menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tresvane.Tresvane"));
   QApplication::setQuitOnLastWindowClosed(true);
 }
 

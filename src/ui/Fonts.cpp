@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace tresvane {
@@ -28,9 +29,14 @@ QFont MakeFont(const QStringList& families, double points, int weight) {
 
 int Weight(bool bold) { return bold ? QFont::Bold : QFont::Normal; }
 
+// Qt scales the windows for screens denser than 96 dots per inch (device pixel ratio above 1); a
+// bitmap face has no glyphs drawn for those sizes.
+bool ScreensScaled() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+
 }  // namespace
 
 QFont MsSansSerif(double points, bool bold) {
+  if (ScreensScaled()) return MakeFont({QStringLiteral("Liberation Sans")}, points, Weight(bold));
   LoadBitmapSansSerif();
   const QString name = QStringLiteral("MS Sans Serif");
   // Qt draws no bold from a bitmap face; bold text takes the stand-in then.

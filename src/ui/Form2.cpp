@@ -111,7 +111,7 @@ void Form2::BuildStandardArea() {
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
   image1->setGeometry(TwipsRect(480, 1320, 480, 480));
-  image1->setPixmap(QPixmap::fromImage(DrawProgramIcon()));
+  image1->setPixmap(ProgramIconPixmap(devicePixelRatioF()));
   image1->setScaledContents(true);
 
   MakeLabel(this, "Label7", "Length", TwipsRect(1920, 120, 735, 255), SmallFont());

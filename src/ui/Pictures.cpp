@@ -136,23 +136,15 @@ QImage DrawTitlePicture() {
   return image;
 }
 
-QImage DrawProgramIcon() {
-  QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(20, 40, 110));
-  p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-  const qreal top = 13, height = 7;
-  DrawBar(p, QRectF(3, top, 10, height), QColor(150, 165, 185));
-  DrawBar(p, QRectF(14.5, top, 7, height), QColor(150, 165, 185));
-  DrawOffcut(p, QRectF(23, top, 6, height));
-  p.setPen(QPen(QColor(250, 215, 110), 1.5));
-  p.drawLine(QPointF(13.75, 6), QPointF(13.75, 26));
-  p.drawLine(QPointF(22.25, 6), QPointF(22.25, 26));
-  p.end();
-  return image;
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/program-icon-32.png"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/icons/program-icon-64.png"), QSize(64, 64));
+  return icon;
+}
+
+QPixmap ProgramIconPixmap(qreal device_pixel_ratio) {
+  return ProgramIcon().pixmap(QSize(32, 32), device_pixel_ratio);
 }
 
 }  // namespace tresvane
