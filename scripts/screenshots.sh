@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program on a virtual X display and saves a picture of every window into docs/images/:
 # the start window, the main window empty, with a solved problem and with its configuration
-# panel, and the guidelines window.
+# panel, and the guidelines window; then the report of the solved problem as the editor shows it,
+# and the solved problem once more on a screen of twice the density (QT_SCALE_FACTOR=2).
 # Usage: scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,8 @@ app=
 cleanup() {
   [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
   [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+  [[ -n "${app2:-}" ]] && kill "$app2" 2>/dev/null || true
+  [[ -n "${xvfb2:-}" ]] && kill "$xvfb2" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,3 +68,33 @@ keys alt+o
 xdotool mousemove --window "$main" 290 156 click 1
 guidelines=$(window '^Form3$')
 shoot "$guidelines" guidelines-window
+
+# The report of the worked example, in the editor's fixed-width face. ImageMagick reads % and \
+# in a label as escapes.
+report_text=$(tr -d '\r' <"$work/last.sol" | sed -e 's/\\/\\\\/g' -e 's/%/%%/g')
+convert -background white -fill black \
+  -font /usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf -pointsize 13 \
+  label:"$report_text" -bordercolor white -border 16 "$out/report.png"
+echo "saved docs/images/report.png"
+
+# The worked example once more, on a screen of twice the density: Qt scales the whole window.
+kill "$app" 2>/dev/null || true
+mkdir -p "$work/scale2"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display2" >/dev/null 2>&1 &
+xvfb2=$!
+for _ in $(seq 100); do [[ -s "$work/display2" ]] && break; sleep 0.1; done
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display2")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd "$work/scale2" && QT_SCALE_FACTOR=2 exec "$root/$build/src/app/tresvane") &
+app2=$!
+start=$(window '^Form1$')
+xdotool windowfocus --sync "$start"
+keys alt+s
+main=$(window '^ $')
+xdotool windowfocus --sync "$main"
+type_text 6; keys Tab; type_text 20
+tabs 11; type_text 4.3; keys Tab; type_text 11; keys Tab; type_text 1.65; keys Tab; type_text 11
+keys alt+f
+sleep 1
+shoot "$main" main-window-scale2
