@@ -36,8 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each standard length doubles the orders that the Advanced search solves and more; five keep
-// an input below a second (120 orders) while every path of the search is still taken.
+// Each standard length multiplies the orders that the Advanced search solves: five give 120
+// orders, a few milliseconds of work. One Advanced input in eight takes all six rows, for the
+// 720 orders of the largest search.
 constexpr int MaxAdvancedStandards = 5;
 
 struct Problem {
@@ -96,7 +97,8 @@ Problem Decode(FuzzedDataProvider& in, bool* waste_summary, bool* reference_on) 
   *waste_summary = flags & 4;
   *reference_on = flags & 8;
 
-  const int standards = p.advanced ? MaxAdvancedStandards : MaxStandardLengths;
+  const bool largest_search = (flags >> 4) % 8 == 0;
+  const int standards = p.advanced && !largest_search ? MaxAdvancedStandards : MaxStandardLengths;
   std::int64_t longest = 0;
   for (int k = 0; k < standards; ++k) {
     std::int64_t value = 0;
