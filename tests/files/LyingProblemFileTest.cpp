@@ -180,7 +180,8 @@ TEST_F(LyingProblemFileTest, FilesThatAreNoProblemLeaveTheWindowAsItWas) {
     std::string reason;
   };
   // A picture chosen under "All files": the start of a PNG file.
-  const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
+  constexpr char PngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+  const std::string picture(PngStart, sizeof PngStart - 1);
   const Case cases[] = {
       {"a picture", picture, "line 1 is not two numbers"},
       {"a file of NUL bytes", std::string(64, '\0'), "line 1 is not two numbers"},
