@@ -153,8 +153,10 @@ std::int32_t RoundToInt32(double x) {
 }
 
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t max_bytes) {
+  // Only a regular file is read: a folder holds no text, and opening a named pipe waits for a
+  // writer that may never come.
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::string text(max_bytes + 1, '\0');

@@ -37,7 +37,7 @@ float ClampToFloat(double x);
 std::int32_t RoundToInt32(double x);  // halves go to the even whole number
 
 // The first bytes of a file, at most max_bytes + 1 of them, so that a caller can tell a file that
-// is larger than it reads. Nothing when the file cannot be opened or read.
+// is larger than it reads. Nothing when it is no regular file or cannot be opened or read.
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t max_bytes);
 
 }  // namespace tresvane

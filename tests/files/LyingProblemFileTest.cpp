@@ -4,6 +4,8 @@
 // file, and the window and the tables are left as they were.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "FakePorts.h"
 #include "FilesFixture.h"
+#include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "model/State.h"
 #include "solver/FindCommand.h"
@@ -217,6 +220,26 @@ TEST_F(LyingProblemFileTest, FilesThatAreNoProblemLeaveTheWindowAsItWas) {
       EXPECT_EQ(State.CuttingLengths(i), before.CuttingLengths(i));
     }
   }
+}
+
+// A named pipe opened for reading waits for a writer; picked under "All files", or standing
+// where the settings are, it must not hold up the program.
+TEST_F(LyingProblemFileTest, NamedPipesAreRefusedWithoutWaiting) {
+  alarm(60);  // should the program wait after all, the test program ends instead of hanging
+  ASSERT_EQ(mkfifo((Folder("sheets") / "pipe.pro").c_str(), 0644), 0);
+  TypeFields({{txtSL(1), "6"}, {txtL(1), "4.3"}, {txtN(1), "11"}});
+  platform.dialog_answers = {(dir.path() / "sheets" / "pipe.pro").string()};
+  LoadProblem();
+  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot read pipe.pro !."});
+  EXPECT_EQ(window.Text(txtSL(1)), "6");
+
+  fs::current_path(dir.path());
+  ASSERT_EQ(mkfifo("tv3.cnf", 0644), 0);
+  State.PageWidth = 80;
+  LoadSettings();
+  EXPECT_EQ(State.PageWidth, 80);  // unreadable settings leave the settings in force
+  EXPECT_EQ(fs::status("tv3.cnf").type(), fs::file_type::fifo);
+  alarm(0);
 }
 
 }  // namespace
