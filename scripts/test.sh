@@ -29,7 +29,10 @@ echo "== whole test suite under the address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESVANE_SANITIZE=ON \
   -DTRESVANE_BENCH=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS"
 cmake --build build/asan -j "$jobs"
+# Qt on a real X display loads libraries that keep memory to the end; only those are suppressed.
+leaks_allowed="$PWD/scripts/lsan-suppressions.txt"
 (cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS="suppressions=$leaks_allowed" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
 
 echo "== fuzz targets, 30 s each"
