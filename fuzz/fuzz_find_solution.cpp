@@ -182,13 +182,14 @@ bool InUse(int k) {
   return State.StandardLengths(k).BarsToBuy >= 1 && State.StandardLengths(k).Length > 0;
 }
 
-// The text of a cutting length in its piece column, and that column's width.
+// The text of a cutting length in its piece column.
 std::string CutText(float length) {
   std::string text = NumberToSpacedText(ReadNumber(FormatByPattern(length, "#####.00")));
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
 }
 
+// A figure in its field as the report writes it: right-aligned, or whole when it is wider.
 std::string Fitted(std::string text, int width) {
   if (static_cast<int>(text.size()) > width && text.front() == ' ') text.erase(0, 1);
   if (static_cast<int>(text.size()) >= width) return text;
