@@ -23,8 +23,8 @@ cmake -S . -B build/core -G Ninja -DTRESVANE_UI=OFF -DTRESVANE_BENCH=OFF -DTRESV
 cmake --build build/core -j "$jobs"
 (cd build/core && ctest --output-on-failure -j "$jobs")
 
-# GCC's warnings under the sanitizers include false alarms (inside <regex>, for one); the builds
-# above keep the code warning-free, so this one does not turn warnings into errors.
+# Under the sanitizers GCC raises false alarms (maybe-uninitialized inside the standard library);
+# the builds above keep the code warning-free, so this one does not turn warnings into errors.
 echo "== whole test suite under the address and undefined-behaviour sanitizers"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESVANE_SANITIZE=ON \
   -DTRESVANE_BENCH=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS"
