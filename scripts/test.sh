@@ -30,10 +30,11 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESVANE_S
   -DTRESVANE_BENCH=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS"
 cmake --build build/asan -j "$jobs"
 # Qt on a real X display loads libraries that keep memory to the end; only those are suppressed.
+# The slowest test takes seconds here; one that waits for minutes has hung.
 leaks_allowed="$PWD/scripts/lsan-suppressions.txt"
 (cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS="suppressions=$leaks_allowed" \
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure --timeout 300 -j "$jobs")
 
 echo "== fuzz targets, 30 s each"
 bash scripts/fuzz.sh 30
