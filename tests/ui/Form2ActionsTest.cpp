@@ -233,8 +233,9 @@ auto ChooseFile(const QString& name) {
   return [name](QWidget& modal) {
     auto* edit = modal.findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
-    edit->clear();
-    QTest::keyClicks(edit, name);
+    // The whole name at once: typed key by key, the dialog's completer pops up and takes the
+    // Return on a slow machine.
+    edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
   };
 }
