@@ -75,6 +75,9 @@ void Rank(RowTable<Entry, MaxStandardLengths>& ranking, Value value, Takes takes
 
 double Round2(double x) { return RoundTo2ByFormat(x); }
 
+// The decimal a float stands for: the double of its shortest text.
+double AsDecimal(float x) { return std::isfinite(x) ? ReadNumber(NumberToText(x)) : x; }
+
 void AddToTotalsB(double n, double w, double ls, double ps) {
   SolutionTotals& t = State.TotalsB;
   t.StepMaterialWaste = Round2(n * w);
@@ -209,12 +212,16 @@ void ApplySelection() {
   StandardLength& standard = State.StandardLengths(slot);
   const std::int32_t bars = State.Selection.Bars;
   const double n = bars;
-  const double w = State.Selection.Waste;
+  // The figures enter the totals as the decimals they stand for (at most two places), not as
+  // their float values: 1000 bars at 999.99 cost 999990.00, not 999989.99.
+  const double w = AsDecimal(State.Selection.Waste);
+  const double ls = AsDecimal(standard.Length);
+  const double ps = AsDecimal(standard.Price);
   if (State.UseMethodA) {
-    AddToTotalsA(n, w, standard.Length, standard.Price);
+    AddToTotalsA(n, w, ls, ps);
     standard.BarsA = static_cast<float>(standard.BarsA + n);
   } else {
-    AddToTotalsB(n, w, standard.Length, standard.Price);
+    AddToTotalsB(n, w, ls, ps);
     standard.BarsB = static_cast<float>(standard.BarsB + n);
   }
   TakeCutPieces(slot, bars);

@@ -251,6 +251,29 @@ TEST_F(FindCommandTest, EachImprovementIsAnnounced) {
   EXPECT_EQ(window.Get(txtLong).text_colour, Blue);
 }
 
+// Totals are sums of two-decimal figures and come out exact to the cent, however many bars.
+TEST_F(FindCommandTest, TotalsAreExactToTheCent) {
+  struct Case {
+    const char* name;
+    Row standard;
+    Row cut;
+    double cost;
+    double material_waste;
+  };
+  const Case cases[] = {
+      {"a thousand bars at 999.99", {"10", "999.99"}, {"10", "1000"}, 999990.00, 0},
+      {"2273 bars with an offcut of 234.54", {"2234.54", "1"}, {"1000", "4546"}, 2273, 533109.42},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State = ProblemState{};
+    Type({c.standard}, {c.cut});
+    Click(false, false);
+    EXPECT_DOUBLE_EQ(State.TotalsA.Cost, c.cost);
+    EXPECT_DOUBLE_EQ(State.TotalsA.MaterialWaste, c.material_waste);
+  }
+}
+
 TEST_F(FindCommandTest, NoCuttingLengthStillWritesAReport) {
   Type({{"6", "20"}}, {});
   Click(false, false);
