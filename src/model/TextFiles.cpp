@@ -10,6 +10,9 @@ namespace tresvane {
 
 bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
   lines.clear();
+  // Only a regular file: opening a named pipe standing under the name would wait for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   std::string line;

@@ -12,7 +12,7 @@
 namespace tresvane {
 
 // Reads every line, without its line end (CR LF or a lone LF), trailing blanks kept.
-// Returns false when the file cannot be opened or read.
+// Returns false when it is not a regular file or cannot be opened or read.
 bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines);
 
 // Writes the lines, each followed by CR LF, as a complete new file that replaces the old one only
