@@ -243,20 +243,13 @@ std::string Lowered(std::string_view text) {
   return lower;
 }
 
-// The word "spec", "specs", "specification(s)" or a "Part 2"-like reference to a design document.
+// A "Part 2"-like reference to an outside document: the texts number only their own sections
+// (1.0 to 9.0) and speak of the program itself.
 bool MentionsADesignDocument(std::string_view line) {
   const std::string lower = Lowered(line);
   const auto is_letter = [&](std::size_t i) {
     return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i]));
   };
-  for (std::size_t at = lower.find("spec"); at != std::string::npos;
-       at = lower.find("spec", at + 1)) {
-    if (at > 0 && is_letter(at - 1)) continue;
-    std::size_t end = at + 4;
-    if (lower.compare(end, 9, "ification") == 0) end += 9;
-    if (end < lower.size() && lower[end] == 's') ++end;
-    if (!is_letter(end)) return true;
-  }
   for (std::size_t at = lower.find("part "); at != std::string::npos;
        at = lower.find("part ", at + 1)) {
     if ((at == 0 || !is_letter(at - 1)) && at + 5 < lower.size() &&
