@@ -2,29 +2,11 @@
 // report, and the Advanced search over every order of six standard lengths.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "FindClick.h"
 
-#include "app/HeadlessPorts.h"
-#include "model/State.h"
-#include "solver/FindCommand.h"
-#include "solver/PatternEnumeration.h"
-
-namespace tresvane {
+namespace tresvane::bench {
 namespace {
-
-struct Entry {
-  const char* length;
-  const char* second;  // the price of a standard length, the quantity of a cutting length
-};
-
-struct Problem {
-  std::vector<Entry> standards;
-  std::vector<Entry> cuts;
-};
 
 const Problem kTypical = {{{"6000", "60"},
                            {"5500", "56"},
@@ -57,50 +39,6 @@ const Problem kBoundedPiece = {
      {"54321.09", "544"}},
     {{"63", "99999"}, {"56", "99999"}, {"42", "99999"}, {"13.61", "343"}}};
 
-// A fresh working directory for the report files of one benchmark.
-class ScratchFolder {
- public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string name = (std::filesystem::temp_directory_path() / "tresvane-bench-XXXXXX").string();
-    path_ = mkdtemp(name.data());
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-
- private:
-  std::filesystem::path previous_, path_;
-};
-
-void Click(benchmark::State& bench, const Problem& problem, bool method_b, bool advanced) {
-  ScratchFolder folder;
-  HeadlessWindow window;
-  HeadlessPlatform platform("", "");
-  ConnectPorts(window, platform);
-  for (auto _ : bench) {
-    // Each click times a first solve of the problem, without the vectors an earlier one kept.
-    bench.PauseTiming();
-    patterns::ForgetKeptVectors();
-    bench.ResumeTiming();
-    State = ProblemState{};
-    for (std::size_t k = 0; k < problem.standards.size(); ++k) {
-      window.SetText(txtSL(static_cast<int>(k) + 1), problem.standards[k].length);
-      window.SetText(txtSP(static_cast<int>(k) + 1), problem.standards[k].second);
-    }
-    for (std::size_t i = 0; i < problem.cuts.size(); ++i) {
-      window.SetText(txtL(static_cast<int>(i) + 1), problem.cuts[i].length);
-      window.SetText(txtN(static_cast<int>(i) + 1), problem.cuts[i].second);
-    }
-    window.SetChecked(method_b ? Option2 : Option1, true);
-    window.SetChecked(Check1, advanced);
-    FindSolution();
-    benchmark::DoNotOptimize(State.TotalsA.Cost);
-  }
-  bench.SetLabel(window.Text(txtLong));
-}
-
 void BM_PlainPass_Typical(benchmark::State& b) { Click(b, kTypical, false, false); }
 void BM_PlainPass_Divisor(benchmark::State& b) { Click(b, kDivisor, false, false); }
 void BM_PlainPass_BoundedPiece(benchmark::State& b) { Click(b, kBoundedPiece, false, false); }
@@ -120,6 +58,6 @@ BENCHMARK(BM_AdvancedFind_Coprime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedFind_BoundedPiece)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-}  // namespace tresvane
+}  // namespace tresvane::bench
 
 BENCHMARK_MAIN();

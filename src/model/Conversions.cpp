@@ -367,7 +367,52 @@ double RoundHalfEven(double x, int decimals) {
 double RoundTo2ByFormat(double x) {
   // Infinity and NaN have no digits to round; they stay what they are.
   if (!std::isfinite(x)) return x;
+  // The totals are rounded after every step of every solve, so the common case goes without
+  // text: below a million, a value whose hundredths lie clearly off the half rounds the same on
+  // its 15-digit text as on its binary value (that text differs from it by under 1e-6 of a
+  // hundredth), and whole hundredths divided by 100 give the double that reads back.
+  if (std::fabs(x) < 1e6) {
+    const double hundredths = x * 100;
+    const double fraction = hundredths - std::floor(hundredths);
+    if (std::fabs(fraction - 0.5) > 1e-6) {
+      const double whole = std::round(hundredths);
+      return whole == 0 ? 0.0 : whole / 100;
+    }
+  }
   return ReadNumber(FormatByPattern(x, "######0.00"));
+}
+
+double DecimalValue(float x) {
+  // Short way: a float that is the nearest float to some two-decimal value below 100000 has that
+  // value as its seven-digit text, whose double is the whole hundredths divided by 100.
+  if (std::fabs(x) < 1e5f) {
+    const double whole = std::round(static_cast<double>(x) * 100);
+    if (static_cast<float>(whole / 100) == x) return whole == 0 ? 0.0 : whole / 100;
+  }
+  if (!std::isfinite(x)) return x;
+  return ReadNumber(NumberToText(x));
+}
+
+float Hundredths(float x) {
+  const double product = static_cast<double>(x) * 100;
+  // Short way: a product from 1 to 10^7 that lies within a quarter of its seventh significant
+  // digit of a whole number rounds to that whole number at seven digits.
+  const double size = std::fabs(product);
+  if (size >= 1 && size < 1e7) {
+    double unit = 1e-6;  // of the seventh significant digit
+    for (double decade = 10; decade <= size; decade *= 10) unit *= 10;
+    const double whole = std::round(product);
+    if (std::fabs(product - whole) < unit / 4) return static_cast<float>(whole);
+  }
+  std::array<char, 32> text{};
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), product, std::chars_format::general, 7);
+  const double read = ReadNumber(
+      std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())));
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (read > kMax) return std::numeric_limits<float>::infinity();
+  if (read < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(read);
 }
 
 std::string RightAlign(std::string_view text, int width, int blanks) {

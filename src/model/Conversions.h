@@ -64,6 +64,15 @@ double RoundHalfEven(double x, int decimals);
 // and NaN have no digits to round and are returned as they are.
 double RoundTo2ByFormat(double x);
 
+// The double of the decimal that NumberToText writes for x: ReadNumber(NumberToText(x)), so a
+// float 999.99 enters a sum as 999.99 and not as 999.989990234375.
+double DecimalValue(float x);
+
+// x times 100 written at seven significant digits and read back, as a float: every value with
+// two decimals up to 99999.99 becomes an exact whole number of hundredths (2.35 gives 235). The
+// product is rounded as the double it is: rounded to a float first, 8.1 would give 810.0001.
+float Hundredths(float x);
+
 // b blanks followed by the text, of which only the last w characters remain.
 std::string RightAlign(std::string_view text, int width, int blanks);
 

@@ -28,19 +28,6 @@ float ToFloat(double x) {
   return static_cast<float>(x);
 }
 
-// A length or price in hundredths: the product by 100 written at the seven significant digits
-// of a float and read back, so that 2.35 becomes exactly 235. The product is rounded to seven
-// digits as the double it is: rounded to a float first, 8.1 times 100 would be 810.0001, and a
-// bar of 16.2 would no longer hold two pieces of 8.1.
-float ToHundredths(float value) {
-  const double product = static_cast<double>(value) * 100.0;
-  std::array<char, 32> text{};
-  const auto written =
-      std::to_chars(text.data(), text.data() + text.size(), product, std::chars_format::general, 7);
-  const auto size = static_cast<std::size_t>(written.ptr - text.data());
-  return ToFloat(ReadNumber(std::string_view(text.data(), size)));
-}
-
 bool HoldsPiece(const BestPattern& pattern) {
   return std::any_of(pattern.Pieces.begin(), pattern.Pieces.end(), [](auto n) { return n > 0; });
 }
@@ -74,9 +61,6 @@ void Rank(RowTable<Entry, MaxStandardLengths>& ranking, Value value, Takes takes
 }
 
 double Round2(double x) { return RoundTo2ByFormat(x); }
-
-// The decimal a float stands for: the double of its shortest text.
-double AsDecimal(float x) { return std::isfinite(x) ? ReadNumber(NumberToText(x)) : x; }
 
 void AddToTotalsB(double n, double w, double ls, double ps) {
   SolutionTotals& t = State.TotalsB;
@@ -129,9 +113,9 @@ void TakeCutPieces(int slot, std::int32_t bars) {
 void FindBestPattern(float& length, float& price,
                      RowTable<CuttingLength, MaxCuttingLengths>& cutting, std::uint8_t row) {
   const int rows = CuttingRows();
-  length = ToHundredths(length);
-  price = ToHundredths(price);
-  for (int i = 1; i <= rows; ++i) cutting(i).Length = ToHundredths(cutting(i).Length);
+  length = Hundredths(length);
+  price = Hundredths(price);
+  for (int i = 1; i <= rows; ++i) cutting(i).Length = Hundredths(cutting(i).Length);
   State.PatternRow = row;
 
   std::array<float, MaxCuttingLengths> cut{};
@@ -214,9 +198,9 @@ void ApplySelection() {
   const double n = bars;
   // The figures enter the totals as the decimals they stand for (at most two places), not as
   // their float values: 1000 bars at 999.99 cost 999990.00, not 999989.99.
-  const double w = AsDecimal(State.Selection.Waste);
-  const double ls = AsDecimal(standard.Length);
-  const double ps = AsDecimal(standard.Price);
+  const double w = DecimalValue(State.Selection.Waste);
+  const double ls = DecimalValue(standard.Length);
+  const double ps = DecimalValue(standard.Price);
   if (State.UseMethodA) {
     AddToTotalsA(n, w, ls, ps);
     standard.BarsA = static_cast<float>(standard.BarsA + n);

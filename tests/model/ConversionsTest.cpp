@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Conversions.h"
@@ -310,6 +315,60 @@ TEST(RoundTo2ByFormatTest, HalvesAwayFromZero) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RoundTo2ByFormat(c.value), c.expected);
   }
+}
+
+// The rounding of totals takes a short way for common values; it must agree with its definition,
+// the pattern's text read back, on every kind of value a solve produces.
+TEST(RoundTo2ByFormatTest, AgreesWithTheFormattedText) {
+  std::mt19937_64 random(2026);
+  std::uniform_int_distribution<std::int64_t> cents(-99999999, 99999999);
+  std::uniform_int_distribution<int> bars(1, 99999);
+  std::uniform_real_distribution<double> anywhere(-2e6, 2e6);
+  for (int i = 0; i < 200000; ++i) {
+    const double two_decimals = static_cast<double>(cents(random)) / 100;
+    const double candidates[] = {
+        two_decimals,
+        two_decimals * bars(random),                               // a step's figure
+        two_decimals * 100 / (static_cast<double>(bars(random))),  // a percentage
+        static_cast<double>(cents(random)) / 1000 + 0.0005,        // near a half
+        static_cast<double>(static_cast<float>(two_decimals)),     // a float figure
+        anywhere(random),
+    };
+    for (double x : candidates) {
+      ASSERT_EQ(RoundTo2ByFormat(x), ReadNumber(FormatByPattern(x, "######0.00"))) << x;
+    }
+  }
+}
+
+// The decimal of a float and its hundredths take a short way for two-decimal values; both must
+// agree with their definitions through the texts, for those values and for any other float.
+TEST(DecimalValueTest, AgreesWithTheTextOfTheFloat) {
+  std::mt19937 random(18);
+  std::uniform_int_distribution<std::int32_t> cents(-9999999, 9999999);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int i = 0; i < 300000; ++i) {
+    float two_decimals = static_cast<float>(cents(random) / 100.0);
+    float any = std::bit_cast<float>(bits(random));
+    for (float x : {two_decimals, any}) {
+      if (!std::isfinite(x)) continue;
+      ASSERT_EQ(DecimalValue(x), ReadNumber(NumberToText(x))) << x;
+      std::array<char, 32> text{};
+      const auto end = std::to_chars(text.data(), text.data() + text.size(),
+                                     static_cast<double>(x) * 100, std::chars_format::general, 7);
+      const double read = ReadNumber(std::string_view(text.data(), end.ptr - text.data()));
+      if (std::fabs(read) <= std::numeric_limits<float>::max()) {
+        ASSERT_EQ(Hundredths(x), static_cast<float>(read)) << x;
+      }
+    }
+  }
+}
+
+TEST(DecimalValueTest, TwoDecimalValuesBecomeExactHundredths) {
+  EXPECT_EQ(Hundredths(8.1f), 810);
+  EXPECT_EQ(Hundredths(2.35f), 235);
+  EXPECT_EQ(Hundredths(99999.9f), 9999990);
+  EXPECT_EQ(DecimalValue(999.99f), 999.99);
+  EXPECT_EQ(DecimalValue(2.35f), 2.35);
 }
 
 TEST(RightAlignTest, KeepsTheLastCharacters) {
