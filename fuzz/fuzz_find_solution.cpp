@@ -290,9 +290,10 @@ void CheckReport(bool reference_on, bool advanced) {
       }
       Require(!line.pieces.empty(), "a cutting line cuts a piece");
       Require(used <= InHundredths(row.Length), "the pieces fit their bar");
+      // The totals take lengths and offcuts as the decimals they stand for.
       const auto offcut = static_cast<float>((InHundredths(row.Length) - used) / 100.0);
-      material_waste += RoundTo2ByFormat(static_cast<double>(offcut) * line.bars);
-      length_bought += RoundTo2ByFormat(static_cast<double>(row.Length) * line.bars);
+      material_waste += RoundTo2ByFormat(DecimalValue(offcut) * line.bars);
+      length_bought += RoundTo2ByFormat(DecimalValue(row.Length) * line.bars);
       bars += line.bars;
     }
     Require(next < lines.size(), "a group ends with its group line");
