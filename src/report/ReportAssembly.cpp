@@ -22,9 +22,11 @@ using Lines = std::vector<std::string>;
 
 bool Failed() { return !ReportFailure().empty(); }
 
-// C, the piece columns that the cutting lines use: at least one, at most the layout's.
+// C, the piece columns that the cutting lines use: at least one when there are any, at most the
+// layout's.
 int UsedPieceColumns() {
-  return std::clamp(static_cast<int>(State.MaxLineColumns), 1, PieceColumns());
+  const int n = PieceColumns();
+  return std::clamp(static_cast<int>(State.MaxLineColumns), std::min(n, 1), n);
 }
 
 bool BeginsWith(const std::string& line, char c) { return !line.empty() && line.front() == c; }

@@ -194,7 +194,7 @@ std::string PercentLine() {
 
 bool PricedReport() { return State.UseMethodA || (State.UseMethodB && State.AllPriced); }
 
-int PieceColumns() { return std::max<int>(State.CuttingCount, 1); }
+int PieceColumns() { return std::clamp<int>(State.CuttingCount, 0, MaxCuttingLengths); }
 
 std::string GroupLine(int k) {
   const StandardLength& row = State.StandardLengths(k);
