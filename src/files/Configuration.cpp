@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "files/FileFields.h"
-#include "files/FileMessages.h"
 #include "files/SettingsFileFormat.h"
 #include "model/Conversions.h"
 #include "model/Ports.h"
 #include "model/State.h"
+#include "model/StatusLine.h"
 #include "model/TextFiles.h"
 
 namespace tresvane {
@@ -31,7 +31,7 @@ void WriteSettings() {
   const std::string line =
       FormatSettingsLine(State.WasteSummaryOn, State.ReferenceOn, State.PageWidth);
   if (!WriteLinesReplacing(SettingsFile, {line})) {
-    ShowFileMessage(CannotWriteMessage(SettingsFile));
+    ShowProblemMessage(CannotWriteMessage(SettingsFile));
   }
 }
 

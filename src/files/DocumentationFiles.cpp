@@ -6,7 +6,7 @@
 #include "ManualText.h"
 #include "ReadmeText.h"
 #include "files/FileFields.h"
-#include "files/FileMessages.h"
+#include "model/StatusLine.h"
 #include "model/TextFiles.h"
 
 namespace tresvane {
@@ -84,7 +84,7 @@ bool WriteDocumentationFiles() {
     const std::optional<std::string> failure = WriteDocument(*document);
     if (!failure) continue;
     // The first failure is the one the user sees; the other file is still written.
-    if (all_written) ShowFileMessage(*failure);
+    if (all_written) ShowProblemMessage(*failure);
     all_written = false;
   }
   return all_written;

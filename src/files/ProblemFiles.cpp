@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "files/FileFields.h"
-#include "files/FileMessages.h"
 #include "files/NewProblem.h"
 #include "files/ProblemFileFormat.h"
 #include "model/Conversions.h"
 #include "model/EntryValidation.h"
 #include "model/Ports.h"
 #include "model/State.h"
+#include "model/StatusLine.h"
 #include "model/TextFiles.h"
 
 namespace tresvane {
@@ -71,23 +71,23 @@ ProblemToSave ProblemFromEntries() {
 
 bool WriteProblem(const fs::path& file) {
   if (WriteLinesReplacing(file, FormatProblemFile(ProblemFromEntries()))) return true;
-  ShowFileMessage(CannotWriteMessage(NameOf(file)));
+  ShowProblemMessage(CannotWriteMessage(NameOf(file)));
   return false;
 }
 
 std::optional<ProblemFileContent> ReadProblem(const fs::path& file) {
   const std::optional<std::string> text = ReadFileStart(file, MaxProblemFileBytes);
   if (!text) {
-    ShowFileMessage(CannotReadMessage(NameOf(file)));
+    ShowProblemMessage(CannotReadMessage(NameOf(file)));
     return std::nullopt;
   }
   if (text->size() > MaxProblemFileBytes) {
-    ShowFileMessage(CannotReadMessage(NameOf(file) + ": it is too large for a problem file"));
+    ShowProblemMessage(CannotReadMessage(NameOf(file) + ": it is too large for a problem file"));
     return std::nullopt;
   }
   ProblemFileReading reading = ParseProblemFile(*text);
   if (!reading.ok) {
-    ShowFileMessage(CannotReadMessage(NameOf(file) + ": " + reading.reason));
+    ShowProblemMessage(CannotReadMessage(NameOf(file) + ": " + reading.reason));
     return std::nullopt;
   }
   return reading.content;

@@ -382,6 +382,13 @@ double RoundTo2ByFormat(double x) {
   return ReadNumber(FormatByPattern(x, "######0.00"));
 }
 
+float ToFloat(double x) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (x > kMax) return std::numeric_limits<float>::infinity();
+  if (x < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(x);
+}
+
 double DecimalValue(float x) {
   // Short way: a float that is the nearest float to some two-decimal value below 100000 has that
   // value as its seven-digit text, whose double is the whole hundredths divided by 100.
@@ -409,10 +416,7 @@ float Hundredths(float x) {
       std::to_chars(text.data(), text.data() + text.size(), product, std::chars_format::general, 7);
   const double read = ReadNumber(
       std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())));
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (read > kMax) return std::numeric_limits<float>::infinity();
-  if (read < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(read);
+  return ToFloat(read);
 }
 
 std::string RightAlign(std::string_view text, int width, int blanks) {

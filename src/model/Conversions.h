@@ -64,6 +64,9 @@ double RoundHalfEven(double x, int decimals);
 // and NaN have no digits to round and are returned as they are.
 double RoundTo2ByFormat(double x);
 
+// x as a float; beyond the float range an infinity of its sign instead of an undefined cast.
+float ToFloat(double x);
+
 // The double of the decimal that NumberToText writes for x: ReadNumber(NumberToText(x)), so a
 // float 999.99 enters a sum as 999.99 and not as 999.989990234375.
 double DecimalValue(float x);

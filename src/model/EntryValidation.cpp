@@ -18,14 +18,6 @@ namespace {
 constexpr float kValueLimit = 99999.9f;
 constexpr std::int32_t kQuantityLimit = 99999;
 
-// A double beyond the float range becomes an infinity of its sign instead of an undefined cast.
-float ToFloat(double v) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (v > kMax) return std::numeric_limits<float>::infinity();
-  if (v < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
 // A length or price as typed: read, rounded to hundredths (halves to even), held as a float.
 float ReadHundredths(Control field) {
   return ToFloat(RoundHalfEven(ReadNumber(Window().Text(field)), 2));

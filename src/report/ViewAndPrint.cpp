@@ -6,6 +6,7 @@
 
 #include "model/Ports.h"
 #include "model/State.h"
+#include "model/StatusLine.h"
 #include "model/TextFiles.h"
 
 namespace tresvane {
@@ -34,13 +35,6 @@ std::vector<std::string> PageSlice(const std::vector<std::string>& report, int j
   return page;
 }
 
-void ShowProblem(const std::string& message) {
-  Window().SetBackColour(txtLong, White);
-  Window().SetTextColour(txtLong, Red);
-  Window().SetText(txtLong, message);
-  Window().Repaint(txtLong);
-}
-
 // Writes the page files that the report's first line needs; returns the names of those that
 // could not be written.
 std::string WritePageFiles(const std::vector<std::string>& report) {
@@ -65,10 +59,10 @@ void ViewAndPrint() {
   std::vector<std::string> report;
   if (ReadLines("last.sol", report)) {
     const std::string failed = WritePageFiles(report);
-    if (!failed.empty()) ShowProblem(CannotWriteMessage(failed));
+    if (!failed.empty()) ShowProblemMessage(CannotWriteMessage(failed));
   }
   if (!Platform().StartEditor("last.sol")) {
-    ShowProblem(" Cannot start a text editor for last.sol !.");
+    ShowProblemMessage(" Cannot start a text editor for last.sol !.");
   }
 }
 

@@ -22,13 +22,6 @@ std::vector<Control> HighlightedFields() {
   return {Text5(1), Text5(2)};
 }
 
-void PaintFields(const std::vector<Control>& fields, Rgb colour) {
-  for (Control field : fields) {
-    Window().SetBackColour(field, colour);
-    Window().Repaint(field);
-  }
-}
-
 std::int32_t Factorial(int n) {
   std::int32_t product = 1;
   for (int i = 2; i <= n; ++i) product *= i;

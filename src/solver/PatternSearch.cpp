@@ -21,13 +21,6 @@ constexpr float kNoPatternCostRate = 99999;
 
 int CuttingRows() { return std::clamp<int>(State.CuttingCount, 0, MaxCuttingLengths); }
 
-float ToFloat(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (x > kMax) return std::numeric_limits<float>::infinity();
-  if (x < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(x);
-}
-
 bool HoldsPiece(const BestPattern& pattern) {
   return std::any_of(pattern.Pieces.begin(), pattern.Pieces.end(), [](auto n) { return n > 0; });
 }

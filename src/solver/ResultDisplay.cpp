@@ -126,4 +126,11 @@ void ResortAndShowStandardRows() {
   ShowStandardRowsWithBars();
 }
 
+void PaintFields(const std::vector<Control>& fields, Rgb colour) {
+  for (Control field : fields) {
+    Window().SetBackColour(field, colour);
+    Window().Repaint(field);
+  }
+}
+
 }  // namespace tresvane

@@ -2,7 +2,15 @@
 
 // Writes the running totals, the bars to buy and the progress of a solve into the main window.
 
+#include <vector>
+
+#include "model/Ports.h"
+
 namespace tresvane {
+
+// Gives each field the background colour and repaints it at once: the highlighting of the
+// fields a solve fills or the search improves.
+void PaintFields(const std::vector<Control>& fields, Rgb colour);
 
 // After each step of a solve and after each improvement of the Advanced search.
 void ShowTotals();

@@ -6,6 +6,7 @@
 #include "model/EntryValidation.h"
 #include "model/Ports.h"
 #include "model/State.h"
+#include "model/StatusLine.h"
 #include "model/TextFiles.h"
 #include "report/ReportAssembly.h"
 #include "report/ReportFiles.h"
@@ -92,13 +93,6 @@ std::vector<Control> FilledFields() {
   return fields;
 }
 
-void PaintFields(const std::vector<Control>& fields, Rgb colour) {
-  for (Control field : fields) {
-    Window().SetBackColour(field, colour);
-    Window().Repaint(field);
-  }
-}
-
 // The steps of the basic solution's loop; false when a step found no pattern, which entry
 // validation rules out and which only inputs beyond its limits could reach.
 bool RunSteps() {
@@ -139,13 +133,6 @@ void AssembleReport() {
   JoinReport();
 }
 
-void ShowFailure(const std::string& message) {
-  Window().SetBackColour(txtLong, White);
-  Window().SetTextColour(txtLong, Red);
-  Window().SetText(txtLong, message);
-  Window().Repaint(txtLong);
-}
-
 void ShowDone() {
   Window().SetBackColour(txtLong, State.UseMethodA ? Red : Blue);
   Window().SetTextColour(txtLong, Yellow);
@@ -173,7 +160,7 @@ void SolveProblem() {
   if (!OpenReportFile()) {
     RemovePartFiles();
     Window().SetCaption(cmdHelpTip, "Help Tip");
-    ShowFailure(CannotWriteMessage("tiny1.sol"));
+    ShowProblemMessage(CannotWriteMessage("tiny1.sol"));
     return;
   }
   WriteReportHeader();
@@ -192,13 +179,13 @@ void SolveProblem() {
   if (!finished) {
     CloseReportFile();
     RemovePartFiles();
-    ShowFailure(" No cutting pattern fits the remaining pieces !.");
+    ShowProblemMessage(" No cutting pattern fits the remaining pieces !.");
     return;
   }
   AssembleReport();
   if (!ReportFailure().empty()) {
     RemovePartFiles();
-    ShowFailure(CannotWriteMessage(ReportFailure()));
+    ShowProblemMessage(CannotWriteMessage(ReportFailure()));
     return;
   }
   report_written = true;
