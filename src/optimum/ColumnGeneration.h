@@ -1,0 +1,29 @@
+#pragma once
+
+// Patterns generated from the linear relaxation ("at least as many pieces as asked"), and the
+// bound that relaxation proves.
+
+#include <vector>
+
+#include "optimum/Deadline.h"
+#include "optimum/IntegerJob.h"
+
+namespace tresvane::optimum {
+
+struct Relaxation {
+  std::vector<Pattern> patterns;  // the start patterns and every pattern generated
+  // No schedule is worth less than this, in units of IntegerJob::step (Farley's bound while
+  // patterns are still missing, the relaxation's value once none is).
+  double bound = 0;
+  bool complete = false;  // no pattern improves the relaxation: bound is its value
+};
+
+// `start` must cover every cutting row. Ends at the deadline with the bound reached so far.
+Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
+                            const Deadline& deadline);
+
+// Patterns that hold as many pieces of one cutting length as a bar and the quantity allow, one
+// per stock row and cutting length that fit together: together they cover every row.
+std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job);
+
+}  // namespace tresvane::optimum

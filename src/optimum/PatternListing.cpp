@@ -1,0 +1,79 @@
+#include "optimum/PatternListing.h"
+
+#include <algorithm>
+
+namespace tresvane::optimum {
+
+namespace {
+
+class Lister {
+ public:
+  Lister(const IntegerJob& job, std::size_t limit, const Deadline& deadline)
+      : job_(job), limit_(limit), deadline_(deadline), counts_(job.cuts.size(), 0) {}
+
+  // False when the listing was given up.
+  bool List(int stock, std::vector<Pattern>& out) {
+    stock_ = stock;
+    out_ = &out;
+    return Descend(0, Capacity(job_, stock));
+  }
+
+ private:
+  // Counts of cut i and beyond, with `room` left in sum c·(l + k) terms.
+  bool Descend(std::size_t i, std::int64_t room) {
+    const std::size_t m = job_.cuts.size();
+    const std::int64_t width = Width(job_, static_cast<int>(i));
+    const std::int64_t most = std::min(job_.cuts[i].quantity, room / width);
+    if (i + 1 == m) {
+      // The last count of a maximal pattern is as large as it can be.
+      counts_[i] = most;
+      return Leaf(room - most * width);
+    }
+    for (std::int64_t c = most; c >= 0; --c) {
+      counts_[i] = c;
+      if (!Descend(i + 1, room - c * width)) return false;
+    }
+    counts_[i] = 0;
+    return true;
+  }
+
+  bool Leaf(std::int64_t room) {
+    if (++visits_ % 4096 == 0 && deadline_.Passed()) return false;
+    // Too many leaves that are not maximal: listing would take longer than generating.
+    if (visits_ > 64 * (limit_ + 64)) return false;
+    bool any = false;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+      if (counts_[i] > 0) any = true;
+      if (counts_[i] < job_.cuts[i].quantity && Width(job_, static_cast<int>(i)) <= room) {
+        return true;
+      }
+    }
+    if (!any) return true;
+    if (out_->size() >= limit_) return false;
+    out_->push_back({stock_, counts_});
+    return true;
+  }
+
+  const IntegerJob& job_;
+  std::size_t limit_;
+  const Deadline& deadline_;
+  std::vector<std::int64_t> counts_;
+  int stock_ = 0;
+  std::vector<Pattern>* out_ = nullptr;
+  std::size_t visits_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<Pattern>> ListMaximalPatterns(const IntegerJob& job, std::size_t limit,
+                                                        const Deadline& deadline) {
+  std::vector<Pattern> patterns;
+  if (job.cuts.empty()) return patterns;
+  Lister lister(job, limit, deadline);
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    if (!lister.List(static_cast<int>(s), patterns)) return std::nullopt;
+  }
+  return patterns;
+}
+
+}  // namespace tresvane::optimum
