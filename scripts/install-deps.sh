@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
+  coinor-libcbc-dev
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool fonts-liberation fonts-wine

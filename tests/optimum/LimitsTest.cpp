@@ -1,0 +1,151 @@
+// The optimiser's limits: the saw cut, the time cap, a stop from another thread, a silent solver.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GreedyFind.h"
+#include "ScheduleChecks.h"
+#include "optimum/Optimum.h"
+#include "optimum/OptimumPlan.h"
+
+namespace tresvane {
+namespace {
+
+using testing::GreedyFind;
+using testing::IsValidSchedule;
+
+// Six standard lengths at nearly the same price per metre and four lengths in the largest
+// quantities the entries admit: far from provable in a moment.
+const testing::TypedProblem& HardProblem() {
+  static const testing::TypedProblem problem = {
+      {{"6000", "30"},
+       {"6500", "32.51"},
+       {"7000", "35.02"},
+       {"7500", "37.49"},
+       {"8000", "40.01"},
+       {"12000", "59.98"}},
+      {{"1234.56", "99999"}, {"987.65", "99999"}, {"567.89", "99999"}, {"311.11", "99999"}}};
+  return problem;
+}
+
+Plan HandPlan(Method method, const Problem& problem, std::vector<PlanStep> steps) {
+  Plan plan;
+  plan.method = method;
+  plan.priced = true;
+  plan.steps = std::move(steps);
+  plan.totals = TotalsOfSteps(problem, method, true, plan.steps);
+  return plan;
+}
+
+TEST(LimitsTest, SawCutFallsBetweenPiecesOnly) {
+  struct Row {
+    const char* name;
+    float saw_cut;
+    double optimum;  // length bought
+  };
+  // Bars of 10, three pieces of 3.3: 9.9 of pieces and two cuts between them.
+  const std::vector<Row> rows = {
+      {"no saw cut: one bar", 0, 10},
+      {"0.05 per cut: 9.9 + 0.1 fills the bar exactly", 0.05f, 10},
+      {"0.06 per cut: one piece must go to a second bar", 0.06f, 20},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Problem problem{{{10, 0}}, {{3.3f, 3}}, row.saw_cut};
+    const Plan greedy = HandPlan(Method::B, problem, {{1, 3, {1}, 6.7f}});
+    const Optimum best = Optimise(problem, Method::B, greedy, Limits{});
+    EXPECT_TRUE(IsValidSchedule(problem, best.plan));
+    EXPECT_TRUE(best.proven);
+    EXPECT_DOUBLE_EQ(ScheduleValue(problem, Method::B, best.plan), row.optimum);
+    // Waste is the bar less its pieces; the saw cut is not counted in it.
+    if (row.optimum == 10) {
+      ASSERT_EQ(best.plan.steps.size(), 1u);
+      EXPECT_FLOAT_EQ(best.plan.steps[0].waste, 0.1f);
+    }
+  }
+}
+
+TEST(LimitsTest, TotalsOfStepsAreTheFootersOfARealFind) {
+  const std::vector<testing::TypedProblem> problems = {
+      {{{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}}},
+      {{{"6.5", "31"}, {"6", "29"}, {"5.8", "28.5"}},
+       {{"2.35", "22"}, {"1.47", "24"}, {"1.05", "21"}, {"0.62", "21"}}},
+      {{{"6.5", ""}, {"6", "29"}}, {{"2.35", "22"}, {"1.47", "24"}}},
+  };
+  for (const auto& typed : problems) {
+    for (const Method method : {Method::A, Method::B}) {
+      if (method == Method::A && typed.stock[0].second.empty()) continue;
+      const SolvedFind found = GreedyFind(typed, method);
+      ASSERT_FALSE(found.plan.steps.empty());
+      EXPECT_EQ(TotalsOfSteps(found.problem, method, found.plan.priced, found.plan.steps),
+                found.plan.totals);
+      const Optimum best = Optimise(found.problem, method, found.plan, Limits{});
+      EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
+      EXPECT_EQ(best.plan.priced, found.plan.priced);
+      EXPECT_LE(ScheduleValue(found.problem, method, best.plan),
+                ScheduleValue(found.problem, method, found.plan));
+    }
+  }
+}
+
+TEST(LimitsTest, CapAndStopEndWithAValidScheduleAndABound) {
+  const SolvedFind found = GreedyFind(HardProblem(), Method::A);
+  const double greedy_value = ScheduleValue(found.problem, Method::A, found.plan);
+  struct Row {
+    const char* name;
+    std::chrono::milliseconds cap;
+    bool stop_first;
+  };
+  const std::vector<Row> rows = {
+      {"no time at all", std::chrono::milliseconds(0), false},
+      {"stopped before it starts", std::chrono::milliseconds(60000), true},
+      {"a short cap", std::chrono::milliseconds(50), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::stop_source stop;
+    if (row.stop_first) stop.request_stop();
+    Limits limits;
+    limits.time_cap = row.cap;
+    limits.stop = stop.get_token();
+    const Optimum best = Optimise(found.problem, Method::A, found.plan, limits);
+    EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
+    const double value = ScheduleValue(found.problem, Method::A, best.plan);
+    EXPECT_LE(value, greedy_value);
+    EXPECT_LE(best.lower_bound, value);
+    EXPECT_GE(best.lower_bound, 0);
+  }
+}
+
+TEST(LimitsTest, StopFromAnotherThreadEndsALongSearch) {
+  const SolvedFind found = GreedyFind(HardProblem(), Method::B);
+  std::stop_source stop;
+  Limits limits;
+  limits.time_cap = std::chrono::minutes(10);
+  limits.stop = stop.get_token();
+  Optimum best;
+  std::thread search([&] { best = Optimise(found.problem, Method::B, found.plan, limits); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  stop.request_stop();
+  search.join();  // returns: the stop reached the search
+  EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
+  EXPECT_LE(best.lower_bound, ScheduleValue(found.problem, Method::B, best.plan));
+}
+
+TEST(LimitsTest, SolverPrintsNothing) {
+  const SolvedFind listed = GreedyFind({{{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}}}, Method::A);
+  const SolvedFind hard = GreedyFind(HardProblem(), Method::A);
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  Optimise(listed.problem, Method::A, listed.plan, Limits{});
+  Limits short_cap;
+  short_cap.time_cap = std::chrono::milliseconds(300);
+  Optimise(hard.problem, Method::A, hard.plan, short_cap);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace tresvane
