@@ -14,6 +14,7 @@ class Deadline {
       : end_(Clock::now() + cap), stop_(std::move(stop)) {}
 
   bool Passed() const { return stop_.stop_requested() || Clock::now() >= end_; }
+  const std::stop_token& Token() const { return stop_; }
   double SecondsLeft() const {
     if (stop_.stop_requested()) return 0;
     return std::max(0.0, std::chrono::duration<double>(end_ - Clock::now()).count());

@@ -12,9 +12,7 @@ namespace tresvane::optimum {
 
 namespace {
 
-double StepsOf(const IntegerJob& job, const Pattern& pattern) {
-  return static_cast<double>(job.stock[static_cast<std::size_t>(pattern.stock)].value / job.step);
-}
+constexpr std::chrono::milliseconds FewestPatternsTime{100};
 
 // No pattern needs more bars than it takes to cut the quantity of one of its pieces.
 double MostBars(const IntegerJob& job, const Pattern& pattern) {
@@ -27,12 +25,23 @@ double MostBars(const IntegerJob& job, const Pattern& pattern) {
   return static_cast<double>(most);
 }
 
-// The covering rows "at least as many pieces as asked" over the patterns' bar counts.
-void LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
-                  const std::vector<Pattern>& patterns, int extra_columns) {
-  const auto n = static_cast<int>(patterns.size());
+// Columns: bars x(j) of each pattern, then bars y(s) of each stock row, then (with switches) one
+// on/off switch z(j) per pattern. Rows: at least as many pieces as asked; y(s) = sum of the x(j)
+// of its patterns. The value sits on y: branching on the bars of each stock row first closes the
+// gap far sooner than branching on the many patterns that give the same bars.
+struct Layout {
+  int patterns = 0, stock = 0;
+  int X(int j) const { return j; }
+  int Y(int s) const { return patterns + s; }
+  int Z(int j) const { return patterns + stock + j; }
+};
+
+Layout LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
+                    const std::vector<Pattern>& patterns, bool switches) {
+  const Layout layout{static_cast<int>(patterns.size()), static_cast<int>(job.stock.size())};
+  const int m = static_cast<int>(job.cuts.size());
   CoinPackedMatrix matrix(true, 0, 0);
-  matrix.setDimensions(static_cast<int>(job.cuts.size()), 0);
+  matrix.setDimensions(m + layout.stock, 0);
   std::vector<double> lower, upper, objective;
   for (const Pattern& pattern : patterns) {
     std::vector<int> rows;
@@ -42,12 +51,23 @@ void LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
       rows.push_back(static_cast<int>(i));
       elements.push_back(static_cast<double>(pattern.counts[i]));
     }
+    rows.push_back(m + pattern.stock);
+    elements.push_back(1);
     matrix.appendCol(static_cast<int>(rows.size()), rows.data(), elements.data());
     lower.push_back(0);
     upper.push_back(MostBars(job, pattern));
-    objective.push_back(StepsOf(job, pattern));
+    objective.push_back(0);
   }
-  for (int j = 0; j < extra_columns; ++j) {
+  for (int s = 0; s < layout.stock; ++s) {
+    const int row = m + s;
+    const double element = -1;
+    matrix.appendCol(1, &row, &element);
+    lower.push_back(0);
+    upper.push_back(COIN_DBL_MAX);
+    objective.push_back(
+        static_cast<double>(job.stock[static_cast<std::size_t>(s)].value / job.step));
+  }
+  for (int j = 0; switches && j < layout.patterns; ++j) {
     matrix.appendCol(0, nullptr, nullptr);
     lower.push_back(0);
     upper.push_back(1);
@@ -58,13 +78,29 @@ void LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
     row_lower.push_back(static_cast<double>(cut.quantity));
     row_upper.push_back(COIN_DBL_MAX);
   }
+  for (int s = 0; s < layout.stock; ++s) {
+    row_lower.push_back(0);
+    row_upper.push_back(0);
+  }
   solver.loadProblem(matrix, lower.data(), upper.data(), objective.data(), row_lower.data(),
                      row_upper.data());
-  for (int j = 0; j < n + extra_columns; ++j) solver.setInteger(j);
+  for (int j = 0; j < solver.getNumCols(); ++j) solver.setInteger(j);
+  return layout;
+}
+
+// Bars of each stock row first, then the patterns.
+void SetPriorities(CbcModel& model, const Layout& layout) {
+  std::vector<int> priorities(static_cast<std::size_t>(model.getNumCols()), 1000);
+  for (int s = 0; s < layout.stock; ++s) priorities[static_cast<std::size_t>(layout.Y(s))] = 1;
+  model.setLogLevel(0);
+  model.messageHandler()->setLogLevel(0);
+  model.findIntegers(false);
+  model.passInPriorities(priorities.data(), false);
 }
 
 std::vector<double> StartVector(const std::vector<Pattern>& patterns,
-                                const std::vector<Column>& start, std::size_t size) {
+                                const std::vector<Column>& start, const Layout& layout,
+                                std::size_t size) {
   std::map<Pattern, std::size_t> index;
   for (std::size_t j = 0; j < patterns.size(); ++j) index.emplace(patterns[j], j);
   std::vector<double> x(size, 0);
@@ -72,6 +108,7 @@ std::vector<double> StartVector(const std::vector<Pattern>& patterns,
     const auto found = index.find(column.pattern);
     if (found == index.end()) return {};
     x[found->second] += static_cast<double>(column.bars);
+    x[static_cast<std::size_t>(layout.Y(column.pattern.stock))] += static_cast<double>(column.bars);
   }
   return x;
 }
@@ -106,9 +143,11 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   if (patterns.empty()) return result;
   OsiClpSolverInterface solver;
   SilenceSolver(solver);
-  LoadCovering(solver, job, patterns, 0);
+  const Layout layout = LoadCovering(solver, job, patterns, false);
   CbcModel model(solver);
-  const std::vector<double> x0 = StartVector(patterns, start, patterns.size());
+  SetPriorities(model, layout);
+  const std::vector<double> x0 =
+      StartVector(patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
   const double start_steps = static_cast<double>(result.value / job.step);
   const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, 1.0, deadline);
 
@@ -130,40 +169,44 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
 std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
                                    std::int64_t value, const std::vector<Column>& start,
                                    const Deadline& deadline) {
-  // Bars x(j) and switches y(j) in one problem: x(j) <= MostBars(j)·y(j), value <= `value`,
-  // fewest switches on.
+  // The switch z(j) of a pattern is on when it cuts any bar: x(j) <= MostBars(j)·z(j); the
+  // value stays at `value` or less, and the fewest switches are on.
   const auto n = static_cast<int>(patterns.size());
   OsiClpSolverInterface solver;
   SilenceSolver(solver);
-  LoadCovering(solver, job, patterns, n);
-  for (int j = 0; j < n; ++j) {
-    solver.setObjCoeff(j, 0);
-    solver.setObjCoeff(n + j, 1);
-    const int index[2] = {j, n + j};
-    const double element[2] = {1, -MostBars(job, patterns[static_cast<std::size_t>(j)])};
-    solver.addRow(2, index, element, -COIN_DBL_MAX, 0);
-  }
+  const Layout layout = LoadCovering(solver, job, patterns, true);
   std::vector<int> index;
   std::vector<double> element;
-  for (int j = 0; j < n; ++j) {
-    index.push_back(j);
-    element.push_back(StepsOf(job, patterns[static_cast<std::size_t>(j)]));
+  for (int s = 0; s < layout.stock; ++s) {
+    index.push_back(layout.Y(s));
+    element.push_back(solver.getObjCoefficients()[layout.Y(s)]);
+    solver.setObjCoeff(layout.Y(s), 0);
   }
-  solver.addRow(n, index.data(), element.data(), -COIN_DBL_MAX,
+  solver.addRow(static_cast<int>(index.size()), index.data(), element.data(), -COIN_DBL_MAX,
                 static_cast<double>(value / job.step) + 1e-6);
+  for (int j = 0; j < n; ++j) {
+    solver.setObjCoeff(layout.Z(j), 1);
+    const int pair[2] = {layout.X(j), layout.Z(j)};
+    const double weights[2] = {1, -MostBars(job, patterns[static_cast<std::size_t>(j)])};
+    solver.addRow(2, pair, weights, -COIN_DBL_MAX, 0);
+  }
 
-  std::vector<double> x0 = StartVector(patterns, start, patterns.size() * 2);
+  std::vector<double> x0 =
+      StartVector(patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
   double used = 0;
   if (!x0.empty()) {
     for (int j = 0; j < n; ++j) {
       if (x0[static_cast<std::size_t>(j)] > 0) {
-        x0[static_cast<std::size_t>(n + j)] = 1;
+        x0[static_cast<std::size_t>(layout.Z(j))] = 1;
         ++used;
       }
     }
   }
   CbcModel model(solver);
-  RunCbc(model, x0.empty() ? nullptr : x0.data(), used, 1.0, deadline);
+  // Fewer set-ups are a nicety: a small share of the time, never the time of the proof.
+  const Deadline nicety(FewestPatternsTime, deadline.Token());
+  const Deadline& end = nicety.SecondsLeft() < deadline.SecondsLeft() ? nicety : deadline;
+  RunCbc(model, x0.empty() ? nullptr : x0.data(), used, 1.0, end);
   if (model.bestSolution() == nullptr) return start;
   std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
   if (!Covers(job, found) || ValueOf(job, found) > value || found.size() >= start.size()) {

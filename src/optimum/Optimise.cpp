@@ -6,6 +6,7 @@
 #include "optimum/Deadline.h"
 #include "optimum/IntegerJob.h"
 #include "optimum/IntegerSolve.h"
+#include "optimum/LengthBound.h"
 #include "optimum/Optimum.h"
 #include "optimum/OptimumPlan.h"
 #include "optimum/PatternListing.h"
@@ -57,7 +58,6 @@ struct Search {
   std::vector<Column> columns;  // at least as many pieces as asked
   std::vector<Pattern> patterns;
   std::int64_t bound_steps = 0;
-  bool proven = false;
 };
 
 Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::size_t limit,
@@ -78,7 +78,9 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     search.columns = solved.columns;
     search.bound_steps = RoundUpToStep(relaxation.bound);
   }
-  search.proven = ValueOf(job, search.columns) / job.step <= search.bound_steps;
+  if (ValueOf(job, search.columns) / job.step > search.bound_steps) {
+    search.bound_steps = std::max(search.bound_steps, LengthBoundSteps(job, deadline));
+  }
   return search;
 }
 
