@@ -8,6 +8,8 @@
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "model/State.h"
+#include "optimum/Optimum.h"
+#include "optimum/Verdict.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -16,7 +18,7 @@ namespace tresvane {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT]\n";
+    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--optimum]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -27,11 +29,14 @@ constexpr const char* Help =
     "  --advanced        also try every order of the standard lengths (the Advanced option)\n"
     "  --reference TEXT  the reference note printed in the report, when the settings in\n"
     "                    tv3.cnf ask for one (empty when not given)\n"
+    "  --optimum         also find the best possible schedule (at most 2 seconds) and print\n"
+    "                    how much more the schedule above costs (A) or buys (B)\n"
     "  --help            this text\n"
     "\n"
     "Settings are read from tv3.cnf in the current directory (created with the defaults when\n"
     "missing). The first line printed is the status line's message; then the figures of the\n"
-    "method used and the bars to buy of each standard length.\n"
+    "method used and the bars to buy of each standard length; with --optimum then the best\n"
+    "possible figure (or the best found and the lower bound) and the schedule's excess.\n"
     "\n"
     "Exit status: 0 report written, 1 entries rejected, 2 usage error or unreadable file,\n"
     "3 the report could not be written.\n";
@@ -42,6 +47,7 @@ struct Options {
   bool advanced = false;
   std::string reference;
   bool help = false;
+  bool optimum = false;
 };
 
 // Returns the options, or nothing after writing the reason to err.
@@ -52,6 +58,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
     const bool has_value = i + 1 < args.size();
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--optimum") {
+      options.optimum = true;
     } else if (arg == "--advanced") {
       options.advanced = true;
     } else if (arg == "--method" && has_value && (args[i + 1] == "A" || args[i + 1] == "B")) {
@@ -99,6 +107,17 @@ void PrintFigures(const WindowPort& window, std::ostream& out) {
   }
 }
 
+// The optimum of the Find that wrote last.sol, after the greedy figures.
+void PrintOptimum(std::ostream& out) {
+  if (!State.LastFind) return;
+  const SolvedFind& find = *State.LastFind;
+  const Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, Limits{});
+  for (const std::string& line :
+       BatchVerdictLines(find.problem, find.plan.method, find.plan, optimum)) {
+    out << line << "\n";
+  }
+}
+
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -135,6 +154,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return BatchReportNotWritten;
   }
   PrintFigures(window, out);
+  if (options->optimum) PrintOptimum(out);
   return BatchReportWritten;
 }
 

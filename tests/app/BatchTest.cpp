@@ -105,3 +105,57 @@ TEST(BatchTest, HelpExplainsTheOptions) {
 
 }  // namespace
 }  // namespace tresvane
+
+namespace tresvane {
+namespace {
+
+// Every line of a report but the two that carry the date and time of the run.
+std::string WithoutClockLines(const std::string& report) {
+  std::string rest = report;
+  for (int n = 0; n < 2; ++n) rest.erase(0, rest.find('\n') + 1);
+  return rest;
+}
+
+TEST(BatchTest, OptimumFollowsTheGreedyFiguresAndLeavesTheReportAlone) {
+  struct Row {
+    const char* name;
+    const char* file;
+    std::vector<std::string> options;
+    std::string tail;  // the last lines printed
+  };
+  const std::vector<Row> rows = {
+      {"steel, Method A",
+       "6,64.18\r\n12,123.29\r\n , \r\n4.76,4\r\n4.46,257\r\n2.03,9\r\n1.83,149\r\n",
+       {},
+       "Best possible: 16585.04\nThis schedule: 1908.46 (11.5 %) more\n"},
+      {"aluminium, Method B",
+       "6000,30.89\r\n6500,33.46\r\n7000,36.03\r\n , \r\n1089,14\r\n",
+       {"--method", "B"},
+       "Best possible: 18000\nThis schedule: 2000 (11.1 %) more\n"},
+      {"the worked example is already the best",
+       "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n",
+       {},
+       "  6: 11\nBest possible: 220.00\nThis schedule is the best possible.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempWorkDir dir;
+    WriteFile("job.pro", row.file);
+    std::vector<std::string> args = {"job.pro"};
+    args.insert(args.end(), row.options.begin(), row.options.end());
+    const BatchRun plain = Batch(args);
+    const std::string plain_report = ReadFile("last.sol");
+    args.push_back("--optimum");
+    const BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, BatchReportWritten);
+    EXPECT_EQ(run.err, "");
+    ASSERT_GE(run.out.size(), row.tail.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - row.tail.size()), row.tail);
+    // The greedy figures and report stay as they are without the option.
+    EXPECT_EQ(run.out.substr(0, plain.out.size()), plain.out);
+    EXPECT_EQ(WithoutClockLines(ReadFile("last.sol")), WithoutClockLines(plain_report));
+  }
+}
+
+}  // namespace
+}  // namespace tresvane
