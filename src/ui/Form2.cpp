@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Form3.h"
+#include "ui/OptimumRunner.h"
 #include "ui/Pictures.h"
 #include "ui/QtPorts.h"
 #include "ui/Twips.h"
@@ -69,7 +70,8 @@ QPushButton* MakeCommand(QWidget* parent, const QString& name, const QString& ca
 
 Form2::Form2()
     : window_port_(std::make_unique<QtWindowPort>(*this)),
-      platform_port_(std::make_unique<QtPlatformPort>(this)) {
+      platform_port_(std::make_unique<QtPlatformPort>(this)),
+      optimum_(new OptimumRunner(this)) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral(" "));
   setFixedSize(Px(9570), Px(7200));
@@ -289,11 +291,17 @@ void Form2::ConnectActions() {
   auto on = [this](const char* name, auto action) {
     connect(Button(name), &QPushButton::clicked, this, action);
   };
-  on("cmdFind", [] { FindSolution(); });
+  on("cmdFind", [this] { FindAndLookForOptimum(); });
   on("cmdView", [] { ViewAndPrint(); });
   on("cmdSave", [] { SaveProblem(); });
-  on("cmdLoad", [] { LoadProblem(); });
-  on("cmdNew", [] { ClearProblem(); });
+  on("cmdLoad", [this] {
+    optimum_->Cancel();
+    LoadProblem();
+  });
+  on("cmdNew", [this] {
+    optimum_->Cancel();
+    ClearProblem();
+  });
   on("cmdExit", [this] { Exit(); });
   on("cmdConfig", [] { ShowSettings(); });
   on("Command1", [] { StoreSettings(); });
@@ -321,7 +329,16 @@ void Form2::Exit() {
     exit_refused_ = true;
     return;
   }
+  optimum_->Cancel();
   close();
+}
+
+// The optimum is looked for after every Find that wrote a new last.sol, on a worker thread.
+void Form2::FindAndLookForOptimum() {
+  const std::optional<SolvedFind> before = State.LastFind;
+  FindSolution();
+  if (!State.LastFind) return;
+  if (before != State.LastFind || !optimum_->Subject()) optimum_->Start(*State.LastFind);
 }
 
 QWidget* Form2::Widget(Control c) const {

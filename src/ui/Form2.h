@@ -23,6 +23,7 @@ namespace tresvane {
 
 class BarLine;
 class EntryField;
+class OptimumRunner;
 class QtPlatformPort;
 class QtWindowPort;
 
@@ -52,6 +53,8 @@ class Form2 : public QWidget {
   QGroupBox* Panel() const { return frame1_; }
 
   QtPlatformPort& PlatformSide() { return *platform_port_; }
+  // The search for the best possible schedule of the last Find (for the report window).
+  OptimumRunner& OptimumSearch() { return *optimum_; }
   QtWindowPort& WindowSide() { return *window_port_; }
 
  private:
@@ -69,6 +72,7 @@ class Form2 : public QWidget {
   EntryField* AddField(QWidget* parent, Control c, QRect place, FieldKind kind);
 
   void Exit();
+  void FindAndLookForOptimum();
   void KeepOneTabStopForMethods();
 
   std::map<Control, EntryField*> fields_;  // every text field, by the name the logic uses
@@ -85,6 +89,7 @@ class Form2 : public QWidget {
 
   std::unique_ptr<QtWindowPort> window_port_;
   std::unique_ptr<QtPlatformPort> platform_port_;
+  OptimumRunner* optimum_;     // a child: deleted, and its searches joined, with the window
   bool exit_refused_ = false;  // Exit failed to write last.pro once; the next Exit closes anyway
 };
 
