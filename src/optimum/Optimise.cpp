@@ -54,6 +54,19 @@ bool EveryCutFits(const IntegerJob& job) {
   return true;
 }
 
+// Every piece cut exactly as often as asked, every pattern fitting its bar.
+bool CutsExactly(const IntegerJob& job, const std::vector<Column>& columns) {
+  std::vector<std::int64_t> cut(job.cuts.size(), 0);
+  for (const Column& column : columns) {
+    if (column.bars <= 0 || !Fits(job, column.pattern)) return false;
+    for (std::size_t i = 0; i < cut.size(); ++i) cut[i] += column.bars * column.pattern.counts[i];
+  }
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] != job.cuts[i].quantity) return false;
+  }
+  return true;
+}
+
 struct Search {
   std::vector<Column> columns;  // at least as many pieces as asked
   std::vector<Pattern> patterns;
@@ -116,10 +129,11 @@ Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, cons
   const std::int64_t value = ValueOf(job, exact);
   // At equal cost the schedule with fewer saw set-ups is the better one.
   const bool better =
-      value < greedy_value ||
-      (value == greedy_value && exact.size() < MergeEqualPatterns(greedy_columns).size());
+      CutsExactly(job, exact) &&
+      (value < greedy_value ||
+       (value == greedy_value && exact.size() < MergeEqualPatterns(greedy_columns).size()));
   if (better) result.plan = PlanOfColumns(problem, job, method, greedy, exact);
-  const std::int64_t best = std::min(value, greedy_value);
+  const std::int64_t best = better ? value : greedy_value;
   const std::int64_t bound = search.bound_steps * job.step;
   result.proven = best <= bound;
   result.lower_bound = InUserUnits(std::min(bound, best));
