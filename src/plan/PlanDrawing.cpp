@@ -106,7 +106,7 @@ void PlanDrawing::Layout() {
   const double text = LineHeight(PlanFont(TextPoints));
   blocks_.push_back({Kind::Title, 0, LineHeight(PlanFont(TitlePoints, true)) + text, false});
   for (std::size_t g = 0; g < groups_.size(); ++g) {
-    blocks_.push_back({Kind::Group, g, LineHeight(PlanFont(HeadingPoints, true)), true});
+    blocks_.push_back({Kind::Group, g, LineHeight(PlanFont(HeadingPoints, true)) + Pt(3), true});
     for (const std::size_t s : groups_[g].steps) {
       const double height = std::max(BarHeight(), LineHeight(PlanFont(CountPoints, true))) +
                             LineHeight(PlanFont(LabelPoints)) + Pt(2);
@@ -198,8 +198,8 @@ void PlanDrawing::PaintGroup(QPainter& painter, std::size_t group, QPointF at) c
   const QRectF line(at.x(), at.y(), width_, LineHeight(font));
   painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, GroupHeading(groups_[group]));
   painter.setPen(QPen(Outline, Pt(0.5)));
-  painter.drawLine(QPointF(line.left(), line.bottom() - Pt(1)),
-                   QPointF(line.right(), line.bottom() - Pt(1)));
+  painter.drawLine(QPointF(line.left(), line.bottom() + Pt(2)),
+                   QPointF(line.right(), line.bottom() + Pt(2)));
 }
 
 QString PlanDrawing::StepCaption(const PlanStep& step) const {

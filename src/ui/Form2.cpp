@@ -17,6 +17,7 @@
 #include "ui/Form3.h"
 #include "ui/Pictures.h"
 #include "ui/QtPorts.h"
+#include "ui/ReportWindow.h"
 #include "ui/Twips.h"
 
 namespace tresvane {
@@ -290,7 +291,11 @@ void Form2::ConnectActions() {
     connect(Button(name), &QPushButton::clicked, this, action);
   };
   on("cmdFind", [] { FindSolution(); });
-  on("cmdView", [] { ViewAndPrint(); });
+  // The page files first, as before; then the report window instead of the text editor.
+  on("cmdView", [this] {
+    SlicePageFiles();
+    ReportWindow::Open(*this);
+  });
   on("cmdSave", [] { SaveProblem(); });
   on("cmdLoad", [] { LoadProblem(); });
   on("cmdNew", [] { ClearProblem(); });

@@ -48,6 +48,7 @@ class QtPlatformPort : public PlatformPort {
 
   // Qt's own file dialogs instead of the desktop's; the tests drive them.
   void UseQtDialogs(bool on) { qt_dialogs_ = on; }
+  bool UsesQtDialogs() const { return qt_dialogs_; }
   // Another folder in place of the program's own; the tests keep it inside their working folder.
   void SetProgramFolder(std::filesystem::path folder) { program_folder_ = std::move(folder); }
 

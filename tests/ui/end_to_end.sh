@@ -112,16 +112,29 @@ lines "$work/last.sol" |
 diff "$work/expected.sol" "$work/got.sol" || fail "last.sol differs"
 [[ $(grep -c $'\r$' "$work/last.sol") == 14 ]] || fail "last.sol lines do not end in CR LF"
 
-# View & Print: the 94 columns in two pages of 66, and the editor on last.sol.
+# View & Print: the 94 columns in two pages of 66 and the report window; from there the editor
+# on last.sol, and a PDF of the plan and the report saved where the dialog suggests.
 focus "$main"
 keys alt+v
+report=$(window '^Cutting plan and report$')
+[[ -n "$report" ]] || fail "no report window"
+focus "$report"
+keys alt+t
 wait_for_file "$work/opened.txt"
 [[ "$(cat "$work/opened.txt")" == "$work/last.sol" ]] || fail "editor got $(cat "$work/opened.txt")"
 [[ -e "$work/page1" && -e "$work/page2" && ! -e "$work/page3" ]] || fail "page files: $(ls "$work")"
 diff <(lines "$work/last.sol" | cut -c1-66) <(lines "$work/page1") || fail "page1 differs"
 diff <(lines "$work/last.sol" | cut -c67-132) <(lines "$work/page2") || fail "page2 differs"
+focus "$report"
+keys alt+d
+sleep 1
+keys Return
+wait_for_file "$work/cutting-plan.pdf"
+pdftotext "$work/cutting-plan.pdf" - | grep -q "Standard length 6 at 20.00: 11 bars to buy" ||
+  fail "cutting-plan.pdf lacks the plan"
 
-# Exit writes last.pro and ends the program.
+# Exit writes last.pro and ends the program; the report window, still open, goes with it.
+focus "$main"
 keys alt+x
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end after Exit"
