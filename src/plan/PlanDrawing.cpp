@@ -40,8 +40,8 @@ QColor TextOn(const QColor& fill) {
 
 QColor PieceColour(int row) {
   // Dark blue, vermilion, orange and yellow of the Okabe-Ito palette (the blue darkened): grey
-  // values of about 60, 120, 160 and 215.
-  static const QColor colours[] = {{0, 73, 146}, {213, 94, 0}, {230, 159, 0}, {240, 228, 66}};
+  // values of about 60, 105, 160 and 215.
+  static const QColor colours[] = {{0, 73, 146}, {200, 80, 0}, {230, 159, 0}, {240, 228, 66}};
   return colours[(std::max(row, 1) - 1) % 4];
 }
 
