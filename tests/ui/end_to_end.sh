@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display, used as a person would: Start, type a problem, switch
 # on the waste summary and the reference in the configuration panel, Alt+F, answer the reference
-# box, View & Print with a stand-in editor, Exit. Checks last.sol, the page files, tv3.cnf and
-# last.pro.
+# box, View & Print, the report window's text editor (a stand-in) and Save as PDF, Exit. Checks
+# last.sol, the page files, the PDF, tv3.cnf and last.pro.
 # Usage: end_to_end.sh path/to/tresvane
 set -euo pipefail
 program=$(realpath "$1")
