@@ -254,6 +254,15 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// A Find that did not come from the button (none does today) shows when the window is next used.
+void ReportWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && State.LastFind &&
+      content_.find != State.LastFind) {
+    Refresh();
+  }
+}
+
 void ReportWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
