@@ -123,7 +123,7 @@ class PlatformPort {
   virtual ~PlatformPort() = default;
 
   // A text input box; returns the typed text, or the empty text when the user cancels.
-  // The position is the box's top-left corner on the screen, in twips.
+  // The position is the box's top-left corner from the main window's client area, in twips.
   virtual std::string InputBox(std::string_view prompt, std::string_view title, int left_twips,
                                int top_twips) = 0;
 

@@ -143,8 +143,12 @@ std::string QtPlatformPort::InputBox(std::string_view prompt, std::string_view t
   dialog.setWindowTitle(Q(title));
   dialog.setLabelText(Q(prompt));
   dialog.setTextValue(QString());
-  QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
-  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+  // From the top-left corner of the main window's client area, so the box stands on the window
+  // wherever the window is.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QPoint origin = parent_  ? parent_->mapToGlobal(QPoint(0, 0))
+                        : screen ? screen->geometry().topLeft()
+                                 : QPoint();
   dialog.move(origin + QPoint(Px(left_twips), Px(top_twips)));
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.textValue().toStdString();

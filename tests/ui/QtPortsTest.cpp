@@ -235,12 +235,16 @@ TEST_F(PlatformPortTest, TheInputBoxAsksWhereAndAsItIsToldAndGivesTheTypedText) 
     QTest::keyClicks(box->findChild<QLineEdit*>(), "  U channel Aluminium. ");
     box->accept();
   });
+  window_.move(window_.screen()->availableGeometry().topLeft() + QPoint(40, 30));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   const std::string typed = platform_.InputBox(
       "Enter Reference to be included in the solution :", "Reference", 1725, 2575);
   EXPECT_EQ(typed, "  U channel Aluminium. ");
   EXPECT_EQ(title, "Reference");
   EXPECT_EQ(prompt, "Enter Reference to be included in the solution :");
-  EXPECT_EQ(place, window_.screen()->geometry().topLeft() + QPoint(115, 172));
+  // From the top-left corner of the window's client area.
+  EXPECT_EQ(place, window_.mapToGlobal(QPoint(0, 0)) + QPoint(115, 172));
+  EXPECT_EQ(place, window_.geometry().topLeft() + QPoint(115, 172));
 }
 
 TEST_F(PlatformPortTest, ACancelledInputBoxGivesNothing) {
