@@ -150,8 +150,17 @@ std::string QtPlatformPort::InputBox(std::string_view prompt, std::string_view t
                         : screen ? screen->geometry().topLeft()
                                  : QPoint();
   dialog.move(origin + QPoint(Px(left_twips), Px(top_twips)));
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.textValue().toStdString();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  dialog.hide();
+  RepaintAfterBox();
+  return accepted ? dialog.textValue().toStdString() : std::string();
+}
+
+// The pass that follows the box holds the user-interface thread, so the main window would show
+// the picture of the box, buttons and all, where the box lay over it until the pass ends.
+void QtPlatformPort::RepaintAfterBox() {
+  if (!parent_) return;
+  parent_->window()->repaint();
 }
 
 std::string QtPlatformPort::SaveFileDialog(std::string_view title, std::string_view filters,

@@ -65,6 +65,8 @@ class QtPlatformPort : public PlatformPort {
   std::tm Now() override;
 
  private:
+  void RepaintAfterBox();
+
   enum class DialogKind { Save, Open };
   std::string FileDialog(DialogKind kind, std::string_view title, std::string_view filters,
                          const std::filesystem::path& start_folder);

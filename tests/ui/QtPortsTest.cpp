@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,6 +246,46 @@ TEST_F(PlatformPortTest, TheInputBoxAsksWhereAndAsItIsToldAndGivesTheTypedText) 
   // From the top-left corner of the window's client area.
   EXPECT_EQ(place, window_.mapToGlobal(QPoint(0, 0)) + QPoint(115, 172));
   EXPECT_EQ(place, window_.geometry().topLeft() + QPoint(115, 172));
+}
+
+// Notes the paintings of a widget's whole area.
+class WholePaintCounter : public QObject {
+ public:
+  explicit WholePaintCounter(QWidget* widget) : widget_(widget) {
+    widget->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint &&
+        static_cast<QPaintEvent*>(event)->region().contains(widget_->rect())) {
+      ++paints;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// What follows the box holds the thread: the window under the box is painted whole before the
+// box's answer is given back, not at a later turn of the event loop.
+TEST_F(PlatformPortTest, TheWindowUnderTheInputBoxIsPaintedWholeWhenTheBoxCloses) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  for (bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "Ok" : "Cancel");
+    WholePaintCounter counter(&window_);
+    DialogAnswerer answer([&](QWidget& modal) {
+      counter.paints = 0;
+      auto* box = qobject_cast<QInputDialog*>(&modal);
+      ASSERT_NE(box, nullptr);
+      accept ? box->accept() : box->reject();
+    });
+    platform_.InputBox("Prompt", "Title", 1725, 2575);
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(counter.paints, 1);
+  }
 }
 
 TEST_F(PlatformPortTest, ACancelledInputBoxGivesNothing) {
