@@ -176,7 +176,7 @@ std::string QtPlatformPort::OpenFileDialog(std::string_view title, std::string_v
 std::string QtPlatformPort::FileDialog(DialogKind kind, std::string_view title,
                                        std::string_view filters,
                                        const std::filesystem::path& start_folder) {
-  QFileDialog dialog(parent_, Q(title), Q(start_folder));
+  QFileDialog dialog(parent_, Q(title), Q(DialogStartFolder(start_folder)));
   const bool save = kind == DialogKind::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -200,6 +200,13 @@ std::string QtPlatformPort::FileDialog(DialogKind kind, std::string_view title,
   // configuration go from then on.
   QDir::setCurrent(QFileInfo(chosen).absolutePath());
   return QDir::toNativeSeparators(chosen).toStdString();
+}
+
+// The installed program's folder (/usr/bin) holds nothing of the user's and takes no file: a
+// dialog that would start there starts in the working folder instead, ~/Tresvane for the menu
+// entry. Anywhere else the program's folder is where the user put the program and its problems.
+std::filesystem::path QtPlatformPort::DialogStartFolder(const std::filesystem::path& requested) {
+  return IsInstalledFolder(requested, installed_folders_) ? WorkingDirectory() : requested;
 }
 
 void QtPlatformPort::Beep() { QApplication::beep(); }

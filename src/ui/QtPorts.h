@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "model/Ports.h"
+#include "ui/InstalledPlace.h"
 
 class QWidget;
 
@@ -50,6 +52,10 @@ class QtPlatformPort : public PlatformPort {
   void UseQtDialogs(bool on) { qt_dialogs_ = on; }
   // Another folder in place of the program's own; the tests keep it inside their working folder.
   void SetProgramFolder(std::filesystem::path folder) { program_folder_ = std::move(folder); }
+  // Other folders in place of the installed program's; for the tests.
+  void SetInstalledFolders(std::vector<std::filesystem::path> folders) {
+    installed_folders_ = std::move(folders);
+  }
 
   std::string InputBox(std::string_view prompt, std::string_view title, int left_twips,
                        int top_twips) override;
@@ -70,10 +76,12 @@ class QtPlatformPort : public PlatformPort {
   enum class DialogKind { Save, Open };
   std::string FileDialog(DialogKind kind, std::string_view title, std::string_view filters,
                          const std::filesystem::path& start_folder);
+  std::filesystem::path DialogStartFolder(const std::filesystem::path& requested);
 
   QWidget* parent_;
   bool qt_dialogs_ = false;
   std::filesystem::path program_folder_;
+  std::vector<std::filesystem::path> installed_folders_ = InstalledProgramFolders();
 };
 
 }  // namespace tresvane
