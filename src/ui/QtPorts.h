@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Ports.h"
+#include "ui/FramePainter.h"
 #include "ui/InstalledPlace.h"
 
 class QWidget;
@@ -18,7 +19,7 @@ class Form2;
 
 class QtWindowPort : public WindowPort {
  public:
-  explicit QtWindowPort(Form2& window) : window_(window) {}
+  explicit QtWindowPort(Form2& window);
 
   std::string Text(Control field) const override;
   void SetText(Control field, std::string_view text) override;
@@ -34,8 +35,13 @@ class QtWindowPort : public WindowPort {
   void SetLineX1(Control line, int x_twips) override;
   void SetLineX2(Control line, int x_twips) override;
 
+  // Paints what the logic asked to be repainted and is not painted yet; each action ends so.
+  void FlushPainting() { painter_.Flush(); }
+  FramePainter& Painter() { return painter_; }
+
  private:
   Form2& window_;
+  FramePainter painter_;
 };
 
 // The filter list of a file dialog, "description|pattern|description|pattern", as Qt's name

@@ -20,6 +20,7 @@
 
 #include "UiTesting.h"
 #include "ui/Controls.h"
+#include "ui/FramePainter.h"
 #include "ui/QtPorts.h"
 
 namespace tresvane::testing {
@@ -175,18 +176,46 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST_F(WindowPortTest, ARepaintRequestPaintsTheControlAtOnce) {
+// Without a turn of the event loop: the status line at every request, every other control at the
+// first request of a display frame, and what was kept in the frame when the action flushes it.
+TEST_F(WindowPortTest, ARepaintRequestPaintsAtOnceOncePerFrame) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   QCoreApplication::processEvents();
-  for (Control c : {txtLong, Text3, txtMon(1), Line1, Line4, cmdHelpTip, ProgressBar1}) {
+  FramePainter& painter = window_.WindowSide().Painter();
+  for (Control c : {Text3, txtMon(1), Line1, Line4, cmdHelpTip, ProgressBar1}) {
     SCOPED_TRACE(ControlName(c));
     PaintCounter counter(W(c));
-    port().Repaint(c);  // without a turn of the event loop
+    painter.SetFrameLength(1);  // a frame has passed at every request
+    port().Repaint(c);
     EXPECT_EQ(counter.paints, 1);
+    painter.SetFrameLength(3'600'000'000'000);  // an hour: no frame passes from now on
+    port().Repaint(c);
+    port().Repaint(c);
+    EXPECT_EQ(counter.paints, 1);
+    window_.WindowSide().FlushPainting();
+    EXPECT_EQ(counter.paints, 2);
+    window_.WindowSide().FlushPainting();  // nothing kept any more
+    EXPECT_EQ(counter.paints, 2);
   }
-  PaintCounter caption(W(cmdHelpTip));
+  PaintCounter status(W(txtLong));
+  for (int n = 1; n <= 3; ++n) port().Repaint(txtLong);
+  EXPECT_EQ(status.paints, 3);
+
+  // A caption and the progress are painted as a repaint request of their control is.
+  PaintCounter caption(W(cmdHelpTip)), bar(W(ProgressBar1));
   port().SetCaption(cmdHelpTip, " 7 %");
+  port().SetProgress(7);
+  EXPECT_EQ(caption.paints + bar.paints, 0);
+  window_.WindowSide().FlushPainting();
   EXPECT_EQ(caption.paints, 1);
+  EXPECT_EQ(bar.paints, 1);
+  painter.SetFrameLength(1);
+  port().SetCaption(cmdHelpTip, " 8 %");
+  port().SetProgress(8);
+  EXPECT_EQ(caption.paints, 2);
+  EXPECT_EQ(bar.paints, 2);
+  EXPECT_EQ(window_.Progress()->value(), 8);
+  painter.SetFrameLength(0);
 }
 
 TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {

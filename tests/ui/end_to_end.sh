@@ -53,7 +53,16 @@ printf '%s' "$1" > "$(dirname "$0")/opened.txt"
 SH
 chmod +x "$work/editor.sh"
 
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# A search fails when a window it looks at goes away meanwhile (a window manager's come and go
+# as it starts), so it is tried again until the window shows.
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+}
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
