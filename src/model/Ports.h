@@ -97,7 +97,8 @@ class WindowPort {
   virtual void SetBackColour(Control field, Rgb colour) = 0;
   virtual void SetFocus(Control field) = 0;
 
-  // Redraw one control at once, while the logic still holds the user-interface thread.
+  // Show one control as it now stands, while the logic still holds the user-interface thread.
+  // The window may gather the requests of one display frame; the status line shows each.
   virtual void Repaint(Control control) = 0;
 
   // Buttons (cmdHelpTip).
