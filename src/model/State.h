@@ -6,8 +6,10 @@
 // rankings, double for the totals, 32-bit integers for quantities and bar counts.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "model/Plan.h"
 #include "model/RowTable.h"
 
 namespace tresvane {
@@ -133,6 +135,10 @@ struct ProblemState {
   bool WasteSummaryOn = false;
   bool ReferenceOn = false;
   std::int16_t PageWidth = 0;
+
+  // The problem and schedule of the last pass that wrote a complete "last.sol"; what draws,
+  // exports or improves the schedule reads this, never the report.
+  std::optional<SolvedFind> LastFind;
 };
 
 // The one instance. Tests start each case from a fresh one: State = ProblemState{}.

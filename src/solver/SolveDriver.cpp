@@ -1,6 +1,7 @@
 #include "solver/SolveDriver.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/EntryValidation.h"
@@ -14,6 +15,7 @@
 #include "solver/PatternSearch.h"
 #include "solver/ProblemPreparation.h"
 #include "solver/ResultDisplay.h"
+#include "solver/SolvedFindCapture.h"
 
 namespace tresvane {
 
@@ -95,10 +97,11 @@ std::vector<Control> FilledFields() {
 
 // The steps of the basic solution's loop; false when a step found no pattern, which entry
 // validation rules out and which only inputs beyond its limits could reach.
-bool RunSteps() {
+bool RunSteps(std::vector<PlanStep>& steps) {
   while (State.RemainingPieces > 0) {
     ChooseNextPattern();
     if (!SelectionHasPattern()) return false;
+    steps.push_back(CurrentStep());
     ApplySelection();
     ShowTotals();
     ShowProgress();
@@ -170,7 +173,8 @@ void SolveProblem() {
   ShowCalculating();
   const std::vector<Control> filled = FilledFields();
   PaintFields(filled, Yellow);
-  const bool finished = RunSteps();
+  std::vector<PlanStep> steps;
+  const bool finished = RunSteps(steps);
   PaintFields(filled, White);
   ShowRestingStatus();
   Window().SetCaption(cmdHelpTip, "Help Tip");
@@ -189,6 +193,7 @@ void SolveProblem() {
     return;
   }
   report_written = true;
+  State.LastFind = CaptureSolvedFind(std::move(steps));
   ShowDone();
 }
 
