@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include "UiTesting.h"
@@ -50,6 +51,18 @@ TEST_F(EntryKeys, AKeyWithAltOrCtrlTypesNothing) {
       window_.Panel()->hide();
     }
   }
+}
+
+// With the panel shown, Alt+O in a field presses Ok as ever, and the field keeps its text.
+TEST_F(EntryKeys, AltOInAFieldPressesTheShownOk) {
+  Click("cmdConfig");
+  ASSERT_TRUE(window_.Panel()->isVisible());
+  Type(txtSP(1), "20");
+  QSignalSpy pressed(window_.Button("Command1"), &QPushButton::clicked);
+  PressAccessKey(window_, 'O');
+  EXPECT_EQ(pressed.count(), 1);
+  EXPECT_FALSE(window_.Panel()->isVisible());
+  EXPECT_EQ(TextOf(txtSP(1)), "20");
 }
 
 TEST_F(EntryKeys, TheEditingShortcutsKeepWorking) {
