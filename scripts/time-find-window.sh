@@ -18,7 +18,8 @@ done
 unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
-xvfb= manager=
+xvfb=''
+manager=''
 cleanup() {
   [[ -n "$manager" ]] && kill "$manager" 2>/dev/null || true
   [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
