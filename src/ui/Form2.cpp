@@ -287,8 +287,12 @@ void Form2::KeepOneTabStopForMethods() {
 }
 
 void Form2::ConnectActions() {
+  // What an action asked to be repainted is painted by its end.
   auto on = [this](const char* name, auto action) {
-    connect(Button(name), &QPushButton::clicked, this, action);
+    connect(Button(name), &QPushButton::clicked, this, [this, action] {
+      action();
+      window_port_->FlushPainting();
+    });
   };
   on("cmdFind", [] { FindSolution(); });
   // The page files first, as before; then the report window instead of the text editor.
