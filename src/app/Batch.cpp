@@ -4,12 +4,17 @@
 #include <optional>
 #include <ostream>
 
+#include "app/BatchPdf.h"
 #include "app/HeadlessPorts.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
+#include "model/Conversions.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
 #include "optimum/Optimum.h"
 #include "optimum/Verdict.h"
+#include "report/PlanJson.h"
+#include "report/PlanReport.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -18,7 +23,8 @@ namespace tresvane {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--optimum]\n";
+    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--pdf OUT.pdf]\n"
+    "                      [--json OUT.json] [--optimum]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -29,23 +35,46 @@ constexpr const char* Help =
     "  --advanced        also try every order of the standard lengths (the Advanced option)\n"
     "  --reference TEXT  the reference note printed in the report, when the settings in\n"
     "                    tv3.cnf ask for one (empty when not given)\n"
-    "  --optimum         also find the best possible schedule (at most 2 seconds) and print\n"
-    "                    how much more the schedule above costs (A) or buys (B)\n"
+    "  --pdf OUT.pdf     also write the cutting plan and the report as a PDF, the pages that\n"
+    "                    Save as PDF writes%s\n"
+    "  --json OUT.json   also write the schedule as JSON for other programs: status, method,\n"
+    "                    advanced, steps (standard_length, price, bars, pieces of one bar as\n"
+    "                    length and count, waste of one bar) in the order of the solve,\n"
+    "                    bars_to_buy, totals (cost, length_bought, material_waste,\n"
+    "                    material_waste_percent, money_waste, money_waste_percent), saw_cut\n"
+    "                    and reference; figures the report leaves out are null\n"
+    "  --optimum         also find the best possible schedule (at most 2 seconds), print\n"
+    "                    how much more the schedule above costs (A) or buys (B), and add\n"
+    "                    it to the PDF and, as \"optimum\", to the JSON\n"
     "  --help            this text\n"
     "\n"
     "Settings are read from tv3.cnf in the current directory (created with the defaults when\n"
     "missing). The first line printed is the status line's message; then the figures of the\n"
     "method used and the bars to buy of each standard length; with --optimum then the best\n"
     "possible figure (or the best found and the lower bound) and the schedule's excess.\n"
+    "Rejected entries write neither the PDF nor the JSON.\n"
     "\n"
     "Exit status: 0 report written, 1 entries rejected, 2 usage error or unreadable file,\n"
-    "3 the report could not be written.\n";
+    "3 the report, the PDF or the JSON could not be written.\n";
+
+// Said in --help of a build without the window layer, which cannot draw.
+constexpr const char* NoPdfNote =
+    ";\n                    not in this build, which has no window layer";
+
+std::string HelpText() {
+  const std::string help = Help;
+  const std::string note = BatchCanWritePdf() ? "" : NoPdfNote;
+  const auto at = help.find("%s");
+  return help.substr(0, at) + note + help.substr(at + 2);
+}
 
 struct Options {
   std::string file;
   bool method_b = false;
   bool advanced = false;
   std::string reference;
+  std::string pdf;
+  std::string json;
   bool help = false;
   bool optimum = false;
 };
@@ -66,6 +95,13 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
       options.method_b = args[++i] == "B";
     } else if (arg == "--reference" && has_value) {
       options.reference = args[++i];
+    } else if (arg == "--pdf" && has_value && BatchCanWritePdf()) {
+      options.pdf = args[++i];
+    } else if (arg == "--pdf" && !BatchCanWritePdf()) {
+      err << "tresvane-batch: --pdf needs the window layer, which this build does not have\n";
+      return std::nullopt;
+    } else if (arg == "--json" && has_value) {
+      options.json = args[++i];
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
@@ -107,15 +143,57 @@ void PrintFigures(const WindowPort& window, std::ostream& out) {
   }
 }
 
-// The optimum of the Find that wrote last.sol, after the greedy figures.
-void PrintOptimum(std::ostream& out) {
-  if (!State.LastFind) return;
-  const SolvedFind& find = *State.LastFind;
+// The optimum of the Find that wrote last.sol, printed after the greedy figures.
+Optimum PrintOptimum(const SolvedFind& find, std::ostream& out) {
   const Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, Limits{});
   for (const std::string& line :
        BatchVerdictLines(find.problem, find.plan.method, find.plan, optimum)) {
     out << line << "\n";
   }
+  return optimum;
+}
+
+// The document with one more member, "optimum": the optimal plan's steps, bars to buy and
+// totals in the shape of the greedy ones, whether it is proven and the proven bound.
+std::string WithOptimum(std::string json, const SolvedFind& found, const Optimum& optimum) {
+  const std::string end = "\n}\n";
+  json.erase(json.size() - end.size());
+  return json + ",\n  \"optimum\": {\n" + PlanMembersJson(found.problem, optimum.plan, 4) +
+         ",\n    \"proven\": " + (optimum.proven ? "true" : "false") +
+         ",\n    \"lower_bound\": " + JsonNumber(optimum.lower_bound) + "\n  }" + end;
+}
+
+bool Written(bool ok, const std::string& file, std::ostream& err) {
+  if (!ok) err << "tresvane-batch:" << CannotWriteMessage(file) << "\n";
+  return ok;
+}
+
+// The PDF and the JSON of the Find that wrote last.sol.
+int WriteOutputs(const Options& options, const std::string& status,
+                 const std::optional<Optimum>& optimum, std::ostream& err) {
+  if (!State.LastFind) return BatchReportNotWritten;
+  const SolvedFind& found = *State.LastFind;
+  bool ok = true;
+  if (!options.json.empty()) {
+    std::string json = SolvedFindJson(found, status);
+    if (optimum) json = WithOptimum(std::move(json), found, *optimum);
+    ok = Written(WriteBytesReplacing(options.json, json), options.json, err) && ok;
+  }
+  if (!options.pdf.empty()) {
+    const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+    std::optional<SolvedFind> optimal;
+    if (optimum) {
+      PlanReportSettings settings;
+      settings.waste_summary = State.WasteSummaryOn;
+      settings.reference = State.ReferenceOn;
+      settings.now = Platform().Now();
+      optimal = WithOtherPlan(found, optimum->plan, settings);
+    }
+    ok = Written(WriteBatchPdf(options.pdf, found, date, optimal ? &*optimal : nullptr),
+                 options.pdf, err) &&
+         ok;
+  }
+  return ok ? BatchReportWritten : BatchReportNotWritten;
 }
 
 }  // namespace
@@ -124,7 +202,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const std::optional<Options> options = ParseArguments(args, err);
   if (!options) return BatchUsageOrUnreadable;
   if (options->help) {
-    out << Usage << "\n" << Help;
+    out << Usage << "\n" << HelpText();
     return BatchReportWritten;
   }
   const std::string absolute = std::filesystem::absolute(options->file).string();
@@ -154,8 +232,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return BatchReportNotWritten;
   }
   PrintFigures(window, out);
-  if (options->optimum) PrintOptimum(out);
-  return BatchReportWritten;
+  std::optional<Optimum> optimum;
+  if (options->optimum && State.LastFind) optimum = PrintOptimum(*State.LastFind, out);
+  return WriteOutputs(*options, window.Text(txtLong), optimum, err);
 }
 
 }  // namespace tresvane

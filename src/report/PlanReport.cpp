@@ -294,6 +294,14 @@ std::vector<std::string> PlanReportLines(const Problem& problem, const Plan& pla
   return PlanReport(problem, plan, settings).Lines_();
 }
 
+SolvedFind WithOtherPlan(const SolvedFind& find, const Plan& plan,
+                         const PlanReportSettings& settings) {
+  SolvedFind other = find;
+  other.plan = plan;
+  other.report = PlanReportLines(find.problem, plan, settings);
+  return other;
+}
+
 bool WritePlanReport(const std::string& path, const std::vector<std::string>& lines) {
   return WriteLinesReplacing(path, lines);
 }

@@ -12,6 +12,9 @@
 
 namespace tresvane {
 
+// The heading of the optimal plan's report where it is printed beside the greedy one.
+inline constexpr const char* OptimalReportHeading = "Best possible schedule (Method O)";
+
 struct PlanReportSettings {
   bool waste_summary = false;
   bool reference = false;      // print the plan's reference line
@@ -22,6 +25,11 @@ struct PlanReportSettings {
 // The lines of the report, without line ends.
 std::vector<std::string> PlanReportLines(const Problem& problem, const Plan& plan,
                                          const PlanReportSettings& settings);
+
+// The Find with another plan of its problem in place of its own, and that plan's report: what
+// draws, prints and exports the optimum beside the greedy schedule.
+SolvedFind WithOtherPlan(const SolvedFind& find, const Plan& plan,
+                         const PlanReportSettings& settings);
 
 // Writes the lines to `path` with CR LF line ends, replacing the file only by a complete new
 // one; false when it cannot be written.

@@ -39,6 +39,11 @@ OptimumPanel::OptimumPanel(OptimumRunner& runner, QWidget* parent)
   switch_->setObjectName(QStringLiteral("optimumSwitch"));
   save_ = new QPushButton(tr("Save as text\u2026"), this);
   save_->setObjectName(QStringLiteral("optimumSave"));
+  // Sized to their captions while still hidden, before the layout first places them.
+  for (QWidget* widget : {static_cast<QWidget*>(stop_), static_cast<QWidget*>(switch_),
+                          static_cast<QWidget*>(save_)}) {
+    widget->adjustSize();
+  }
   layout->addWidget(verdict_, 1);
   layout->addWidget(stop_);
   layout->addWidget(switch_);

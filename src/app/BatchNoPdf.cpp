@@ -1,0 +1,13 @@
+#include "app/BatchPdf.h"
+
+namespace tresvane {
+
+// Built without the window layer: nothing can draw the pages.
+bool BatchCanWritePdf() { return false; }
+
+bool WriteBatchPdf(const std::filesystem::path&, const SolvedFind&, const std::string&,
+                   const SolvedFind*) {
+  return false;
+}
+
+}  // namespace tresvane
