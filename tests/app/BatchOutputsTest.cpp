@@ -150,5 +150,49 @@ TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
   }
 }
 
+// With --optimum the optimal schedule goes beside the greedy one: one more JSON member and pages
+// of its own after the greedy plan and report.
+TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
+  TempWorkDir dir;
+  WriteFile("job.pro", "6000,30.89\r\n6500,33.46\r\n7000,36.03\r\n , \r\n1089,14\r\n");
+  std::vector<std::string> args = {"job.pro", "--method", "B", "--json", "plan.json"};
+  ASSERT_EQ(Batch(args), BatchReportWritten);
+  const std::string greedy = ReadFile("plan.json");
+  args.push_back("--optimum");
+  if (BatchCanWritePdf()) args.insert(args.end(), {"--pdf", "plan.pdf"});
+  ASSERT_EQ(Batch(args), BatchReportWritten);
+  const std::string json = ReadFile("plan.json");
+  // The greedy document up to its closing brace stays as it is.
+  ASSERT_GT(greedy.size(), 3u);
+  EXPECT_EQ(json.substr(0, greedy.size() - 3), greedy.substr(0, greedy.size() - 3));
+  EXPECT_EQ(json.substr(greedy.size() - 3),
+            ",\n  \"optimum\": {\n"
+            "    \"steps\": [\n"
+            "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 2, \"pieces\": "
+            "[{\"length\": 1089, \"count\": 5}], \"waste\": 555},\n"
+            "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 1, \"pieces\": "
+            "[{\"length\": 1089, \"count\": 4}], \"waste\": 1644}\n"
+            "    ],\n"
+            "    \"bars_to_buy\": [\n"
+            "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 3}\n"
+            "    ],\n"
+            "    \"totals\": {\"cost\": 92.67, \"length_bought\": 18000, \"material_waste\": "
+            "2754, \"material_waste_percent\": 15.3, \"money_waste\": 14.18, "
+            "\"money_waste_percent\": 15.3},\n"
+            "    \"proven\": true,\n"
+            "    \"lower_bound\": 18000\n"
+            "  }\n}\n");
+  if (!BatchCanWritePdf()) return;
+  const std::string text = Output("pdftotext -layout plan.pdf -");
+  const std::size_t greedy_report = text.find("Report (last.sol)");
+  const std::size_t optimal_report = text.find("Best possible schedule (Method O)");
+  ASSERT_NE(greedy_report, std::string::npos) << text;
+  ASSERT_NE(optimal_report, std::string::npos) << text;
+  EXPECT_LT(greedy_report, optimal_report);
+  EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
+  EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
+  EXPECT_NE(text.find("Method Used    => O", optimal_report), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tresvane

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -12,6 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
+#include "ui/ReportWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -123,6 +125,33 @@ TEST_F(OptimumInTheWindow, ANewerSearchIsTheOnlyOneThatArrives) {
   QTest::qWait(300);
   EXPECT_EQ(finished.count(), 1);
   // The runner goes with the hard search maybe still stopping: its destructor joins it.
+}
+
+TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenSwitchedOn) {
+  TypeSteelExample();
+  Click("cmdFind");
+  ReportWindow& report = ReportWindow::Open(window_);
+  OptimumPanel* panel = report.Optimum();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisibleTo(&report));
+  ASSERT_TRUE(WaitUntil([&] { return window_.OptimumSearch().Result().has_value(); }, 10000));
+  EXPECT_TRUE(panel->VerdictLine()->text().startsWith(QStringLiteral("Best possible: 16585.04")));
+  const SolvedFind greedy = *State.LastFind;
+  EXPECT_EQ(report.Plan()->Find(), greedy);
+  EXPECT_EQ(report.Shown().report_heading, "Report (last.sol)");
+
+  panel->ShowSwitch()->click();
+  ASSERT_TRUE(report.Plan()->Find().has_value());
+  EXPECT_EQ(report.Plan()->Find()->plan, window_.OptimumSearch().Result()->plan);
+  EXPECT_TRUE(report.ReportText()->toPlainText().contains(QStringLiteral("Method Used    => O")));
+  EXPECT_EQ(report.Shown().report_heading, "Best possible schedule (Method O)");
+  ASSERT_TRUE(report.SavePdf("best.pdf"));
+  EXPECT_EQ(ReadFile("best.pdf").substr(0, 5), "%PDF-");
+
+  // Off again: the greedy plan and last.sol, as before.
+  panel->ShowSwitch()->click();
+  EXPECT_EQ(report.Plan()->Find(), greedy);
+  EXPECT_FALSE(report.ReportText()->toPlainText().contains(QStringLiteral("=> O")));
 }
 
 }  // namespace
