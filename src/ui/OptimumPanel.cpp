@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <ctime>
 
 #include "model/State.h"
@@ -28,11 +29,14 @@ std::tm LocalNow() {
 OptimumPanel::OptimumPanel(OptimumRunner& runner, QWidget* parent)
     : QWidget(parent), runner_(runner) {
   setObjectName(QStringLiteral("optimumPanel"));
-  auto* layout = new QHBoxLayout(this);
+  // The line in words above its controls, so a long verdict wraps instead of widening the plan.
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  auto* controls = new QHBoxLayout;
   verdict_ = new QLabel(this);
   verdict_->setObjectName(QStringLiteral("optimumVerdict"));
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  verdict_->setWordWrap(true);
   stop_ = new QPushButton(tr("Stop"), this);
   stop_->setObjectName(QStringLiteral("optimumStop"));
   switch_ = new QCheckBox(tr("Show the best possible schedule"), this);
@@ -44,10 +48,12 @@ OptimumPanel::OptimumPanel(OptimumRunner& runner, QWidget* parent)
                           static_cast<QWidget*>(save_)}) {
     widget->adjustSize();
   }
-  layout->addWidget(verdict_, 1);
-  layout->addWidget(stop_);
-  layout->addWidget(switch_);
-  layout->addWidget(save_);
+  layout->addWidget(verdict_);
+  controls->addWidget(stop_);
+  controls->addWidget(switch_);
+  controls->addWidget(save_);
+  controls->addStretch(1);
+  layout->addLayout(controls);
 
   connect(stop_, &QPushButton::clicked, this, [this] { runner_.Stop(); });
   connect(switch_, &QCheckBox::toggled, this, [this] {
