@@ -29,7 +29,7 @@ void SilenceSolver(OsiClpSolverInterface& solver) {
 }
 
 double RunCbc(CbcModel& model, const double* start, double start_value, double step,
-              const Deadline& deadline) {
+              const Deadline& deadline, bool cuts) {
   model.setLogLevel(0);
   model.messageHandler()->setLogLevel(0);
   if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) SilenceSolver(*clp);
@@ -45,9 +45,11 @@ double RunCbc(CbcModel& model, const double* start, double start_value, double s
 
   CglGomory gomory;
   gomory.setLimit(100);
-  model.addCutGenerator(&gomory, -1, "Gomory");
   CglMixedIntegerRounding2 rounding;
-  model.addCutGenerator(&rounding, -1, "MixedIntegerRounding2");
+  if (cuts) {
+    model.addCutGenerator(&gomory, -1, "Gomory");
+    model.addCutGenerator(&rounding, -1, "MixedIntegerRounding2");
+  }
   CbcRounding round_heuristic(model);
   model.addHeuristic(&round_heuristic);
 

@@ -206,7 +206,7 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
   // Fewer set-ups are a nicety: a small share of the time, never the time of the proof.
   const Deadline nicety(FewestPatternsTime, deadline.Token());
   const Deadline& end = nicety.SecondsLeft() < deadline.SecondsLeft() ? nicety : deadline;
-  RunCbc(model, x0.empty() ? nullptr : x0.data(), used, 1.0, end);
+  RunCbc(model, x0.empty() ? nullptr : x0.data(), used, 1.0, end, false);
   if (model.bestSolution() == nullptr) return start;
   std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
   if (!Covers(job, found) || ValueOf(job, found) > value || found.size() >= start.size()) {

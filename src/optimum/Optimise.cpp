@@ -18,6 +18,11 @@ namespace {
 
 using namespace optimum;
 
+// Fewer set-ups are a nicety: sought only over a modest set of patterns and with time to spare,
+// since Cbc's work at the root of a larger problem does not stop at the deadline.
+constexpr std::size_t MaxPatternsForFewest = 1000;
+constexpr double MinSecondsForFewest = 0.3;
+
 // The least whole number of steps at or above a relaxation's value, after a margin for the
 // floating error of the simplex: every schedule is worth a whole number of steps.
 std::int64_t RoundUpToStep(double steps) {
@@ -121,7 +126,8 @@ Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, cons
   if (job.cuts.empty() || job.stock.empty() || !EveryCutFits(job)) return result;
 
   Search search = SolveJob(job, greedy_columns, limits.max_listed_patterns, deadline);
-  if (search.columns.size() > 1 && !deadline.Passed()) {
+  if (search.columns.size() > 1 && search.patterns.size() <= MaxPatternsForFewest &&
+      deadline.SecondsLeft() > MinSecondsForFewest) {
     search.columns = FewestPatterns(job, search.patterns, ValueOf(job, search.columns),
                                     search.columns, deadline);
   }
