@@ -134,6 +134,32 @@ TEST(LimitsTest, StopFromAnotherThreadEndsALongSearch) {
   EXPECT_LE(best.lower_bound, ScheduleValue(found.problem, Method::B, best.plan));
 }
 
+// The window starts a new search while an older one may still be stopping: two at once must not
+// disturb each other.
+TEST(LimitsTest, TwoSearchesAtOnceFindWhatEachFindsAlone) {
+  const SolvedFind steel =
+      GreedyFind({{{"6", "64.18"}, {"12", "123.29"}},
+                  {{"4.76", "4"}, {"4.46", "257"}, {"2.03", "9"}, {"1.83", "149"}}},
+                 Method::A);
+  const SolvedFind aluminium = GreedyFind(
+      {{{"6000", "30.89"}, {"6500", "33.46"}, {"7000", "36.03"}}, {{"1089", "14"}}}, Method::B);
+  const Optimum steel_alone = Optimise(steel.problem, Method::A, steel.plan, Limits{});
+  const Optimum aluminium_alone = Optimise(aluminium.problem, Method::B, aluminium.plan, Limits{});
+  for (int round = 0; round < 3; ++round) {
+    Optimum steel_best, aluminium_best;
+    std::thread a([&] { steel_best = Optimise(steel.problem, Method::A, steel.plan, Limits{}); });
+    std::thread b(
+        [&] { aluminium_best = Optimise(aluminium.problem, Method::B, aluminium.plan, Limits{}); });
+    a.join();
+    b.join();
+    EXPECT_EQ(ScheduleValue(steel.problem, Method::A, steel_best.plan),
+              ScheduleValue(steel.problem, Method::A, steel_alone.plan));
+    EXPECT_EQ(ScheduleValue(aluminium.problem, Method::B, aluminium_best.plan),
+              ScheduleValue(aluminium.problem, Method::B, aluminium_alone.plan));
+    EXPECT_TRUE(steel_best.proven && aluminium_best.proven);
+  }
+}
+
 TEST(LimitsTest, SolverPrintsNothing) {
   const SolvedFind listed = GreedyFind({{{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}}}, Method::A);
   const SolvedFind hard = GreedyFind(HardProblem(), Method::A);
