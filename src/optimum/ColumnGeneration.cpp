@@ -93,6 +93,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
     result.bound = std::max(result.bound, dual_value / theta);
     if (!added) {
       result.complete = exact;
+      if (exact) result.worth = worth;
       break;
     }
     if (deadline.Passed()) break;

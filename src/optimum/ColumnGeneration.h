@@ -15,7 +15,8 @@ struct Relaxation {
   // No schedule is worth less than this, in units of IntegerJob::step (Farley's bound while
   // patterns are still missing, the relaxation's value once none is).
   double bound = 0;
-  bool complete = false;  // no pattern improves the relaxation: bound is its value
+  bool complete = false;      // no pattern improves the relaxation: bound is its value
+  std::vector<double> worth;  // the final prices per piece (duals), once complete
 };
 
 // `start` must cover every cutting row. Ends at the deadline with the bound reached so far.

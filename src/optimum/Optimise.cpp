@@ -92,9 +92,22 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     std::vector<Pattern> start = WithUnique(greedy_patterns, SinglePiecePatterns(job));
     const Relaxation relaxation = GeneratePatterns(job, std::move(start), deadline);
     search.patterns = relaxation.patterns;
-    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, deadline);
+    IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, deadline);
     search.columns = solved.columns;
     search.bound_steps = RoundUpToStep(relaxation.bound);
+    const std::int64_t found = ValueOf(job, search.columns) / job.step;
+    if (relaxation.complete && found > search.bound_steps && !deadline.Passed()) {
+      // A better schedule stays within found − 1 of the relaxation: only patterns whose
+      // reduced cost is that small can take part, and when they are few the integer problem
+      // over them is decided outright.
+      const double slack = static_cast<double>(found - 1) - relaxation.bound + 1e-6;
+      if (auto near = ListPatternsNearPrices(job, relaxation.worth, slack, limit, deadline)) {
+        search.patterns = WithUnique(std::move(search.patterns), *near);
+        solved = SolveOverPatterns(job, search.patterns, search.columns, deadline);
+        search.columns = solved.columns;
+        if (solved.finished) search.bound_steps = solved.value / job.step;
+      }
+    }
   }
   if (ValueOf(job, search.columns) / job.step > search.bound_steps) {
     search.bound_steps = std::max(search.bound_steps, LengthBoundSteps(job, deadline));

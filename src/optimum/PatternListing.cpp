@@ -76,4 +76,105 @@ std::optional<std::vector<Pattern>> ListMaximalPatterns(const IntegerJob& job, s
   return patterns;
 }
 
+namespace {
+
+class NearLister {
+ public:
+  NearLister(const IntegerJob& job, const std::vector<double>& worth, std::size_t limit,
+             const Deadline& deadline)
+      : job_(job), worth_(worth), limit_(limit), deadline_(deadline), counts_(job.cuts.size()) {}
+
+  bool List(int stock, double threshold, std::vector<Pattern>& out) {
+    stock_ = stock;
+    threshold_ = threshold;
+    out_ = &out;
+    return Descend(0, Capacity(job_, stock), 0);
+  }
+
+ private:
+  // What the cuts from i on can add in `room` at most: the continuous knapsack.
+  double Bound(std::size_t i, std::int64_t room) const {
+    std::vector<std::size_t> rest;
+    for (std::size_t j = i; j < job_.cuts.size(); ++j) {
+      if (worth_[j] > 0) rest.push_back(j);
+    }
+    std::sort(rest.begin(), rest.end(), [&](std::size_t a, std::size_t b) {
+      return worth_[a] / static_cast<double>(Width(job_, static_cast<int>(a))) >
+             worth_[b] / static_cast<double>(Width(job_, static_cast<int>(b)));
+    });
+    double bound = 0;
+    for (const std::size_t j : rest) {
+      const std::int64_t width = Width(job_, static_cast<int>(j));
+      const std::int64_t whole = std::min(job_.cuts[j].quantity, room / width);
+      bound += static_cast<double>(whole) * worth_[j];
+      room -= whole * width;
+      if (whole < job_.cuts[j].quantity) {
+        bound += worth_[j] * static_cast<double>(room) / static_cast<double>(width);
+        break;
+      }
+    }
+    return bound;
+  }
+
+  bool Descend(std::size_t i, std::int64_t room, double value) {
+    if (++visits_ % 1024 == 0 && deadline_.Passed()) return false;
+    if (value + Bound(i, room) < threshold_) return true;
+    const std::int64_t width = Width(job_, static_cast<int>(i));
+    const std::int64_t most = std::min(job_.cuts[i].quantity, room / width);
+    if (i + 1 == job_.cuts.size()) {
+      counts_[i] = most;
+      return Leaf(room - most * width, value + static_cast<double>(most) * worth_[i]);
+    }
+    for (std::int64_t c = most; c >= 0; --c) {
+      counts_[i] = c;
+      if (!Descend(i + 1, room - c * width, value + static_cast<double>(c) * worth_[i])) {
+        return false;
+      }
+    }
+    counts_[i] = 0;
+    return true;
+  }
+
+  bool Leaf(std::int64_t room, double value) {
+    if (value < threshold_) return true;
+    bool any = false;
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+      if (counts_[i] > 0) any = true;
+      if (counts_[i] < job_.cuts[i].quantity && Width(job_, static_cast<int>(i)) <= room) {
+        return true;
+      }
+    }
+    if (!any) return true;
+    if (out_->size() >= limit_) return false;
+    out_->push_back({stock_, counts_});
+    return true;
+  }
+
+  const IntegerJob& job_;
+  const std::vector<double>& worth_;
+  std::size_t limit_;
+  const Deadline& deadline_;
+  std::vector<std::int64_t> counts_;
+  int stock_ = 0;
+  double threshold_ = 0;
+  std::vector<Pattern>* out_ = nullptr;
+  std::size_t visits_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<Pattern>> ListPatternsNearPrices(const IntegerJob& job,
+                                                           const std::vector<double>& worth,
+                                                           double slack, std::size_t limit,
+                                                           const Deadline& deadline) {
+  std::vector<Pattern> patterns;
+  if (job.cuts.empty()) return patterns;
+  NearLister lister(job, worth, limit, deadline);
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    const double cost = static_cast<double>(job.stock[s].value / job.step);
+    if (!lister.List(static_cast<int>(s), cost - slack, patterns)) return std::nullopt;
+  }
+  return patterns;
+}
+
 }  // namespace tresvane::optimum

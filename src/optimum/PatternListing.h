@@ -16,4 +16,13 @@ namespace tresvane::optimum {
 std::optional<std::vector<Pattern>> ListMaximalPatterns(const IntegerJob& job, std::size_t limit,
                                                         const Deadline& deadline);
 
+// The maximal patterns of stock row s worth at least value(s) − slack at the given prices per
+// piece (value(s) being what a bar of s costs, in steps). Any schedule within `slack` of the
+// relaxation's value uses only such patterns, so the integer problem over them decides it.
+// Nothing when there are more than `limit`, or the deadline passes first.
+std::optional<std::vector<Pattern>> ListPatternsNearPrices(const IntegerJob& job,
+                                                           const std::vector<double>& worth,
+                                                           double slack, std::size_t limit,
+                                                           const Deadline& deadline);
+
 }  // namespace tresvane::optimum
