@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <ctime>
+#include <filesystem>
 
 #include "model/State.h"
+#include "model/StatusLine.h"
+#include "model/TextFiles.h"
 #include "optimum/Verdict.h"
 #include "report/PlanReport.h"
 #include "ui/OptimumRunner.h"
@@ -106,7 +109,9 @@ bool OptimumPanel::SaveOptimalPlan(const QString& path) {
   settings.now = LocalNow();
   const auto lines = PlanReportLines(runner_.Subject()->problem, *plan, settings);
   if (WritePlanReport(path.toStdString(), lines)) return true;
-  verdict_->setText(tr(" The schedule could not be written to %1.").arg(path));
+  // As Save as PDF does: the status line says so, and a file already there stays as it was.
+  ShowProblemMessage(
+      CannotWriteMessage(std::filesystem::path(path.toStdString()).filename().string()));
   return false;
 }
 

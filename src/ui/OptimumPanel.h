@@ -26,7 +26,7 @@ class OptimumPanel : public QWidget {
   // report window draws, prints and saves in place of the greedy plan.
   const Plan* OptimalPlanShown() const;
   // Writes the shown optimal plan as a report in the layout of last.sol; false, with the reason
-  // in the verdict line, when it cannot be written.
+  // in the status line, when it cannot be written (a file already there is then left alone).
   bool SaveOptimalPlan(const QString& path);
 
   QLabel* VerdictLine() const { return verdict_; }

@@ -87,6 +87,13 @@ TEST_F(OptimumInTheWindow, FindLooksForTheOptimumAndTheSwitchShowsAndSavesIt) {
   const std::string saved = ReadFile("best.sol");
   EXPECT_NE(saved.find("Method Used    => O  "), std::string::npos);
   EXPECT_NE(saved.find("Total  Cost    =>        16585.04"), std::string::npos);
+
+  // A folder cannot be written over: the status line says so and the folder stays.
+  std::filesystem::create_directory("taken.sol");
+  EXPECT_FALSE(panel.SaveOptimalPlan(QStringLiteral("taken.sol")));
+  EXPECT_TRUE(std::filesystem::is_directory("taken.sol"));
+  EXPECT_TRUE(window_.Field(txtLong)->text().contains(QStringLiteral("taken.sol")))
+      << window_.Field(txtLong)->text().toStdString();
 }
 
 TEST_F(OptimumInTheWindow, NewDropsTheSearchAndNoLateResultArrives) {
