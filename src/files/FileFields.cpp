@@ -3,19 +3,11 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace tresvane {
 
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view WithoutByteOrderMark(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-  return text;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -58,29 +50,6 @@ long long Magnitude(std::string_view whole, std::string_view fraction, long long
 }
 
 }  // namespace
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  text = WithoutByteOrderMark(text);
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const char c = text[pos];
-    if (c != '\r' && c != '\n') {
-      ++pos;
-      continue;
-    }
-    lines.push_back(text.substr(start, pos - start));
-    pos += (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
-    start = pos;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-bool IsBlankText(std::string_view text) {
-  return WithoutByteOrderMark(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 std::vector<std::string> SplitFields(std::string_view line) {
   std::vector<std::string> fields;
@@ -150,20 +119,6 @@ std::int32_t RoundToInt32(double x) {
   if (x >= Max) return Max;
   if (x <= Min) return Min;
   return static_cast<std::int32_t>(std::nearbyint(x));
-}
-
-std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t max_bytes) {
-  // Only a regular file is read: a folder holds no text, and opening a named pipe waits for a
-  // writer that may never come.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(max_bytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
 }
 
 }  // namespace tresvane

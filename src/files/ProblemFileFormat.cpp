@@ -7,6 +7,7 @@
 
 #include "files/FileFields.h"
 #include "model/Conversions.h"
+#include "model/TextFiles.h"
 
 namespace tresvane {
 

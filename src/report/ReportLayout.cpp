@@ -1,7 +1,6 @@
 #include "report/ReportLayout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,10 +16,6 @@ namespace tresvane {
 namespace {
 
 constexpr std::string_view ReportFileName = "tiny1.sol";
-
-// The open "tiny1.sol", and whether every line so far reached it.
-std::FILE* report_file = nullptr;
-bool report_file_ok = false;
 
 std::string Blanks(int count) {
   return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
@@ -53,14 +48,9 @@ const SolutionTotals& TotalsInUse() { return State.UseMethodA ? State.TotalsA : 
 
 std::string Money(double x) { return FormatByPattern(x, "######0.00"); }
 
-void WriteLine(const std::string& line) {
-  if (report_file == nullptr || !report_file_ok) return;
-  const bool written = std::fwrite(line.data(), 1, line.size(), report_file) == line.size() &&
-                       std::fwrite("\r\n", 1, 2, report_file) == 2;
-  if (!written) {
-    report_file_ok = false;
-    NoteReportFailure(ReportFileName);
-  }
+// Lines of a step carry its standard row; the others carry 0.
+void WriteLine(const std::string& line, int row = 0) {
+  if (State.Pass.Open) State.Pass.Lines.push_back({line, row});
 }
 
 // Heading line 6 and footer line 1.
@@ -205,25 +195,19 @@ std::string GroupLine(int k) {
 }
 
 bool OpenReportFile() {
-  if (report_file != nullptr) std::fclose(report_file);
-  report_file = std::fopen(std::string(ReportFileName).c_str(), "wb");
-  report_file_ok = report_file != nullptr;
-  if (!report_file_ok) NoteReportFailure(ReportFileName);
-  return report_file_ok;
+  State.Pass.Lines.clear();
+  // Created at once, so that a file that cannot be written stops the pass before its steps.
+  State.Pass.Open = WritePartFile(ReportFileName, {});
+  return State.Pass.Open;
 }
 
 bool CloseReportFile() {
-  if (report_file == nullptr) return false;
-  const bool closed = std::fclose(report_file) == 0;
-  report_file = nullptr;
-  if (report_file_ok && !closed) NoteReportFailure(ReportFileName);
-  const bool complete = report_file_ok && closed;
-  report_file_ok = false;
-  return complete;
+  if (!State.Pass.Open) return false;
+  State.Pass.Open = false;
+  return WritePartFile(ReportFileName, TextsOf(State.Pass.Lines));
 }
 
 void WriteReportHeader() {
-  ClearStepRows();
   WriteLine(TitleLine());
   WriteLine(TitleRuleLine());
   WriteLine("");
@@ -256,8 +240,7 @@ void WriteCuttingLine() {
     State.WastedBars += static_cast<float>(State.Selection.Bars);
     line += StepWasteSummary();
   }
-  NoteStepRow(k);
-  WriteLine(line);
+  WriteLine(line, k);
 }
 
 void WriteReportFooter() {

@@ -7,7 +7,6 @@
 #include "model/Ports.h"
 #include "model/State.h"
 #include "model/StatusLine.h"
-#include "model/TextFiles.h"
 #include "report/ReportAssembly.h"
 #include "report/ReportFiles.h"
 #include "report/ReportLayout.h"
@@ -18,8 +17,6 @@
 namespace tresvane {
 
 namespace {
-
-bool report_written = false;
 
 // The reference note is asked for once per click of Find Solution, however many passes run.
 void AskForReference() {
@@ -142,10 +139,10 @@ void ShowDone() {
 
 }  // namespace
 
-bool LastPassWroteReport() { return report_written; }
+bool LastPassWroteReport() { return State.Pass.ReportWritten; }
 
 void SolveProblem() {
-  report_written = false;
+  State.Pass = ReportPass{};
   AskForReference();
   Window().SetCaption(cmdHelpTip, "");
   if (!EntriesAccepted()) {
@@ -156,11 +153,10 @@ void SolveProblem() {
   if (!State.Advanced) EmptySummary();
   ShrinkProgressLine();
 
-  ClearReportFailure();
   if (!OpenReportFile()) {
     RemovePartFiles();
     Window().SetCaption(cmdHelpTip, "Help Tip");
-    ShowProblemMessage(CannotWriteMessage("tiny1.sol"));
+    ShowProblemMessage(ReportFailureMessage());
     return;
   }
   WriteReportHeader();
@@ -185,10 +181,10 @@ void SolveProblem() {
   AssembleReport();
   if (!ReportFailure().empty()) {
     RemovePartFiles();
-    ShowProblemMessage(CannotWriteMessage(ReportFailure()));
+    ShowProblemMessage(ReportFailureMessage());
     return;
   }
-  report_written = true;
+  State.Pass.ReportWritten = true;
   ShowDone();
 }
 

@@ -120,7 +120,8 @@ TEST_F(DocumentationFilesTest, FolderWhereTheFileShouldBeIsLeftAlone) {
   EXPECT_FALSE(WriteDocumentationFiles());
   EXPECT_TRUE(fs::is_directory("readme.txt"));
   EXPECT_EQ(ReadFile("readme.txt/inside"), "kept");
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write readme.txt !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write readme.txt: it is a folder !."});
   EXPECT_EQ(ReadFile("tv30-404.txt"), Manual());
 }
 
@@ -145,7 +146,8 @@ TEST_F(DocumentationFilesTest, ReadOnlyFolderKeepsOurOldFiles) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFile("readme.txt"), old_readme);
   EXPECT_FALSE(fs::exists("tv30-404.txt"));
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write readme.txt !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write readme.txt: it is a folder !."});
 }
 
 TEST_F(DocumentationFilesTest, FileThatCannotBeReadIsLeftAlone) {
@@ -314,7 +316,7 @@ TEST_P(DocumentFormTest, SpeaksOfTheProgramOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, DocumentFormTest,
                          ::testing::Values(Document{"readme.txt", 175},
-                                           Document{"tv30-404.txt", 1329}),
+                                           Document{"tv30-404.txt", 1335}),
                          [](const auto& info) {
                            return std::string(info.param.file[0] == 'r' ? "Readme" : "Manual");
                          });

@@ -319,7 +319,9 @@ TEST_F(FileWriteFailureTest, FileThatCannotBeWrittenIsNamedAndNothingIsLost) {
     ASSERT_TRUE(seen) << "the program did not go on after the failure";
 
     ASSERT_FALSE(seen->status.empty());
-    EXPECT_EQ(seen->status.back(), " Cannot write " + c.blocked + " !.");
+    // A folder in the way is named as the reason; the system's own failures are not.
+    const std::string reason = c.obstacle == Obstacle::FolderInTheWay ? ": it is a folder" : "";
+    EXPECT_EQ(seen->status.back(), " Cannot write " + c.blocked + reason + " !.");
     EXPECT_EQ(seen->colour, Red);
     std::map<std::string, std::string> left = Snapshot(dir.path());
     // Past a folder in its way, View & Print still writes the other page files.

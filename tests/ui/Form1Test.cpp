@@ -116,7 +116,7 @@ TEST_F(StartWindow, AManualThatCannotBeWrittenLeavesTheMainWindowUsable) {
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(form1_.isVisible());
-  EXPECT_EQ(main->Field(txtLong)->text(), " Cannot write readme.txt !.");
+  EXPECT_EQ(main->Field(txtLong)->text(), " Cannot write readme.txt: it is a folder !.");
   EXPECT_EQ(ReadFile("tv30-404.txt"), CrLf(ManualLines()));
   ASSERT_TRUE(Activate(*main));
   QTest::keyClicks(main->Field(txtSL(1)), "6");
