@@ -111,7 +111,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const std::string absolute = std::filesystem::absolute(options->file).string();
   HeadlessWindow window;
   HeadlessPlatform platform(absolute, options->reference);
-  ConnectPorts(window, platform);
+  const PortConnection ports(window, platform);
   State = ProblemState{};
 
   LoadSettings();

@@ -128,6 +128,32 @@ TEST_F(FindCommandTest, RejectedEntriesKeepTheEarlierReport) {
   }
 }
 
+// Everything a click changes lives in State: after a failed pass and another problem, a reset
+// state solves the first problem again into the same report, and leaves no note of the failure.
+TEST_F(FindCommandTest, AResetStateRunsAClickAsTheFirstOne) {
+  const std::vector<Row> standards = {{"6", "20"}, {"5.4", "17"}, {"7", "24"}};
+  const std::vector<Row> cuts = {{"1.65", "11"}, {"4.3", "11"}};
+  Type(standards, cuts);
+  Click(false, true);
+  ASSERT_TRUE(LastPassWroteReport());
+  const std::string report = ReadFile("last.sol");
+
+  std::filesystem::create_directory("tiny3.sol");
+  Type({{"9", "30"}, {"8", "25"}}, {{"2.5", "7"}, {"1", "3"}});
+  Click(true, true);
+  EXPECT_FALSE(LastPassWroteReport());
+  EXPECT_EQ(window.Text(txtLong), " Cannot write tiny3.sol: it is a folder !.");
+  std::filesystem::remove("tiny3.sol");
+
+  State = ProblemState{};
+  EXPECT_FALSE(LastPassWroteReport());
+  Type({{"", ""}, {"", ""}}, {{"", ""}, {"", ""}});
+  Type(standards, cuts);
+  Click(false, true);
+  EXPECT_TRUE(LastPassWroteReport());
+  EXPECT_EQ(ReadFile("last.sol"), report);
+}
+
 TEST_F(FindCommandTest, SingleStandardLengthHasNothingToSearch) {
   Type({{"10", ""}}, {{"3", "7"}});
   Click(true, true);
