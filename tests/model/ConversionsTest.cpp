@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -383,10 +384,15 @@ TEST(RightAlignTest, KeepsTheLastCharacters) {
   });
 }
 
-// The test programs also run under a comma-decimal locale; this shows that run really has one.
+// The test programs also run under a comma-decimal locale; this shows that run really has one
+// (the run that asks for it fails when it cannot be set).
 TEST(LocaleTest, CommaLocaleChangesNothing) {
   char printed[16];
   std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+  const bool comma_run = std::getenv("TRESVANE_COMMA_LOCALE") != nullptr;
+  if (comma_run) {
+    ASSERT_EQ(std::string(printed), "1,5") << "the comma-decimal locale was not set";
+  }
   if (std::string(printed) != "1,5") GTEST_SKIP() << "this run's locale has no decimal comma";
   EXPECT_EQ(ReadNumber("2.5"), 2.5);
   EXPECT_EQ(ReadNumber("1,5"), 1);
