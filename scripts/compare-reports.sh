@@ -47,7 +47,7 @@ for report in "$work"/before/examples/* "$work"/before/corpus/*; do
   if [ ! -f "$other" ] || ! cmp -s <(mask "$report") <(mask "$other"); then
     differing=$((differing + 1))
     echo "== ${report#"$work"/before/}"
-    [ -f "$other" ] && diff <(mask "$report") <(mask "$other") || echo "missing after"
+    if [ -f "$other" ]; then diff <(mask "$report") <(mask "$other") || true; else echo "missing after"; fi
   fi
 done
 only_after=$(cd "$work/after" && find examples corpus -type f | while read -r f; do

@@ -119,14 +119,25 @@ std::string PieceColumn(std::int32_t pieces, float cutting_length) {
   return Fit(NumberToSpacedText(pieces), 12 - length_width) + " x" + Fit(length_text, length_width);
 }
 
+// A figure of a cutting line's waste summary, right-aligned in its field. One whose digits fill
+// the field or more is printed whole after one blank, so that it never runs into the figure
+// before it.
+std::string SummaryFigure(const std::string& text, int width) {
+  const std::string digits = Digits(text);
+  if (static_cast<int>(digits.size()) >= width) return " " + digits;
+  return Fit(text, width);
+}
+
 std::string StepWasteSummary() {
   const PatternSelection& step = State.Selection;
-  std::string part = Fit(NumberToSpacedText(step.Bars), 7);
-  part += Fit(Money(step.Waste), 10);
-  part += Fit(Money(static_cast<double>(step.Waste) * static_cast<double>(step.Bars)), 10);
+  std::string part = SummaryFigure(NumberToSpacedText(step.Bars), 7);
+  part += SummaryFigure(Money(step.Waste), 10);
+  // The offcut counts as the decimal it stands for, as in the totals: 2273 offcuts of 234.54 are
+  // 533109.42, not the 533109.40 of the float's value.
+  part += SummaryFigure(Money(DecimalValue(step.Waste) * static_cast<double>(step.Bars)), 10);
   if (PricedReport()) {
-    part += Fit(Money(TotalsInUse().BarMoneyWaste), 10);
-    part += Fit(Money(TotalsInUse().StepMoneyWaste), 10);
+    part += SummaryFigure(Money(TotalsInUse().BarMoneyWaste), 10);
+    part += SummaryFigure(Money(TotalsInUse().StepMoneyWaste), 10);
   }
   return part;
 }

@@ -10,6 +10,7 @@
 
 #include "FakePorts.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -152,6 +153,43 @@ TEST_F(FindCommandTest, AResetStateRunsAClickAsTheFirstOne) {
   Click(false, true);
   EXPECT_TRUE(LastPassWroteReport());
   EXPECT_EQ(ReadFile("last.sol"), report);
+}
+
+// A cutting line's waste summary takes the offcut as the decimal it stands for, as the footer's
+// totals do, and a figure that fills its field stands after a blank instead of running into the
+// figure before it.
+TEST_F(FindCommandTest, WasteSummaryFiguresAgreeWithTheTotalsAndNeverRunTogether) {
+  struct Case {
+    const char* name;
+    Row standard;
+    Row cut;
+    const char* cutting_line;
+    const char* method_line;
+  };
+  const Case cases[] = {
+      {"2273 offcuts of 234.54",
+       {"1000", "10"},
+       {"765.46", "2273"},
+       "   1000     2273       1 x 765.46   2273    234.54 533109.42      2.35   5341.55",
+       "Method Used    => A                 2273           533109.42             5341.55"},
+      {"money waste of ten digits",
+       {"10000.25", "99999.9"},
+       {"5735.97", "25"},
+       "10000.25      25       1 x5735.97     25   4264.28 106607.00  42641.69 1066042.25",
+       "Method Used    => A                   25           106607.00          1066042.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State = ProblemState{};
+    State.WasteSummaryOn = true;
+    Type({c.standard}, {c.cut});
+    Click(false, false);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadLines("last.sol", lines));
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[6], c.cutting_line);
+    EXPECT_EQ(lines[9], c.method_line);
+  }
 }
 
 TEST_F(FindCommandTest, SingleStandardLengthHasNothingToSearch) {
