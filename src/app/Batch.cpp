@@ -108,9 +108,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage << "\n" << Help;
     return BatchReportWritten;
   }
-  const std::string absolute = std::filesystem::absolute(options->file).string();
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(options->file, error);
+  if (error) {
+    err << "tresvane-batch: cannot find the folder of " << options->file << "\n";
+    return BatchUsageOrUnreadable;
+  }
   HeadlessWindow window;
-  HeadlessPlatform platform(absolute, options->reference);
+  HeadlessPlatform platform(absolute.string(), options->reference);
   const PortConnection ports(window, platform);
   State = ProblemState{};
 

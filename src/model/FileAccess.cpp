@@ -87,14 +87,14 @@ bool IsOwnTemporaryName(std::string_view name, std::string_view file_name) {
 void RemoveLeftoverTemporaries(const fs::path& file) {
   const std::string file_name = file.filename().string();
   std::error_code error;
-  fs::directory_iterator entries(FolderOf(file), error);
-  if (error) return;
-  for (const fs::directory_entry& entry : entries) {
-    const std::string name = entry.path().filename().string();
+  // Stepped with error codes: a range-for would throw when the folder cannot be read further.
+  for (fs::directory_iterator entry(FolderOf(file), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (!IsOwnTemporaryName(name, file_name)) continue;
     struct stat info {};
-    if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      ::unlink(entry.path().c_str());
+    if (::lstat(entry->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::unlink(entry->path().c_str());
     }
   }
 }

@@ -103,7 +103,7 @@ void SaveStandardOrder() {
   }
 }
 
-void SolveCurrentOrder() {
+bool SolveCurrentOrder() {
   for (int i = 1; i <= MaxCuttingLengths; ++i) {
     CuttingLength& row = State.CuttingLengths(i);
     row.Length = row.SortedLength;
@@ -113,11 +113,7 @@ void SolveCurrentOrder() {
   ShowStandardLengths();
   ResetSolution();
   State.RemainingPieces = State.TotalPieces;
-  while (State.RemainingPieces > 0) {
-    ChooseNextPattern();
-    if (!SelectionHasPattern()) return;
-    ApplySelection();
-  }
+  return CutRemainingPieces(nullptr);
 }
 
 void SearchBetterOrder() {
@@ -139,8 +135,8 @@ void SearchBetterOrder() {
     ++State.OrdersTried;
     ShowSearchProgress(orders);
     ApplyOrder(start);
-    SolveCurrentOrder();
-    if (JudgeSolve()) {
+    // An order whose solve did not finish has no figure to compare.
+    if (SolveCurrentOrder() && JudgeSolve()) {
       State.BetterFound = true;
       SaveStandardOrder();
       ShowTotals();

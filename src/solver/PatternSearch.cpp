@@ -182,6 +182,16 @@ bool SelectionHasPattern() {
   return State.Selection.Bars > 0 && HoldsPiece(State.BestPatterns(slot));
 }
 
+bool CutRemainingPieces(void (*after_step)()) {
+  while (State.RemainingPieces > 0) {
+    ChooseNextPattern();
+    if (!SelectionHasPattern()) return false;
+    ApplySelection();
+    if (after_step != nullptr) after_step();
+  }
+  return true;
+}
+
 void ApplySelection() {
   // A selection without a pattern would cut nothing; the solve stops on it instead.
   if (!SelectionHasPattern()) return;

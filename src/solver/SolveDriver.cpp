@@ -90,18 +90,11 @@ std::vector<Control> FilledFields() {
   return fields;
 }
 
-// The steps of the basic solution's loop; false when a step found no pattern, which entry
-// validation rules out and which only inputs beyond its limits could reach.
-bool RunSteps() {
-  while (State.RemainingPieces > 0) {
-    ChooseNextPattern();
-    if (!SelectionHasPattern()) return false;
-    ApplySelection();
-    ShowTotals();
-    ShowProgress();
-    WriteCuttingLine();
-  }
-  return true;
+// What a pass shows and reports of each step.
+void ShowAndReportStep() {
+  ShowTotals();
+  ShowProgress();
+  WriteCuttingLine();
 }
 
 void ShowRestingStatus() {
@@ -166,7 +159,7 @@ void SolveProblem() {
   ShowCalculating();
   const std::vector<Control> filled = FilledFields();
   PaintFields(filled, Yellow);
-  const bool finished = RunSteps();
+  const bool finished = CutRemainingPieces(ShowAndReportStep);
   PaintFields(filled, White);
   ShowRestingStatus();
   Window().SetCaption(cmdHelpTip, "Help Tip");

@@ -11,6 +11,7 @@
 #include "FakePorts.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
+#include "solver/BetterSearch.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -190,6 +191,25 @@ TEST_F(FindCommandTest, WasteSummaryFiguresAgreeWithTheTotalsAndNeverRunTogether
     EXPECT_EQ(lines[6], c.cutting_line);
     EXPECT_EQ(lines[9], c.method_line);
   }
+}
+
+// Orders whose solve cannot finish (only a state beyond entry validation has them) are never
+// judged: their partial figures are no solution, however cheap.
+TEST_F(FindCommandTest, AnUnfinishedOrderIsNeverJudged) {
+  State.UseMethodA = true;
+  State.AllPriced = true;
+  State.StandardLengths(1) = {.Length = 5, .Price = 10};
+  State.StandardLengths(2) = {.Length = 6, .Price = 12};
+  State.CuttingLengths(1) = {.Length = 7, .Quantity = 1, .SortedLength = 7, .SortedQuantity = 1};
+  State.StandardCount = 2;
+  State.CuttingCount = 1;
+  State.TotalPieces = 1;
+  State.BestCost = 1000;
+  State.BasicFigure = 1000;
+  SearchBetterOrder();
+  EXPECT_FALSE(State.BetterFound);
+  EXPECT_EQ(State.BestCost, 1000);
+  EXPECT_EQ(platform.beeps, 0);
 }
 
 TEST_F(FindCommandTest, SingleStandardLengthHasNothingToSearch) {
