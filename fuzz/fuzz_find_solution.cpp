@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "app/HeadlessPorts.h"
+#include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
 #include "model/State.h"
 #include "model/TextFiles.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "app/HeadlessPorts.h"
+#include "headless/HeadlessPorts.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "model/State.h"
