@@ -31,11 +31,13 @@ for side in before after; do
     done
   done
   src=$([ "$side" = before ] && echo "$before_src" || echo "$root")
+  libraries=()
+  for layer in app/libtresvane_batch headless/libtresvane_headless files/libtresvane_files \
+    solver/libtresvane_solver report/libtresvane_report model/libtresvane_model; do
+    [ -f "$build/src/$layer.a" ] && libraries+=("$build/src/$layer.a")
+  done
   clang++ -std=c++20 -O1 -I"$src/src" -I"$src/fuzz" -o "$work/$side/corpus_reports" \
-    "$root/scripts/compare-reports/corpus_reports.cpp" \
-    "$build/src/app/libtresvane_batch.a" "$build/src/files/libtresvane_files.a" \
-    "$build/src/solver/libtresvane_solver.a" "$build/src/report/libtresvane_report.a" \
-    "$build/src/model/libtresvane_model.a"
+    "$root/scripts/compare-reports/corpus_reports.cpp" "${libraries[@]}"
   (cd "$work/$side/run" && "$work/$side/corpus_reports" "$work/$side/corpus" \
     "$root"/fuzz/corpus/fuzz_find_solution/*)
 done

@@ -4,9 +4,10 @@
 #include <optional>
 #include <ostream>
 
-#include "headless/HeadlessPorts.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
+#include "headless/HeadlessPorts.h"
+#include "model/Conversions.h"
 #include "model/State.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
@@ -70,12 +71,6 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
     return std::nullopt;
   }
   return options;
-}
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 void PrintFigures(const WindowPort& window, std::ostream& out) {

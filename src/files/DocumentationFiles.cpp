@@ -6,6 +6,7 @@
 #include "ManualText.h"
 #include "ReadmeText.h"
 #include "files/FileFields.h"
+#include "model/Conversions.h"
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
 
@@ -34,12 +35,6 @@ std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
   for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
   return lines;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The first line with text reads "Tresvane <version><title end>" and the next one underlines it

@@ -53,7 +53,7 @@ fs::path ChosenFile(const std::string& name) {
 float CuttingLengthToSave(int i) {
   const CuttingLength& row = State.CuttingLengths(i);
   if (!State.EntryRejected || row.Length != 0 || row.Quantity != 0) return row.Length;
-  return ClampToFloat(RoundHalfEven(ReadNumber(Window().Text(txtL(i))), 2));
+  return ToFloat(RoundHalfEven(ReadNumber(Window().Text(txtL(i))), 2));
 }
 
 ProblemToSave ProblemFromEntries() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Conversions.h"
 #include "model/EntryValidation.h"
 #include "model/Ports.h"
 #include "model/State.h"
@@ -23,9 +24,7 @@ void AskForReference() {
   if (!State.ReferenceOn || State.ReferenceAsked) return;
   const std::string answer = Platform().InputBox(
       "Enter Reference to be included in the solution :", "Reference", 1725, 2575);
-  const auto first = answer.find_first_not_of(' ');
-  const auto last = answer.find_last_not_of(' ');
-  State.ReferenceText = first == std::string::npos ? "" : answer.substr(first, last - first + 1);
+  State.ReferenceText = Trimmed(answer);
   State.ReferenceAsked = true;
 }
 
