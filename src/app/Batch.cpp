@@ -8,6 +8,7 @@
 #include "files/ProblemFiles.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
+#include "model/ResultFields.h"
 #include "model/State.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
@@ -76,16 +77,14 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
 void PrintFigures(const WindowPort& window, std::ostream& out) {
   const bool a = State.UseMethodA;
   out << "Method " << (a ? "A" : "B") << "\n";
-  const Control money = a ? Text1(1) : Text4(1), money_pc = a ? Text1(2) : Text4(2);
-  const Control material = a ? Text2(1) : Text5(1), material_pc = a ? Text2(2) : Text5(2);
-  const Control cost = a ? Text3 : Text6;
+  const ResultFields& f = ResultFieldsInUse();
   if (a || State.AllPriced) {
-    out << "Money waste: " << Trimmed(window.Text(money)) << " (" << Trimmed(window.Text(money_pc))
-        << " %)\n";
+    out << "Money waste: " << Trimmed(window.Text(f.money)) << " ("
+        << Trimmed(window.Text(f.money_percent)) << " %)\n";
   }
-  out << "Material waste: " << Trimmed(window.Text(material)) << " ("
-      << Trimmed(window.Text(material_pc)) << " %)\n";
-  if (a || State.AllPriced) out << "Cost: " << Trimmed(window.Text(cost)) << "\n";
+  out << "Material waste: " << Trimmed(window.Text(f.material)) << " ("
+      << Trimmed(window.Text(f.material_percent)) << " %)\n";
+  if (a || State.AllPriced) out << "Cost: " << Trimmed(window.Text(f.cost)) << "\n";
   out << "Bars to buy:\n";
   for (int k = 1; k <= MaxStandardLengths; ++k) {
     const std::string length = window.Text(txtSL(k));

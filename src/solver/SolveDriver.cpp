@@ -6,6 +6,7 @@
 #include "model/Conversions.h"
 #include "model/EntryValidation.h"
 #include "model/Ports.h"
+#include "model/ResultFields.h"
 #include "model/State.h"
 #include "model/StatusLine.h"
 #include "report/ReportAssembly.h"
@@ -42,13 +43,8 @@ void PrepareTables() {
   ShowStandardLengths();
 }
 
-std::vector<Control> SummaryFields() {
-  if (State.UseMethodA) return {Text1(1), Text1(2), Text2(1), Text2(2), Text3};
-  return {Text4(1), Text4(2), Text5(1), Text5(2), Text6};
-}
-
 void EmptySummary() {
-  for (Control field : SummaryFields()) Window().SetText(field, "");
+  for (Control field : ResultFieldsInUse().All()) Window().SetText(field, "");
 }
 
 void ShrinkProgressLine() {
@@ -58,9 +54,9 @@ void ShrinkProgressLine() {
   Window().SetLineX2(line, 8310);
   Window().Repaint(line);
   if (State.UseMethodB) {
-    Window().SetText(Text4(1), "");
-    Window().SetText(Text4(2), "");
-    Window().SetText(Text6, "");
+    Window().SetText(MethodBFields.money, "");
+    Window().SetText(MethodBFields.money_percent, "");
+    Window().SetText(MethodBFields.cost, "");
   }
 }
 
@@ -78,14 +74,11 @@ void ShowCalculating() {
 // The fields the steps fill, in the order they are highlighted.
 std::vector<Control> FilledFields() {
   std::vector<Control> fields;
-  if (State.UseMethodA) {
-    for (int k = 1; k <= State.StandardCount; ++k) fields.push_back(txtMon(k));
-    fields.insert(fields.end(), {Text1(1), Text1(2), Text2(1), Text2(2), Text3});
-  } else {
-    for (int k = 1; k <= State.StandardCount; ++k) fields.push_back(txtMat(k));
-    fields.insert(fields.end(), {Text5(1), Text5(2)});
-    if (State.AllPriced) fields.insert(fields.end(), {Text4(1), Text4(2), Text6});
+  for (int k = 1; k <= State.StandardCount; ++k) {
+    fields.push_back(State.UseMethodA ? txtMon(k) : txtMat(k));
   }
+  const std::vector<Control> results = FilledResultFields();
+  fields.insert(fields.end(), results.begin(), results.end());
   return fields;
 }
 
