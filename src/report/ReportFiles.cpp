@@ -27,17 +27,4 @@ void RemovePartFiles() {
   for (std::string_view name : PartFileNames) DeleteFileIfPresent(name);
 }
 
-bool WritePartFile(std::string_view name, const std::vector<std::string>& lines) {
-  const FileOutcome written = WriteScratchLines(name, lines);
-  if (!written) NoteReportFailure(name, written.reason);
-  return written.ok;
-}
-
-std::vector<std::string> TextsOf(const std::vector<ReportEntry>& entries) {
-  std::vector<std::string> texts;
-  texts.reserve(entries.size());
-  for (const ReportEntry& entry : entries) texts.push_back(entry.Text);
-  return texts;
-}
-
 }  // namespace tresvane

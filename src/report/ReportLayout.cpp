@@ -17,25 +17,10 @@ namespace {
 
 constexpr std::string_view ReportFileName = "tiny1.sol";
 
-std::string Blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
-}
-
 std::string Repeat(std::string_view text, int count) {
   std::string result;
   for (int i = 0; i < count; ++i) result += text;
   return result;
-}
-
-// The text right-aligned in a field of the given width, padded as RightAlign pads it. A text
-// wider than its field is printed whole instead of losing its first digits; only the sign
-// position of a non-negative number gives way.
-std::string Fit(std::string_view text, int width) {
-  if (static_cast<int>(text.size()) > width && !text.empty() && text.front() == ' ') {
-    text.remove_prefix(1);
-  }
-  if (static_cast<int>(text.size()) >= width) return std::string(text);
-  return RightAlign(text, width, width);
 }
 
 // A number's digits without the sign position, for fields whose width depends on them.
@@ -192,18 +177,6 @@ std::string PercentLine() {
 }
 
 }  // namespace
-
-bool PricedReport() { return State.UseMethodA || (State.UseMethodB && State.AllPriced); }
-
-int PieceColumns() { return std::clamp<int>(State.CuttingCount, 0, MaxCuttingLengths); }
-
-std::string GroupLine(int k) {
-  const StandardLength& row = State.StandardLengths(k);
-  std::string line =
-      PricedReport() ? Fit("(" + FormatByPattern(row.Price, "#####.00"), 9) + ")" : Blanks(10);
-  const double bars = ReadNumber(FormatByPattern(row.BarsToBuy, "#####"));
-  return line + "(" + Fit(NumberToSpacedText(bars), 5) + ")";
-}
 
 bool OpenReportFile() {
   State.Pass.Lines.clear();
