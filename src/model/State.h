@@ -2,7 +2,7 @@
 
 // The one problem-and-solution state that every procedure of the computation reads and writes.
 // It starts all-zero (numbers 0, flags false, texts empty) and lives from program start to exit.
-// Widths are those of the design wherever they change a result: float for lengths, prices and
+// Widths are chosen on purpose wherever they change a result: float for lengths, prices and
 // rankings, double for the totals, 32-bit integers for quantities and bar counts.
 
 #include <cstdint>

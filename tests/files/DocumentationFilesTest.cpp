@@ -245,9 +245,9 @@ std::string Lowered(std::string_view text) {
   return lower;
 }
 
-// A "Part 2"-like reference to an outside document: the texts number only their own sections
-// (1.0 to 9.0) and speak of the program itself.
-bool MentionsADesignDocument(std::string_view line) {
+// A reference to a numbered part of an outside document (the word "part" before a digit): the
+// texts number only their own sections (1.0 to 9.0) and speak of the program itself.
+bool MentionsAnOutsideDocument(std::string_view line) {
   const std::string lower = Lowered(line);
   const auto is_letter = [&](std::size_t i) {
     return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i]));
@@ -310,7 +310,7 @@ TEST_P(DocumentFormTest, EveryHeadingIsUnderlinedByItsLength) {
 
 TEST_P(DocumentFormTest, SpeaksOfTheProgramOnly) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_FALSE(MentionsADesignDocument(lines[i])) << "line " << i + 1 << ": " << lines[i];
+    EXPECT_FALSE(MentionsAnOutsideDocument(lines[i])) << "line " << i + 1 << ": " << lines[i];
   }
 }
 

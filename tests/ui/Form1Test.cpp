@@ -32,7 +32,7 @@ class StartWindow : public WindowTest {
   Form1 form1_;
 };
 
-TEST_F(StartWindow, IsLaidOutAsDesigned) {
+TEST_F(StartWindow, HasItsFixedLayout) {
   EXPECT_EQ(form1_.windowTitle(), "Form1");
   EXPECT_EQ(form1_.size(), QSize(611, 456));
   EXPECT_EQ(form1_.palette().color(QPalette::Window), QColor(Qt::black));
