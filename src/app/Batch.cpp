@@ -4,12 +4,15 @@
 #include <optional>
 #include <ostream>
 
+#include "app/BatchPdf.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
 #include "model/ResultFields.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
+#include "report/PlanJson.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -18,7 +21,8 @@ namespace tresvane {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT]\n";
+    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--pdf OUT.pdf]\n"
+    "                      [--json OUT.json]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -29,20 +33,42 @@ constexpr const char* Help =
     "  --advanced        also try every order of the standard lengths (the Advanced option)\n"
     "  --reference TEXT  the reference note printed in the report, when the settings in\n"
     "                    tv3.cnf ask for one (empty when not given)\n"
+    "  --pdf OUT.pdf     also write the cutting plan and the report as a PDF, the pages that\n"
+    "                    Save as PDF writes%s\n"
+    "  --json OUT.json   also write the schedule as JSON for other programs: status, method,\n"
+    "                    advanced, steps (standard_length, price, bars, pieces of one bar as\n"
+    "                    length and count, waste of one bar) in the order of the solve,\n"
+    "                    bars_to_buy, totals (cost, length_bought, material_waste,\n"
+    "                    material_waste_percent, money_waste, money_waste_percent), saw_cut\n"
+    "                    and reference; figures the report leaves out are null\n"
     "  --help            this text\n"
     "\n"
     "Settings are read from tv3.cnf in the current directory (created with the defaults when\n"
     "missing). The first line printed is the status line's message; then the figures of the\n"
-    "method used and the bars to buy of each standard length.\n"
+    "method used and the bars to buy of each standard length. Rejected entries write neither\n"
+    "the PDF nor the JSON.\n"
     "\n"
     "Exit status: 0 report written, 1 entries rejected, 2 usage error or unreadable file,\n"
-    "3 the report could not be written.\n";
+    "3 the report, the PDF or the JSON could not be written.\n";
+
+// Said in --help of a build without the window layer, which cannot draw.
+constexpr const char* NoPdfNote =
+    ";\n                    not in this build, which has no window layer";
+
+std::string HelpText() {
+  const std::string help = Help;
+  const std::string note = BatchCanWritePdf() ? "" : NoPdfNote;
+  const auto at = help.find("%s");
+  return help.substr(0, at) + note + help.substr(at + 2);
+}
 
 struct Options {
   std::string file;
   bool method_b = false;
   bool advanced = false;
   std::string reference;
+  std::string pdf;
+  std::string json;
   bool help = false;
 };
 
@@ -60,6 +86,13 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
       options.method_b = args[++i] == "B";
     } else if (arg == "--reference" && has_value) {
       options.reference = args[++i];
+    } else if (arg == "--pdf" && has_value && BatchCanWritePdf()) {
+      options.pdf = args[++i];
+    } else if (arg == "--pdf" && !BatchCanWritePdf()) {
+      err << "tresvane-batch: --pdf needs the window layer, which this build does not have\n";
+      return std::nullopt;
+    } else if (arg == "--json" && has_value) {
+      options.json = args[++i];
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
@@ -93,13 +126,34 @@ void PrintFigures(const WindowPort& window, std::ostream& out) {
   }
 }
 
+bool Written(bool ok, const std::string& file, std::ostream& err, std::string_view reason = "") {
+  if (!ok) err << "tresvane-batch:" << CannotWriteMessage(file, reason) << "\n";
+  return ok;
+}
+
+// The PDF and the JSON of the Find that wrote last.sol.
+int WriteOutputs(const Options& options, const std::string& status, std::ostream& err) {
+  if (!State.LastFind) return BatchReportNotWritten;
+  const SolvedFind& found = *State.LastFind;
+  bool ok = true;
+  if (!options.json.empty()) {
+    const FileOutcome json = WriteBytesReplacing(options.json, SolvedFindJson(found, status));
+    ok = Written(json.ok, options.json, err, json.reason) && ok;
+  }
+  if (!options.pdf.empty()) {
+    const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+    ok = Written(WriteBatchPdf(options.pdf, found, date), options.pdf, err) && ok;
+  }
+  return ok ? BatchReportWritten : BatchReportNotWritten;
+}
+
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<Options> options = ParseArguments(args, err);
   if (!options) return BatchUsageOrUnreadable;
   if (options->help) {
-    out << Usage << "\n" << Help;
+    out << Usage << "\n" << HelpText();
     return BatchReportWritten;
   }
   std::error_code error;
@@ -134,7 +188,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return BatchReportNotWritten;
   }
   PrintFigures(window, out);
-  return BatchReportWritten;
+  return WriteOutputs(*options, window.Text(txtLong), err);
 }
 
 }  // namespace tresvane

@@ -6,9 +6,11 @@
 // rankings, double for the totals, 32-bit integers for quantities and bar counts.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/Plan.h"
 #include "model/RowTable.h"
 
 namespace tresvane {
@@ -153,11 +155,16 @@ struct ProblemState {
   float MaxLineColumns = 0;
   float WastedBars = 0;
   ReportPass Pass;
+  std::vector<std::string> JoinedReport;  // the lines of "last.sol" as the last pass wrote them
 
   // Settings, kept in "tv3.cnf".
   bool WasteSummaryOn = false;
   bool ReferenceOn = false;
   std::int16_t PageWidth = 0;
+
+  // The problem and schedule of the last pass that wrote a complete "last.sol"; what draws,
+  // exports or improves the schedule reads this, never the report.
+  std::optional<SolvedFind> LastFind;
 };
 
 // The one instance. Tests start each case from a fresh one: State = ProblemState{}.

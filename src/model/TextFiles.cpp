@@ -68,6 +68,10 @@ FileOutcome WriteLinesReplacing(const std::filesystem::path& file,
   return WriteFileBytes(file, JoinLines(lines), FileKind::Kept);
 }
 
+FileOutcome WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteFileBytes(file, bytes, FileKind::Kept);
+}
+
 FileOutcome WriteScratchLines(const std::filesystem::path& file,
                               const std::vector<std::string>& lines) {
   return WriteFileBytes(file, JoinLines(lines), FileKind::Scratch);

@@ -33,6 +33,9 @@ FileOutcome ReadLines(const std::filesystem::path& file, std::vector<std::string
 FileOutcome WriteLinesReplacing(const std::filesystem::path& file,
                                 const std::vector<std::string>& lines);
 
+// The bytes as they are, as a kept file replaced the same way (a PDF, a JSON export).
+FileOutcome WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes);
+
 // A scratch file that a pass deletes again: rewritten in place, without a sync.
 FileOutcome WriteScratchLines(const std::filesystem::path& file,
                               const std::vector<std::string>& lines);

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Conversions.h"
@@ -161,7 +162,11 @@ void JoinReport() {
   report.insert(report.end(), State.Pass.Foot.begin(), State.Pass.Foot.end());
   // The previous report stays as it was unless the new one is written completely.
   const FileOutcome written = WriteLinesReplacing("last.sol", report);
-  if (!written) NoteReportFailure("last.sol", written.reason);
+  if (written) {
+    State.JoinedReport = std::move(report);
+  } else {
+    NoteReportFailure("last.sol", written.reason);
+  }
   RemovePartFiles();
 }
 

@@ -98,7 +98,7 @@ bool SolveCurrentOrder() {
   ShowStandardLengths();
   ResetSolution();
   State.RemainingPieces = State.TotalPieces;
-  return CutRemainingPieces(nullptr);
+  return CutRemainingPieces();
 }
 
 void SearchBetterOrder() {

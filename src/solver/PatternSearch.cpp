@@ -155,12 +155,12 @@ bool SelectionHasPattern() {
   return State.Selection.Bars > 0 && HoldsPiece(State.BestPatterns(slot));
 }
 
-bool CutRemainingPieces(void (*after_step)()) {
+bool CutRemainingPieces(const std::function<void()>& after_step) {
   while (State.RemainingPieces > 0) {
     ChooseNextPattern();
     if (!SelectionHasPattern()) return false;
     ApplySelection();
-    if (after_step != nullptr) after_step();
+    if (after_step) after_step();
   }
   return true;
 }

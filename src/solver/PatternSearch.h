@@ -5,6 +5,7 @@
 // the remaining quantities allow are cut with it.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/State.h"
 
@@ -30,6 +31,6 @@ bool SelectionHasPattern();
 // chosen and applied until no piece remains, and after_step (when given) runs after each applied
 // step. Returns false when a step found no pattern, which entry validation rules out and which
 // only inputs beyond its limits could reach; the solve is then unfinished.
-bool CutRemainingPieces(void (*after_step)());
+bool CutRemainingPieces(const std::function<void()>& after_step = nullptr);
 
 }  // namespace tresvane

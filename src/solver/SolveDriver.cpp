@@ -1,6 +1,7 @@
 #include "solver/SolveDriver.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Conversions.h"
@@ -15,6 +16,7 @@
 #include "solver/PatternSearch.h"
 #include "solver/ProblemPreparation.h"
 #include "solver/ResultDisplay.h"
+#include "solver/SolvedFindCapture.h"
 
 namespace tresvane {
 
@@ -128,6 +130,7 @@ bool LastPassWroteReport() { return State.Pass.ReportWritten; }
 
 void SolveProblem() {
   State.Pass = ReportPass{};
+  State.JoinedReport.clear();
   AskForReference();
   Window().SetCaption(cmdHelpTip, "");
   if (!EntriesAccepted()) {
@@ -151,7 +154,11 @@ void SolveProblem() {
   ShowCalculating();
   const std::vector<Control> filled = FilledFields();
   PaintFields(filled, Yellow);
-  const bool finished = CutRemainingPieces(ShowAndReportStep);
+  std::vector<PlanStep> steps;
+  const bool finished = CutRemainingPieces([&steps] {
+    steps.push_back(CurrentStep());
+    ShowAndReportStep();
+  });
   PaintFields(filled, White);
   ShowRestingStatus();
   Window().SetCaption(cmdHelpTip, "Help Tip");
@@ -163,6 +170,8 @@ void SolveProblem() {
     ShowProblemMessage(" No cutting pattern fits the remaining pieces !.");
     return;
   }
+  // Taken before the report's grouping sorts the rows, so each step's row is the one it cut.
+  SolvedFind found = CaptureSolvedFind(std::move(steps));
   AssembleReport();
   if (!ReportFailure().empty()) {
     RemovePartFiles();
@@ -170,6 +179,9 @@ void SolveProblem() {
     return;
   }
   State.Pass.ReportWritten = true;
+  found.report = std::move(State.JoinedReport);
+  found.folder = Platform().WorkingDirectory().string();
+  State.LastFind = std::move(found);
   ShowDone();
 }
 

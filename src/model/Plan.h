@@ -1,0 +1,96 @@
+#pragma once
+
+// A solved problem as a value: the problem as the last Find validated it and the schedule it
+// produced. What draws, prints, exports or improves a schedule takes these values and never reads
+// a printed report back.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tresvane {
+
+enum class Method : std::uint8_t { A, B };
+
+struct ProblemStock {
+  float Length = 0;
+  float Price = 0;  // 0 means no price is known
+  friend bool operator==(const ProblemStock&, const ProblemStock&) = default;
+};
+
+struct ProblemCut {
+  float Length = 0;
+  std::int32_t Quantity = 0;  // pieces asked for
+  friend bool operator==(const ProblemCut&, const ProblemCut&) = default;
+};
+
+// The rows in the order the Find took them (sorted, or the better order of the Advanced search).
+struct Problem {
+  std::vector<ProblemStock> stock;
+  std::vector<ProblemCut> cuts;
+  float saw_cut = 0;  // width of the saw cut in the length unit; 0 takes no material
+  friend bool operator==(const Problem&, const Problem&) = default;
+};
+
+// Bars of one standard row all cut alike.
+struct PlanStep {
+  int standard_row = 0;  // 1-based row of Problem::stock
+  std::int32_t bars = 0;
+  std::vector<std::int32_t> pieces;  // pieces of one bar, one count per row of Problem::cuts
+  float waste = 0;                   // of one bar: what is not in pieces, two decimals
+  friend bool operator==(const PlanStep&, const PlanStep&) = default;
+};
+
+// The figures of the report's footer, rounded to two decimals.
+struct PlanTotals {
+  double cost = 0;
+  double length_bought = 0;
+  double material_waste = 0;
+  double material_waste_percent = 0;
+  double money_waste = 0;
+  double money_waste_percent = 0;
+  friend bool operator==(const PlanTotals&, const PlanTotals&) = default;
+};
+
+struct Plan {
+  Method method = Method::A;
+  bool advanced = false;        // the Advanced search ran for it
+  bool priced = false;          // the money figures mean something (Method A, or every row priced)
+  std::vector<PlanStep> steps;  // in the order the solve took them
+  PlanTotals totals;
+  std::string reference;  // the reference note, empty when there is none
+  friend bool operator==(const Plan&, const Plan&) = default;
+};
+
+struct SolvedFind {
+  Problem problem;
+  Plan plan;
+  std::vector<std::string> report;  // the lines of "last.sol" as this Find wrote them
+  std::string folder;               // the working folder "last.sol" was written into
+  friend bool operator==(const SolvedFind&, const SolvedFind&) = default;
+};
+
+// Bars to buy of each stock row (index 0 is row 1): the sum of the bars of its steps.
+std::vector<std::int32_t> BarsToBuy(const Problem& problem, const Plan& plan);
+
+// The steps of one standard row that is bought, as the report groups them.
+struct PlanGroup {
+  int standard_row = 0;            // 1-based row of Problem::stock
+  std::vector<std::size_t> steps;  // indices into Plan::steps, in the order of the solve
+  std::int32_t bars = 0;           // bars to buy of the row
+  friend bool operator==(const PlanGroup&, const PlanGroup&) = default;
+};
+
+// The rows bought, longest first and rows of equal length in row order, as the report lists them.
+std::vector<PlanGroup> GroupsInReportOrder(const Problem& problem, const Plan& plan);
+
+// What is left of one bar of the step after its pieces and the cuts that part them from it,
+// max(0, L - sum c(i) l(i) - n k) with n pieces and saw cut k, to two decimals. Without a saw
+// cut it is the step's waste.
+double OffcutAfterCuts(const Problem& problem, const PlanStep& step);
+
+// The pieces of one bar of the step.
+std::int32_t PiecesPerBar(const PlanStep& step);
+
+}  // namespace tresvane
