@@ -389,7 +389,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tresvane::fuzz;
   FuzzedDataProvider in(data, size);
   bool waste_summary = false, reference_on = false;
-  const Problem problem = Decode(in, &waste_summary, &reference_on);
+  const fuzz::Problem problem = Decode(in, &waste_summary, &reference_on);
   ShowProblem(problem, waste_summary, reference_on);
 
   // The fuzzer writes its findings relative to the directory it was started in.
