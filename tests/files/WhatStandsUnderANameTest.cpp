@@ -53,12 +53,14 @@ class WhatStandsUnderANameTest : public FilesTest {
   }
 };
 
+// A file name and the action that writes it.
+struct NamedAction {
+  const char* name;
+  void (WhatStandsUnderANameTest::*action)();
+};
+
 TEST_F(WhatStandsUnderANameTest, APipeOrALinkUnderAScratchNameIsRefused) {
-  struct Case {
-    const char* name;
-    void (WhatStandsUnderANameTest::*action)();
-  };
-  const std::vector<Case> cases = {
+  const std::vector<NamedAction> cases = {
       {"tiny1.sol", &WhatStandsUnderANameTest::Solve},
       {"tiny2.sol", &WhatStandsUnderANameTest::Solve},
       {"tiny3.sol", &WhatStandsUnderANameTest::Solve},
@@ -67,7 +69,7 @@ TEST_F(WhatStandsUnderANameTest, APipeOrALinkUnderAScratchNameIsRefused) {
       {"tfoot.sol", &WhatStandsUnderANameTest::Solve},
       {"page1", &WhatStandsUnderANameTest::View},
   };
-  for (const Case& c : cases) {
+  for (const NamedAction& c : cases) {
     for (const Obstacle obstacle : {Obstacle::Pipe, Obstacle::Link}) {
       SCOPED_TRACE(std::string(c.name) + (obstacle == Obstacle::Pipe ? " pipe" : " link"));
       for (const auto& entry : fs::directory_iterator(dir.path())) {
@@ -94,17 +96,13 @@ TEST_F(WhatStandsUnderANameTest, APipeOrALinkUnderAScratchNameIsRefused) {
 }
 
 TEST_F(WhatStandsUnderANameTest, AKeptFileIsReplacedThroughItsLinkWithItsMode) {
-  struct Case {
-    const char* name;
-    void (WhatStandsUnderANameTest::*action)();
-  };
-  const std::vector<Case> cases = {
+  const std::vector<NamedAction> cases = {
       {"last.sol", &WhatStandsUnderANameTest::Solve},
       {"last.pro", &WhatStandsUnderANameTest::SaveLast},
       {"tv3.cnf", &WhatStandsUnderANameTest::Store},
   };
   const fs::path kept = Folder("kept");
-  for (const Case& c : cases) {
+  for (const NamedAction& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path target = kept / c.name;
     WriteFile(target, "old\r\n");
