@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "app/HeadlessPorts.h"
+#include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
@@ -248,7 +248,7 @@ const SolutionTotals& TotalsInUse() { return State.UseMethodA ? State.TotalsA : 
 // only, whose method label ends in "A".
 void CheckReport(bool reference_on, bool advanced) {
   std::vector<std::string> lines;
-  Require(ReadLines("last.sol", lines), "last.sol can be read");
+  Require(ReadLines("last.sol", lines).ok, "last.sol can be read");
   Require(lines.size() >= 10, "last.sol has a heading and closing lines");
   Require(lines[0].starts_with("STANDARD LENGTHS"), "heading line 1");
   Require(lines[1].starts_with("----------------"), "heading line 2");
@@ -389,7 +389,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tresvane::fuzz;
   FuzzedDataProvider in(data, size);
   bool waste_summary = false, reference_on = false;
-  const Problem problem = Decode(in, &waste_summary, &reference_on);
+  const fuzz::Problem problem = Decode(in, &waste_summary, &reference_on);
   ShowProblem(problem, waste_summary, reference_on);
 
   // The fuzzer writes its findings relative to the directory it was started in.

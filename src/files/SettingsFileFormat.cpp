@@ -7,6 +7,7 @@
 
 #include "files/FileFields.h"
 #include "model/Conversions.h"
+#include "model/TextFiles.h"
 
 namespace tresvane {
 
@@ -32,7 +33,7 @@ std::optional<bool> ReadFlag(std::string_view field) {
 
 std::optional<std::int16_t> ReadWidth(std::string_view field) {
   if (field.empty()) return std::nullopt;
-  const std::optional<double> value = ReadFieldNumber(field);
+  const std::optional<double> value = ReadDecimal(field, DecimalMode::Strict);
   if (!value) return std::nullopt;
   const double whole = std::nearbyint(*value);
   if (whole < std::numeric_limits<std::int16_t>::min() ||

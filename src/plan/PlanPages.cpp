@@ -245,7 +245,8 @@ bool WritePlanPdf(const std::filesystem::path& file, const std::vector<PlanPages
   const QByteArray pdf = PlanPdf(parts, layout);
   if (pdf.isEmpty()) return false;
   return WriteBytesReplacing(
-      file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+             file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))
+      .ok;
 }
 
 }  // namespace tresvane

@@ -302,7 +302,7 @@ SolvedFind WithOtherPlan(const SolvedFind& find, const Plan& plan,
   return other;
 }
 
-bool WritePlanReport(const std::string& path, const std::vector<std::string>& lines) {
+FileOutcome WritePlanReport(const std::string& path, const std::vector<std::string>& lines) {
   return WriteLinesReplacing(path, lines);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FileAccess.h"
 #include "model/Plan.h"
 
 namespace tresvane {
@@ -32,7 +33,7 @@ SolvedFind WithOtherPlan(const SolvedFind& find, const Plan& plan,
                          const PlanReportSettings& settings);
 
 // Writes the lines to `path` with CR LF line ends, replacing the file only by a complete new
-// one; false when it cannot be written.
-bool WritePlanReport(const std::string& path, const std::vector<std::string>& lines);
+// one; not ok, with the reason, when it cannot be written.
+FileOutcome WritePlanReport(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace tresvane

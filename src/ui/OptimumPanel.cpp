@@ -108,10 +108,11 @@ bool OptimumPanel::SaveOptimalPlan(const QString& path) {
   settings.reference = State.ReferenceOn;
   settings.now = LocalNow();
   const auto lines = PlanReportLines(runner_.Subject()->problem, *plan, settings);
-  if (WritePlanReport(path.toStdString(), lines)) return true;
+  const FileOutcome written = WritePlanReport(path.toStdString(), lines);
+  if (written) return true;
   // As Save as PDF does: the status line says so, and a file already there stays as it was.
-  ShowProblemMessage(
-      CannotWriteMessage(std::filesystem::path(path.toStdString()).filename().string()));
+  const std::string name = std::filesystem::path(path.toStdString()).filename().string();
+  ShowProblemMessage(CannotWriteMessage(name, written.reason));
   return false;
 }
 
