@@ -37,26 +37,40 @@ bool CanHoldAPiece(const CountRanges& ranges) {
 
 bool IsWhole(double x) { return x >= 1 && x < kWholeLimit && x == std::floor(x); }
 
+// The saw cut a search works with: none unless it is positive.
+double SawCut(const CountRanges& ranges) {
+  return ranges.saw_cut > 0 ? static_cast<double>(ranges.saw_cut) : 0.0;
+}
+
 // The ranges as integers; rows that cannot hold a piece get the range [0, 0] (and the length 0
-// unless it is whole), and no upper bound exceeds what fits into the bar.
+// unless it is whole), and no upper bound exceeds what fits into the bar with its cuts.
 struct WholeRanges {
   int rows = 0;
   std::int64_t length = 0;
+  std::int64_t saw = 0;  // the saw cut
   std::array<std::int64_t, MaxCuttingLengths> cut{};
   std::array<std::int64_t, MaxCuttingLengths> lower{};
   std::array<std::int64_t, MaxCuttingLengths> upper{};
 };
 
+// How many pieces of a row fit into `room` with a cut after each: room is the bar's length plus
+// one cut, less a piece and a cut for every piece taken, since the last piece needs no cut.
+std::int64_t FitInRoom(const WholeRanges& r, int k, std::int64_t room) {
+  return room < 0 ? 0 : room / (r.cut[k] + r.saw);
+}
+
 WholeRanges ToWhole(const CountRanges& ranges) {
   WholeRanges whole;
   whole.rows = std::clamp(ranges.rows, 0, MaxCuttingLengths);
   whole.length = static_cast<std::int64_t>(ranges.length);
+  whole.saw = static_cast<std::int64_t>(SawCut(ranges));
   for (int i = 0; i < whole.rows; ++i) {
     // A length that cannot count only needs to be told apart from another for the kept sums.
     if (IsWhole(ranges.cut[i])) whole.cut[i] = static_cast<std::int64_t>(ranges.cut[i]);
     if (ranges.upper[i] <= 0) continue;
     whole.lower[i] = ranges.lower[i];
-    whole.upper[i] = std::min<std::int64_t>(ranges.upper[i], whole.length / whole.cut[i]);
+    whole.upper[i] =
+        std::min<std::int64_t>(ranges.upper[i], FitInRoom(whole, i, whole.length + whole.saw));
   }
   return whole;
 }
@@ -64,6 +78,11 @@ WholeRanges ToWhole(const CountRanges& ranges) {
 // The most pieces of a row that fit into `rest`, at most its upper bound.
 std::int64_t MostThatFit(const WholeRanges& r, int k, std::int64_t rest) {
   return r.cut[k] == 0 ? 0 : std::min(r.upper[k], rest / r.cut[k]);
+}
+
+// The most pieces of a row that fit into `room` with their cuts, at most its upper bound.
+std::int64_t MostThatFitWithCuts(const WholeRanges& r, int k, std::int64_t room) {
+  return r.cut[k] == 0 ? 0 : std::min(r.upper[k], FitInRoom(r, k, room));
 }
 
 KeptVector Kept(std::int64_t remainder, const std::array<std::int64_t, MaxCuttingLengths>& counts) {
@@ -91,7 +110,7 @@ class DepthFirst {
   }
 
   std::optional<KeptVector> Run() {
-    Visit(0, r_.length);
+    Visit(0, r_.length, r_.length + r_.saw);
     if (gave_up_) return std::nullopt;
     if (best_ == r_.length) return KeptVector{false, static_cast<float>(r_.length), {}};
     return Kept(best_, best_counts_);
@@ -100,9 +119,11 @@ class DepthFirst {
  private:
   bool Done() const { return gave_up_ || best_ <= least_possible_; }
 
-  void Visit(int k, std::int64_t rest) {
+  // `rest` is what of the bar is not yet in pieces, `room` what the later pieces and their cuts
+  // may take (see FitInRoom); without a saw cut the two are the same.
+  void Visit(int k, std::int64_t rest, std::int64_t room) {
     if (k >= MaxCuttingLengths) return;  // never: rows are at most the table's
-    for (std::int64_t c = MostThatFit(r_, k, rest); c >= r_.lower[k]; --c) {
+    for (std::int64_t c = MostThatFitWithCuts(r_, k, room); c >= r_.lower[k]; --c) {
       if (++visits_ > budget_) {
         gave_up_ = true;
         return;
@@ -117,7 +138,7 @@ class DepthFirst {
         best_ = left;
         best_counts_ = counts_;
       } else {
-        Visit(k + 1, left);
+        Visit(k + 1, left, room - c * (r_.cut[k] + r_.saw));
       }
       if (Done()) return;
     }
@@ -135,23 +156,27 @@ class DepthFirst {
   std::array<std::int64_t, MaxCuttingLengths> best_counts_{};
 };
 
+// Whether sets built for the ranges `built` hold, up to the bar of `r`, exactly the sums of its
+// ranges: then the rows and the saw cut are the same and every range cut to what fits into that
+// bar is the same. A vector of the longer bar's ranges that leaves them does not fit the shorter
+// bar, so it never decides a sum that does.
+bool ServeSameSums(const WholeRanges& built, const WholeRanges& r) {
+  if (r.rows != built.rows || r.saw != built.saw || r.length > built.length) return false;
+  for (int k = 0; k < r.rows; ++k) {
+    if (r.lower[k] != built.lower[k]) return false;
+    if (r.upper[k] == 0 && built.upper[k] == 0) continue;
+    if (r.cut[k] != built.cut[k]) return false;
+    if (std::min(built.upper[k], FitInRoom(r, k, r.length + r.saw)) != r.upper[k]) return false;
+  }
+  return true;
+}
+
 // For every row k the set of sums that rows k..last reach within their ranges, as bits over
 // 0..length. The sets of the last search are kept: the six slots of a step share the cutting
 // rows and their quantities, and sets built for the longest bar serve every shorter one.
 class SumSets {
  public:
-  // Whether the kept sets hold, up to the bar of `r`, exactly the sums of its ranges: then the
-  // rows are the same and every range cut to what fits into that bar is the same.
-  bool Serve(const WholeRanges& r) const {
-    if (!built_ || r.rows != for_.rows || r.length > for_.length) return false;
-    for (int k = 0; k < r.rows; ++k) {
-      if (r.lower[k] != for_.lower[k]) return false;
-      if (r.upper[k] == 0 && for_.upper[k] == 0) continue;
-      if (r.cut[k] != for_.cut[k]) return false;
-      if (std::min(for_.upper[k], r.length / r.cut[k]) != r.upper[k]) return false;
-    }
-    return true;
-  }
+  bool Serve(const WholeRanges& r) const { return built_ && ServeSameSums(for_, r); }
 
   void Build(const WholeRanges& r) {
     for_ = r;
@@ -265,10 +290,121 @@ class SumSets {
   std::vector<std::uint64_t> bits_;
 };
 
+// For every row k the fewest pieces of rows k..last within their ranges whose lengths add up to
+// each sum over 0..length, or a count of kUnreached or more where no vector reaches it. With a
+// saw cut, n pieces of sum s fit the bar when s + (n - 1) * saw <= length: a sum fits exactly
+// when its fewest pieces do. Kept from the last search as SumSets are.
+class FewestPieceSums {
+ public:
+  bool Serve(const WholeRanges& r) const { return built_ && ServeSameSums(for_, r); }
+
+  void Build(const WholeRanges& r) {
+    for_ = r;
+    const auto size = static_cast<std::size_t>(r.length + 1);
+    std::int64_t high = 0;  // no sum of the rows added so far is higher
+    for (int k = r.rows - 1; k >= 0; --k) {
+      std::vector<std::uint32_t>& fewest = rows_[static_cast<std::size_t>(k)];
+      if (k + 1 < r.rows) {
+        fewest = rows_[static_cast<std::size_t>(k + 1)];
+      } else {
+        fewest.assign(size, kUnreached);
+        fewest[0] = 0;  // the empty rest of the vector
+      }
+      AddRow(fewest, high, r.cut[k], r.lower[k], r.upper[k]);
+      high = std::min(high, r.length);
+    }
+    built_ = true;
+  }
+
+  // The largest sum whose fewest pieces fit gives the least remainder; then, row by row, the
+  // largest count with which the later rows complete that sum in pieces few enough to fit is
+  // the first such vector in enumeration order.
+  KeptVector Search(const WholeRanges& r) const {
+    const std::vector<std::uint32_t>& first = rows_[0];
+    std::int64_t largest = r.length;
+    while (largest > 0 && !Fits(largest, first[static_cast<std::size_t>(largest)], r)) --largest;
+    if (largest <= 0) return KeptVector{false, static_cast<float>(r.length), {}};
+    // The most pieces that the sum may have and still fit.
+    std::int64_t pieces = r.saw > 0 ? (r.length - largest) / r.saw + 1 : r.length;
+    std::array<std::int64_t, MaxCuttingLengths> counts{};
+    std::int64_t rest = largest;
+    for (int k = 0; k < r.rows; ++k) {
+      for (std::int64_t c = std::min(MostThatFit(r, k, rest), pieces); c >= r.lower[k]; --c) {
+        const std::int64_t left = rest - c * r.cut[k];
+        const bool completes =
+            k + 1 < r.rows
+                ? rows_[static_cast<std::size_t>(k + 1)][static_cast<std::size_t>(left)] <=
+                      pieces - c
+                : left == 0;
+        if (completes) {
+          counts[k] = c;
+          rest = left;
+          pieces -= c;
+          break;
+        }
+      }
+    }
+    return Kept(r.length - largest, counts);
+  }
+
+ private:
+  // Above every real count (fewer than 4 * 2^24 pieces in a bar) and below 2^32 with all the
+  // counts of a vector added to it, so the shifts need no test for it.
+  static constexpr std::uint32_t kUnreached = 1u << 31;
+
+  static bool Fits(std::int64_t sum, std::uint32_t pieces, const WholeRanges& r) {
+    return pieces >= 1 && pieces < kUnreached &&
+           sum + (static_cast<std::int64_t>(pieces) - 1) * r.saw <= r.length;
+  }
+
+  // Adds counts lower..upper of one row, split as in SumSets::AddRow.
+  void AddRow(std::vector<std::uint32_t>& fewest, std::int64_t& high, std::int64_t cut,
+              std::int64_t lower, std::int64_t upper) {
+    std::int64_t extra = upper - lower;
+    for (std::int64_t part = 1; extra > 0; part *= 2) {
+      const std::int64_t take = std::min(part, extra);
+      high += take * cut;
+      Shift<true>(fewest, take * cut, static_cast<std::uint32_t>(take), high);
+      extra -= take;
+    }
+    if (lower > 0) {
+      high += lower * cut;
+      Shift<false>(fewest, lower * cut, static_cast<std::uint32_t>(lower), high);
+    }
+  }
+
+  // fewest[s] = min(fewest[s], fewest[s - shift] + pieces) (keep) or fewest[s - shift] + pieces,
+  // for sums up to `high`; through a copy, so that the loop reads only the counts before it.
+  template <bool keep>
+  void Shift(std::vector<std::uint32_t>& fewest, std::int64_t shift, std::uint32_t pieces,
+             std::int64_t high) {
+    const auto top = static_cast<std::size_t>(std::min(high, for_.length));
+    const auto from = static_cast<std::size_t>(std::min(shift, for_.length + 1));
+    before_.assign(fewest.begin(), fewest.begin() + static_cast<std::ptrdiff_t>(top + 1));
+    std::uint32_t* out = fewest.data();
+    const std::uint32_t* in = before_.data();
+    for (std::size_t s = from; s <= top; ++s) {
+      const std::uint32_t moved = in[s - from] + pieces;
+      out[s] = keep ? std::min(in[s], moved) : moved;
+    }
+    if constexpr (!keep) std::fill(out, out + std::min(from, top + 1), kUnreached);
+  }
+
+  bool built_ = false;
+  WholeRanges for_;
+  std::array<std::vector<std::uint32_t>, MaxCuttingLengths> rows_;
+  std::vector<std::uint32_t> before_;
+};
+
 // One per thread: the searches of one thread share nothing with another's.
 SumSets& LastSumSets() {
   thread_local SumSets sets;
   return sets;
+}
+
+FewestPieceSums& LastFewestPieceSums() {
+  thread_local FewestPieceSums sums;
+  return sums;
 }
 
 // The remainder in the enumeration's own arithmetic: subtracted from left to right in double.
@@ -276,14 +412,21 @@ double Subtract(double rest, std::int32_t count, float cut) {
   return rest - static_cast<double>(count) * static_cast<double>(cut);
 }
 
+// What the later pieces and their cuts may take after `count` more pieces (see FitInRoom).
+double TakeRoom(double room, std::int32_t count, float cut, double saw) {
+  return room - static_cast<double>(count) * (static_cast<double>(cut) + saw);
+}
+
 class Literal {
  public:
-  explicit Literal(const CountRanges& r) : r_(r), rows_(std::clamp(r.rows, 0, MaxCuttingLengths)) {
+  explicit Literal(const CountRanges& r)
+      : r_(r), rows_(std::clamp(r.rows, 0, MaxCuttingLengths)), saw_(SawCut(r)) {
     best_ = r_.length;
   }
 
   KeptVector Run() {
-    Visit(0, static_cast<double>(r_.length));
+    // Without a saw cut the room is the remainder, computed alike.
+    Visit(0, static_cast<double>(r_.length), static_cast<double>(r_.length) + saw_);
     if (!found_) return NothingKept(r_);
     return KeptVector{true, best_, best_counts_};
   }
@@ -296,15 +439,15 @@ class Literal {
     return static_cast<float>(rest);
   }
 
-  // The largest count of row k in its range that leaves `rest` not negative, or lower - 1. The
-  // remainder falls as the count grows, so this is a boundary found by halving.
-  std::int32_t MostThatFit(int k, double rest) const {
+  // The largest count of row k in its range that leaves `room` not negative, or lower - 1. The
+  // room falls as the count grows, so this is a boundary found by halving.
+  std::int32_t MostThatFit(int k, double room) const {
     std::int32_t low = r_.lower[k];
     std::int32_t high = r_.upper[k];
-    if (Subtract(rest, low, r_.cut[k]) < 0) return low - 1;
+    if (TakeRoom(room, low, r_.cut[k], saw_) < 0) return low - 1;
     while (low < high) {
       const auto mid = static_cast<std::int32_t>(low + (std::int64_t{high} - low + 1) / 2);
-      if (Subtract(rest, mid, r_.cut[k]) >= 0) {
+      if (TakeRoom(room, mid, r_.cut[k], saw_) >= 0) {
         low = mid;
       } else {
         high = mid - 1;
@@ -315,8 +458,8 @@ class Literal {
 
   // Every value here is a multiple of the smallest float step, so a negative double stays
   // negative as a float: the test on the double decides as the float test would.
-  void Visit(int k, double rest) {
-    for (std::int32_t c = MostThatFit(k, rest); c >= r_.lower[k]; --c) {
+  void Visit(int k, double rest, double room) {
+    for (std::int32_t c = MostThatFit(k, room); c >= r_.lower[k]; --c) {
       const double left = Subtract(rest, c, r_.cut[k]);
       if (Least(k + 1, left) >= best_) break;
       counts_[k] = c;
@@ -327,13 +470,14 @@ class Literal {
         found_ = true;
         break;
       }
-      Visit(k + 1, left);
+      Visit(k + 1, left, TakeRoom(room, c, r_.cut[k], saw_));
       if (found_ && best_ <= 0) return;
     }
   }
 
   const CountRanges& r_;
   const int rows_;
+  const double saw_;
   float best_ = 0;
   bool found_ = false;
   std::array<std::int32_t, MaxCuttingLengths> counts_{};
@@ -345,25 +489,39 @@ class Literal {
 // would cost: no bar costs much more than the sums, and the many easy bars cost far less.
 constexpr std::int64_t kShortSearch = 20000;
 
+// With a saw cut the sums take a count, not a bit, per hundredth: some eight times the work of
+// a word for 64 of them, so the search may spend eight times as many visits.
 std::int64_t DepthFirstBudget(const WholeRanges& r) {
   std::int64_t shifts = 0;
   for (int k = 0; k < r.rows; ++k) shifts += std::bit_width(static_cast<std::uint64_t>(r.upper[k]));
-  return kShortSearch + (r.length / 64 + 1) * shifts / 12;
+  const std::int64_t words = r.saw > 0 ? r.length / 8 + 1 : r.length / 64 + 1;
+  return kShortSearch + words * shifts / 12;
+}
+
+// Whether the sums kept from the last search answer this one.
+bool SumsServe(const WholeRanges& r) {
+  return r.saw > 0 ? LastFewestPieceSums().Serve(r) : LastSumSets().Serve(r);
 }
 
 }  // namespace
 
 CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLengths>& cut,
-                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows) {
+                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows,
+                            float saw_cut) {
   CountRanges ranges;
   ranges.length = length;
   ranges.rows = std::clamp(rows, 0, MaxCuttingLengths);
+  ranges.saw_cut = saw_cut > 0 ? saw_cut : 0;
+  const double saw = SawCut(ranges);
   for (int i = 0; i < MaxCuttingLengths; ++i) {
     std::int32_t fit = 0;
     if (i < ranges.rows) {
       ranges.cut[i] = cut[i];
-      if (cut[i] > 0 && std::isfinite(cut[i]) && std::isfinite(length)) {
-        const double pieces = std::floor(static_cast<double>(length) / cut[i]);
+      if (cut[i] > 0 && std::isfinite(cut[i]) && std::isfinite(length) && std::isfinite(saw)) {
+        // c pieces and the c - 1 cuts between them fit when c * (l + saw) <= length + saw.
+        const double pieces = saw > 0 ? std::floor((static_cast<double>(length) + saw) /
+                                                   (static_cast<double>(cut[i]) + saw))
+                                      : std::floor(static_cast<double>(length) / cut[i]);
         fit = pieces < 0 ? -1
               : pieces > std::numeric_limits<std::int32_t>::max()
                   ? std::numeric_limits<std::int32_t>::max()
@@ -383,6 +541,7 @@ CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLeng
 
 bool IsWholeHundredths(const CountRanges& ranges) {
   if (!IsWhole(ranges.length)) return false;
+  if (ranges.saw_cut != 0 && !IsWhole(ranges.saw_cut)) return false;
   for (int i = 0; i < std::clamp(ranges.rows, 0, MaxCuttingLengths); ++i) {
     if (ranges.upper[i] > 0 && !IsWhole(ranges.cut[i])) return false;
   }
@@ -400,6 +559,11 @@ KeptVector SearchReachableSums(const CountRanges& ranges) {
   if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   const WholeRanges r = ToWhole(ranges);
+  if (r.saw > 0) {
+    FewestPieceSums& sums = LastFewestPieceSums();
+    if (!sums.Serve(r)) sums.Build(r);
+    return sums.Search(r);
+  }
   SumSets& sets = LastSumSets();
   if (!sets.Serve(r)) sets.Build(r);
   return sets.Search(r);
@@ -412,9 +576,9 @@ KeptVector SearchLiteral(const CountRanges& ranges) {
 
 namespace {
 
-// The same bar against the same count ranges always keeps the same vector. A solve meets the
-// same ranges again in later steps, and the Advanced search solves one problem in up to 720
-// orders, so the vectors kept are remembered (up to a bound, then forgotten all at once).
+// The same bar against the same count ranges and saw cut always keeps the same vector. A solve
+// meets the same ranges again in later steps, and the Advanced search solves one problem in up to
+// 720 orders, so the vectors kept are remembered (up to a bound, then forgotten all at once).
 class KeptVectorMemo {
  public:
   const KeptVector* Find(const CountRanges& ranges) const {
@@ -431,6 +595,7 @@ class KeptVectorMemo {
   struct Hash {
     std::size_t operator()(const CountRanges& r) const {
       std::size_t h = std::hash<float>{}(r.length) ^ static_cast<std::size_t>(r.rows);
+      h = h * 1000003 ^ std::hash<float>{}(r.saw_cut);
       for (int i = 0; i < MaxCuttingLengths; ++i) {
         h = h * 1000003 ^ std::hash<float>{}(r.cut[i]);
         h = h * 1000003 ^ static_cast<std::size_t>(r.lower[i]);
@@ -448,7 +613,7 @@ KeptVector SearchUnremembered(const CountRanges& ranges) {
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   const WholeRanges r = ToWhole(ranges);
   // With sets already built, reading them costs little more than a short search.
-  const std::int64_t budget = LastSumSets().Serve(r) ? kShortSearch : DepthFirstBudget(r);
+  const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);
   if (auto kept = DepthFirst(r, budget).Run()) return *kept;
   return SearchReachableSums(ranges);
 }
