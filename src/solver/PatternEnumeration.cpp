@@ -107,6 +107,11 @@ class DepthFirst {
     best_ = r_.length;
     // Every remainder leaves the bar's length modulo the common divisor: nothing goes below.
     least_possible_ = divisor_[0] > 0 ? r_.length % divisor_[0] : r_.length;
+    if (r_.saw > 0) {
+      SortRowsByYield();
+      least_possible_ =
+          LeastCongruent(r_.length - MostAdded(0, r_.length + r_.saw), r_.length, divisor_[0]);
+    }
   }
 
   std::optional<KeptVector> Run() {
@@ -119,6 +124,50 @@ class DepthFirst {
  private:
   bool Done() const { return gave_up_ || best_ <= least_possible_; }
 
+  // With a saw cut a piece of length l takes l + saw of the room: the longer the piece, the more
+  // of its room is piece. by_yield_[k] holds rows k.. longest first; falls_[k] tells whether no
+  // later row yields more than row k, so that a smaller count of row k never leaves less.
+  void SortRowsByYield() {
+    for (int k = 0; k < r_.rows; ++k) {
+      auto& order = by_yield_[static_cast<std::size_t>(k)];
+      order.clear();
+      for (int j = k; j < r_.rows; ++j) {
+        if (r_.upper[j] > 0) order.push_back(j);
+      }
+      std::stable_sort(order.begin(), order.end(),
+                       [this](int a, int b) { return r_.cut[a] > r_.cut[b]; });
+      falls_[k] = true;
+      for (int j = k + 1; j < r_.rows; ++j) {
+        if (r_.upper[j] > 0 && r_.cut[j] > r_.cut[k]) falls_[k] = false;
+      }
+    }
+  }
+
+  // The most that rows k.. can add to the pieces: without a saw cut all they can hold; with one,
+  // what the fractional fill of `room` gives (rows by yield, each as many as fit, the next in
+  // part), which no vector of theirs exceeds.
+  std::int64_t MostAdded(int k, std::int64_t room) const {
+    if (r_.saw == 0 || k >= r_.rows) return filled_[k];
+    std::int64_t added = 0;
+    for (const int j : by_yield_[static_cast<std::size_t>(k)]) {
+      const std::int64_t taken = r_.cut[j] + r_.saw;
+      const std::int64_t take = std::min(r_.upper[j], room / taken);
+      added += take * r_.cut[j];
+      room -= take * taken;
+      if (take < r_.upper[j]) {
+        added += room * r_.cut[j] / taken;
+        break;
+      }
+    }
+    return std::min(added, filled_[k]);
+  }
+
+  // The least remainder from `low` up that leaves `length` modulo `divisor` (0: none is added).
+  static std::int64_t LeastCongruent(std::int64_t low, std::int64_t length, std::int64_t divisor) {
+    if (divisor == 0) return length;
+    return low + ((length - low) % divisor + divisor) % divisor;
+  }
+
   // `rest` is what of the bar is not yet in pieces, `room` what the later pieces and their cuts
   // may take (see FitInRoom); without a saw cut the two are the same.
   void Visit(int k, std::int64_t rest, std::int64_t room) {
@@ -129,16 +178,25 @@ class DepthFirst {
         return;
       }
       const std::int64_t left = rest - c * r_.cut[k];
-      // Even the fullest rest of the vector leaves no less: nor does any smaller count.
-      if (left - filled_[k + 1] >= best_) break;
+      const std::int64_t left_room = room - c * (r_.cut[k] + r_.saw);
+      // Even the fullest rest of the vector leaves no less: nor does any smaller count, unless
+      // a later row yields more of its room than this one.
+      const std::int64_t least = left - MostAdded(k + 1, left_room);
+      if (least >= best_) {
+        if (falls_[k]) break;
+        continue;
+      }
       const std::int64_t divisor = divisor_[k + 1];
-      if ((divisor > 0 ? left % divisor : left) >= best_) continue;
+      if (r_.saw > 0 ? LeastCongruent(least, left, divisor) >= best_
+                     : (divisor > 0 ? left % divisor : left) >= best_) {
+        continue;
+      }
       counts_[k] = c;
       if (k + 1 == r_.rows) {
         best_ = left;
         best_counts_ = counts_;
       } else {
-        Visit(k + 1, left, room - c * (r_.cut[k] + r_.saw));
+        Visit(k + 1, left, left_room);
       }
       if (Done()) return;
     }
@@ -150,6 +208,8 @@ class DepthFirst {
   bool gave_up_ = false;
   std::array<std::int64_t, MaxCuttingLengths + 1> filled_{};
   std::array<std::int64_t, MaxCuttingLengths + 1> divisor_{};
+  std::array<std::vector<int>, MaxCuttingLengths> by_yield_;
+  std::array<bool, MaxCuttingLengths> falls_ = {true, true, true, true};
   std::int64_t best_ = 0;
   std::int64_t least_possible_ = 0;
   std::array<std::int64_t, MaxCuttingLengths> counts_{};
@@ -298,20 +358,26 @@ class FewestPieceSums {
  public:
   bool Serve(const WholeRanges& r) const { return built_ && ServeSameSums(for_, r); }
 
+  // Every sum is a multiple of the common divisor of the lengths, so only those are kept.
   void Build(const WholeRanges& r) {
     for_ = r;
-    const auto size = static_cast<std::size_t>(r.length + 1);
-    std::int64_t high = 0;  // no sum of the rows added so far is higher
+    step_ = 0;
+    for (int k = 0; k < r.rows; ++k) {
+      if (r.upper[k] > 0) step_ = std::gcd(step_, r.cut[k]);
+    }
+    if (step_ == 0) step_ = 1;
+    top_ = r.length / step_;
+    std::int64_t high = 0;  // no sum of the rows added so far is higher, in steps
     for (int k = r.rows - 1; k >= 0; --k) {
       std::vector<std::uint32_t>& fewest = rows_[static_cast<std::size_t>(k)];
       if (k + 1 < r.rows) {
         fewest = rows_[static_cast<std::size_t>(k + 1)];
       } else {
-        fewest.assign(size, kUnreached);
+        fewest.assign(static_cast<std::size_t>(top_ + 1), kUnreached);
         fewest[0] = 0;  // the empty rest of the vector
       }
-      AddRow(fewest, high, r.cut[k], r.lower[k], r.upper[k]);
-      high = std::min(high, r.length);
+      AddRow(fewest.data(), high, r.cut[k] / step_, r.lower[k], r.upper[k]);
+      high = std::min(high, top_);
     }
     built_ = true;
   }
@@ -320,22 +386,19 @@ class FewestPieceSums {
   // largest count with which the later rows complete that sum in pieces few enough to fit is
   // the first such vector in enumeration order.
   KeptVector Search(const WholeRanges& r) const {
-    const std::vector<std::uint32_t>& first = rows_[0];
-    std::int64_t largest = r.length;
-    while (largest > 0 && !Fits(largest, first[static_cast<std::size_t>(largest)], r)) --largest;
+    std::int64_t largest = std::min(r.length / step_, top_);
+    while (largest > 0 && !Fits(largest, Fewest(0, largest), r)) --largest;
     if (largest <= 0) return KeptVector{false, static_cast<float>(r.length), {}};
     // The most pieces that the sum may have and still fit.
-    std::int64_t pieces = r.saw > 0 ? (r.length - largest) / r.saw + 1 : r.length;
+    std::int64_t pieces = r.saw > 0 ? (r.length - largest * step_) / r.saw + 1 : r.length;
     std::array<std::int64_t, MaxCuttingLengths> counts{};
-    std::int64_t rest = largest;
+    std::int64_t rest = largest * step_;
     for (int k = 0; k < r.rows; ++k) {
       for (std::int64_t c = std::min(MostThatFit(r, k, rest), pieces); c >= r.lower[k]; --c) {
         const std::int64_t left = rest - c * r.cut[k];
-        const bool completes =
-            k + 1 < r.rows
-                ? rows_[static_cast<std::size_t>(k + 1)][static_cast<std::size_t>(left)] <=
-                      pieces - c
-                : left == 0;
+        const bool completes = k + 1 < r.rows
+                                   ? left % step_ == 0 && Fewest(k + 1, left / step_) <= pieces - c
+                                   : left == 0;
         if (completes) {
           counts[k] = c;
           rest = left;
@@ -344,7 +407,7 @@ class FewestPieceSums {
         }
       }
     }
-    return Kept(r.length - largest, counts);
+    return Kept(r.length - largest * step_, counts);
   }
 
  private:
@@ -352,14 +415,18 @@ class FewestPieceSums {
   // counts of a vector added to it, so the shifts need no test for it.
   static constexpr std::uint32_t kUnreached = 1u << 31;
 
-  static bool Fits(std::int64_t sum, std::uint32_t pieces, const WholeRanges& r) {
+  std::uint32_t Fewest(int k, std::int64_t steps) const {
+    return rows_[static_cast<std::size_t>(k)][static_cast<std::size_t>(steps)];
+  }
+
+  bool Fits(std::int64_t steps, std::uint32_t pieces, const WholeRanges& r) const {
     return pieces >= 1 && pieces < kUnreached &&
-           sum + (static_cast<std::int64_t>(pieces) - 1) * r.saw <= r.length;
+           steps * step_ + (static_cast<std::int64_t>(pieces) - 1) * r.saw <= r.length;
   }
 
   // Adds counts lower..upper of one row, split as in SumSets::AddRow.
-  void AddRow(std::vector<std::uint32_t>& fewest, std::int64_t& high, std::int64_t cut,
-              std::int64_t lower, std::int64_t upper) {
+  void AddRow(std::uint32_t* fewest, std::int64_t& high, std::int64_t cut, std::int64_t lower,
+              std::int64_t upper) const {
     std::int64_t extra = upper - lower;
     for (std::int64_t part = 1; extra > 0; part *= 2) {
       const std::int64_t take = std::min(part, extra);
@@ -374,26 +441,30 @@ class FewestPieceSums {
   }
 
   // fewest[s] = min(fewest[s], fewest[s - shift] + pieces) (keep) or fewest[s - shift] + pieces,
-  // for sums up to `high`; through a copy, so that the loop reads only the counts before it.
+  // for sums up to `high`. From the top down in blocks no longer than the shift: a block reads
+  // only counts below it, which this shift has not changed yet.
   template <bool keep>
-  void Shift(std::vector<std::uint32_t>& fewest, std::int64_t shift, std::uint32_t pieces,
-             std::int64_t high) {
-    const auto top = static_cast<std::size_t>(std::min(high, for_.length));
-    const auto from = static_cast<std::size_t>(std::min(shift, for_.length + 1));
-    before_.assign(fewest.begin(), fewest.begin() + static_cast<std::ptrdiff_t>(top + 1));
-    std::uint32_t* out = fewest.data();
-    const std::uint32_t* in = before_.data();
-    for (std::size_t s = from; s <= top; ++s) {
-      const std::uint32_t moved = in[s - from] + pieces;
-      out[s] = keep ? std::min(in[s], moved) : moved;
+  void Shift(std::uint32_t* fewest, std::int64_t shift, std::uint32_t pieces,
+             std::int64_t high) const {
+    const std::int64_t top = std::min(high, top_);
+    for (std::int64_t end = top + 1; end > shift;) {
+      const std::int64_t begin = std::max(shift, end - shift);
+      std::uint32_t* out = fewest + begin;
+      const std::uint32_t* in = fewest + (begin - shift);
+      for (std::int64_t i = 0; i < end - begin; ++i) {
+        const std::uint32_t moved = in[i] + pieces;
+        out[i] = keep ? std::min(out[i], moved) : moved;
+      }
+      end = begin;
     }
-    if constexpr (!keep) std::fill(out, out + std::min(from, top + 1), kUnreached);
+    if constexpr (!keep) std::fill(fewest, fewest + std::min(shift, top + 1), kUnreached);
   }
 
   bool built_ = false;
   WholeRanges for_;
+  std::int64_t step_ = 1;  // the common divisor of the lengths: sums are kept in its steps
+  std::int64_t top_ = 0;   // the bar in steps
   std::array<std::vector<std::uint32_t>, MaxCuttingLengths> rows_;
-  std::vector<std::uint32_t> before_;
 };
 
 // One per thread: the searches of one thread share nothing with another's.
