@@ -560,12 +560,13 @@ class Literal {
 // would cost: no bar costs much more than the sums, and the many easy bars cost far less.
 constexpr std::int64_t kShortSearch = 20000;
 
-// With a saw cut the sums take a count, not a bit, per hundredth: some eight times the work of
-// a word for 64 of them, so the search may spend eight times as many visits.
+// With a saw cut the sums take a count, not a bit, per hundredth (about a nanosecond each per
+// shift, where a word of 64 bits costs about as much), and a visit costs more for its bound: four
+// times as many visits.
 std::int64_t DepthFirstBudget(const WholeRanges& r) {
   std::int64_t shifts = 0;
   for (int k = 0; k < r.rows; ++k) shifts += std::bit_width(static_cast<std::uint64_t>(r.upper[k]));
-  const std::int64_t words = r.saw > 0 ? r.length / 8 + 1 : r.length / 64 + 1;
+  const std::int64_t words = r.saw > 0 ? r.length / 16 + 1 : r.length / 64 + 1;
   return kShortSearch + words * shifts / 12;
 }
 
