@@ -60,6 +60,13 @@ const std::vector<Cut> kWeakPruningCuts = {{12, 99999}, {9, 99999}, {6, 99999}, 
 // The same kind of bounded short piece in long bars of six lengths, step after step: the slowest
 // whole solves of a random search over such problems.
 const std::vector<Cut> kBoundedPieceCuts = {{63, 99999}, {56, 99999}, {42, 99999}, {13.61f, 343}};
+// Under a saw cut: two equal and one nearly equal short piece in the longest bar. The longer
+// piece of two nearly equal ones hardly yields more of its room, so the fill bound cuts little
+// away, and the search ends in the fewest pieces of every sum over the whole bar: the slowest
+// bars found by a random search over pieces, quantities and cuts.
+const std::vector<Cut> kNearEqualCuts = {
+    {0.5f, 99999}, {0.5f, 99999}, {0.49f, 99999}, {0.12f, 99999}};
+constexpr float kNearEqualSawCut = 0.09f;
 
 constexpr float kSawCut = 0.3f;
 
@@ -103,6 +110,12 @@ void BM_FindBestPattern_WeakPruningFamily_SawCut(benchmark::State& bench) {
 }
 void BM_FindBestPattern_BoundedPieceFamily_SawCut(benchmark::State& bench) {
   FindBestPatternOnce(bench, 99999.9f, kBoundedPieceCuts, kSawCut);
+}
+void BM_FindBestPattern_NearEqualFamily_SawCut(benchmark::State& bench) {
+  FindBestPatternOnce(bench, 99999.9f, kNearEqualCuts, kNearEqualSawCut);
+}
+void BM_FindBestPattern_NearEqualFamily(benchmark::State& bench) {
+  FindBestPatternOnce(bench, 99999.9f, kNearEqualCuts);
 }
 
 void WholeSolve(benchmark::State& bench, const std::vector<Standard>& standards,
@@ -169,6 +182,9 @@ void BM_WholeSolve_WeakPruningFamily_SawCut(benchmark::State& bench) {
 void BM_WholeSolve_BoundedPieceFamily_SawCut(benchmark::State& bench) {
   WholeSolve(bench, kBoundedPieceStandards, kBoundedPieceCuts, kSawCut);
 }
+void BM_WholeSolve_NearEqualFamily_SawCut(benchmark::State& bench) {
+  WholeSolve(bench, kBoundedPieceStandards, kNearEqualCuts, kNearEqualSawCut);
+}
 
 BENCHMARK(BM_FindBestPattern_Typical);
 BENCHMARK(BM_FindBestPattern_DivisorFamily);
@@ -189,6 +205,9 @@ BENCHMARK(BM_WholeSolve_DivisorFamily_SawCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSolve_CoprimeFamily_SawCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSolve_WeakPruningFamily_SawCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSolve_BoundedPieceFamily_SawCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBestPattern_NearEqualFamily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBestPattern_NearEqualFamily_SawCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSolve_NearEqualFamily_SawCut)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tresvane

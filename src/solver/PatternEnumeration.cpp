@@ -627,10 +627,9 @@ std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64
   return DepthFirst(whole, visit_budget).Run();
 }
 
-KeptVector SearchReachableSums(const CountRanges& ranges) {
-  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
-  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
-  const WholeRanges r = ToWhole(ranges);
+namespace {
+
+KeptVector ReachableSums(const WholeRanges& r) {
   if (r.saw > 0) {
     FewestPieceSums& sums = LastFewestPieceSums();
     if (!sums.Serve(r)) sums.Build(r);
@@ -639,6 +638,62 @@ KeptVector SearchReachableSums(const CountRanges& ranges) {
   SumSets& sets = LastSumSets();
   if (!sets.Serve(r)) sets.Build(r);
   return sets.Search(r);
+}
+
+// Neighbouring rows of one length that both take part, as one row of both their counts. With a
+// saw cut the fill bound cannot tell such rows apart, and the depth-first search would try every
+// split of their pieces; one row tries each total once. The first vector in enumeration order
+// gives the earlier row as many of the total as it can hold, and so does Split.
+class MergedRows {
+ public:
+  explicit MergedRows(const WholeRanges& r) : original_(r) {
+    merged_ = r;
+    merged_.rows = 0;
+    for (int i = 0; i < r.rows; ++i) {
+      const int last = merged_.rows - 1;
+      if (last >= 0 && r.upper[i] > 0 && merged_.upper[last] > 0 && r.cut[i] == merged_.cut[last]) {
+        merged_.lower[last] += r.lower[i];
+        merged_.upper[last] =
+            std::min(merged_.upper[last] + r.upper[i], FitInRoom(r, i, r.length + r.saw));
+      } else {
+        merged_.cut[merged_.rows] = r.cut[i];
+        merged_.lower[merged_.rows] = r.lower[i];
+        merged_.upper[merged_.rows] = r.upper[i];
+        ++merged_.rows;
+      }
+      into_[i] = merged_.rows - 1;
+    }
+    for (int k = merged_.rows; k < MaxCuttingLengths; ++k) {
+      merged_.cut[k] = merged_.lower[k] = merged_.upper[k] = 0;
+    }
+  }
+
+  const WholeRanges& Ranges() const { return merged_; }
+
+  // The counts of the original rows: each merged total shared out in row order.
+  KeptVector Split(KeptVector kept) const {
+    std::array<std::int64_t, MaxCuttingLengths> left{};
+    for (int k = 0; k < merged_.rows; ++k) left[k] = kept.counts[k];
+    for (int i = 0; i < original_.rows; ++i) {
+      const std::int64_t share = std::min(original_.upper[i], left[into_[i]]);
+      kept.counts[i] = static_cast<std::int32_t>(share);
+      left[into_[i]] -= share;
+    }
+    return kept;
+  }
+
+ private:
+  const WholeRanges& original_;
+  WholeRanges merged_;
+  std::array<int, MaxCuttingLengths> into_{};
+};
+
+}  // namespace
+
+KeptVector SearchReachableSums(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  return ReachableSums(ToWhole(ranges));
 }
 
 KeptVector SearchLiteral(const CountRanges& ranges) {
@@ -680,14 +735,22 @@ class KeptVectorMemo {
   std::unordered_map<CountRanges, KeptVector, Hash> kept_;
 };
 
-KeptVector SearchUnremembered(const CountRanges& ranges) {
-  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
-  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
-  const WholeRanges r = ToWhole(ranges);
+KeptVector SearchWholeRanges(const WholeRanges& r) {
   // With sets already built, reading them costs little more than a short search.
   const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);
   if (auto kept = DepthFirst(r, budget).Run()) return *kept;
-  return SearchReachableSums(ranges);
+  return ReachableSums(r);
+}
+
+KeptVector SearchUnremembered(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  const WholeRanges whole = ToWhole(ranges);
+  if (whole.saw > 0) {
+    const MergedRows merged(whole);
+    return merged.Split(SearchWholeRanges(merged.Ranges()));
+  }
+  return SearchWholeRanges(whole);
 }
 
 KeptVectorMemo memo;
