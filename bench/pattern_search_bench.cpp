@@ -60,13 +60,18 @@ const std::vector<Cut> kWeakPruningCuts = {{12, 99999}, {9, 99999}, {6, 99999}, 
 // The same kind of bounded short piece in long bars of six lengths, step after step: the slowest
 // whole solves of a random search over such problems.
 const std::vector<Cut> kBoundedPieceCuts = {{63, 99999}, {56, 99999}, {42, 99999}, {13.61f, 343}};
-// Under a saw cut: two equal and one nearly equal short piece in the longest bar. The longer
-// piece of two nearly equal ones hardly yields more of its room, so the fill bound cuts little
-// away, and the search ends in the fewest pieces of every sum over the whole bar: the slowest
-// bars found by a random search over pieces, quantities and cuts.
+// Under a saw cut: two equal and one nearly equal short piece in the longest bar. The search
+// takes the two equal rows as one; without that the fill bound could not tell their pieces apart.
 const std::vector<Cut> kNearEqualCuts = {
     {0.5f, 99999}, {0.5f, 99999}, {0.49f, 99999}, {0.12f, 99999}};
 constexpr float kNearEqualSawCut = 0.09f;
+// Under a saw cut: four lengths a hundredth apart in the longest bar. Each longer piece yields
+// hardly more of its room than the next, so the fill bound cuts little away and the search ends
+// in the fewest pieces of every sum over the whole bar: the slowest bars that a random search
+// over pieces, quantities and cuts found.
+const std::vector<Cut> kConsecutiveCuts = {
+    {14.8f, 99999}, {14.79f, 99999}, {14.78f, 99999}, {14.77f, 99999}};
+constexpr float kConsecutiveSawCut = 8.9f;
 
 constexpr float kSawCut = 0.3f;
 
@@ -113,6 +118,12 @@ void BM_FindBestPattern_BoundedPieceFamily_SawCut(benchmark::State& bench) {
 }
 void BM_FindBestPattern_NearEqualFamily_SawCut(benchmark::State& bench) {
   FindBestPatternOnce(bench, 99999.9f, kNearEqualCuts, kNearEqualSawCut);
+}
+void BM_FindBestPattern_ConsecutiveFamily(benchmark::State& bench) {
+  FindBestPatternOnce(bench, 99999.9f, kConsecutiveCuts);
+}
+void BM_FindBestPattern_ConsecutiveFamily_SawCut(benchmark::State& bench) {
+  FindBestPatternOnce(bench, 99999.9f, kConsecutiveCuts, kConsecutiveSawCut);
 }
 void BM_FindBestPattern_NearEqualFamily(benchmark::State& bench) {
   FindBestPatternOnce(bench, 99999.9f, kNearEqualCuts);
@@ -185,6 +196,12 @@ void BM_WholeSolve_BoundedPieceFamily_SawCut(benchmark::State& bench) {
 void BM_WholeSolve_NearEqualFamily_SawCut(benchmark::State& bench) {
   WholeSolve(bench, kBoundedPieceStandards, kNearEqualCuts, kNearEqualSawCut);
 }
+void BM_WholeSolve_ConsecutiveFamily(benchmark::State& bench) {
+  WholeSolve(bench, kBoundedPieceStandards, kConsecutiveCuts);
+}
+void BM_WholeSolve_ConsecutiveFamily_SawCut(benchmark::State& bench) {
+  WholeSolve(bench, kBoundedPieceStandards, kConsecutiveCuts, kConsecutiveSawCut);
+}
 
 BENCHMARK(BM_FindBestPattern_Typical);
 BENCHMARK(BM_FindBestPattern_DivisorFamily);
@@ -208,6 +225,10 @@ BENCHMARK(BM_WholeSolve_BoundedPieceFamily_SawCut)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_FindBestPattern_NearEqualFamily)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindBestPattern_NearEqualFamily_SawCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeSolve_NearEqualFamily_SawCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBestPattern_ConsecutiveFamily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBestPattern_ConsecutiveFamily_SawCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSolve_ConsecutiveFamily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSolve_ConsecutiveFamily_SawCut)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tresvane
