@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   clang-format locales
   clang libclang-rt-14-dev
-  xvfb xdotool fonts-liberation fonts-wine
+  xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils
   desktop-file-utils appstream dpkg-dev
   "$@"
 )

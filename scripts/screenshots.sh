@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the program on a virtual X display and saves a picture of every window into docs/images/:
 # the start window, the main window empty, with a solved problem and with its configuration
-# panel, and the guidelines window; then the report of the solved problem as the editor shows it,
-# and the solved problem once more on a screen of twice the density (QT_SCALE_FACTOR=2).
+# panel, the guidelines window, the report window with the solved problem and with the sample
+# window-frames.csv; then the report of the solved problem as the editor shows it, and the solved
+# problem once more on a screen of twice the density (QT_SCALE_FACTOR=2).
 # Usage: scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,6 +70,15 @@ xdotool mousemove --window "$main" 290 156 click 1
 guidelines=$(window '^Form3$')
 shoot "$guidelines" guidelines-window
 
+# View & Print: the report window with the plan of the worked example.
+xdotool windowfocus --sync "$main"
+keys alt+v
+report=$(window '^Cutting plan and report$')
+xdotool windowsize --sync "$report" 760 520
+xdotool windowfocus --sync "$report"
+shoot "$report" report-window
+keys alt+e
+
 # The report of the worked example, in the editor's fixed-width face. ImageMagick reads % and \
 # in a label as escapes.
 report_text=$(tr -d '\r' <"$work/last.sol" | sed -e 's/\\/\\\\/g' -e 's/%/%%/g')
@@ -76,6 +86,23 @@ convert -background white -fill black \
   -font /usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf -pointsize 13 \
   label:"$report_text" -bordercolor white -border 16 "$out/report.png"
 echo "saved docs/images/report.png"
+
+# The sample window-frames.csv, loaded from a copy in the working folder and solved.
+cp examples/window-frames.csv "$work/"
+xdotool windowfocus --sync "$main"
+keys alt+l
+sleep 1.5  # the dialog takes the keys
+type_text "$work/window-frames.csv"; keys Return
+sleep 1
+xdotool windowfocus --sync "$main"
+keys alt+f
+sleep 1
+keys alt+v
+report=$(window '^Cutting plan and report$')
+xdotool windowsize --sync "$report" 760 640
+xdotool windowfocus --sync "$report"
+shoot "$report" report-window-frames
+keys alt+e
 
 # The worked example once more, on a screen of twice the density: Qt scales the whole window.
 kill "$app" 2>/dev/null || true

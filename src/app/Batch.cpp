@@ -4,11 +4,15 @@
 #include <optional>
 #include <ostream>
 
+#include "app/BatchPdf.h"
 #include "app/HeadlessPorts.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "files/SettingsFileFormat.h"
+#include "model/Conversions.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
+#include "report/PlanJson.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -17,7 +21,8 @@ namespace tresvane {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--saw-cut W]\n";
+    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--saw-cut W]\n"
+    "                      [--pdf OUT.pdf] [--json OUT.json]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -30,14 +35,34 @@ constexpr const char* Help =
     "                    tv3.cnf ask for one (empty when not given)\n"
     "  --saw-cut W       the width of the saw cut for this run, a length from 0 to 999.99\n"
     "                    (default: the one in tv3.cnf, 0 when it has none)\n"
+    "  --pdf OUT.pdf     also write the cutting plan and the report as a PDF, the pages that\n"
+    "                    Save as PDF writes%s\n"
+    "  --json OUT.json   also write the schedule as JSON for other programs: status, method,\n"
+    "                    advanced, steps (standard_length, price, bars, pieces of one bar as\n"
+    "                    length and count, waste of one bar) in the order of the solve,\n"
+    "                    bars_to_buy, totals (cost, length_bought, material_waste,\n"
+    "                    material_waste_percent, money_waste, money_waste_percent), saw_cut\n"
+    "                    and reference; figures the report leaves out are null\n"
     "  --help            this text\n"
     "\n"
     "Settings are read from tv3.cnf in the current directory (created with the defaults when\n"
     "missing). The first line printed is the status line's message; then the figures of the\n"
-    "method used and the bars to buy of each standard length.\n"
+    "method used and the bars to buy of each standard length. Rejected entries write neither\n"
+    "the PDF nor the JSON.\n"
     "\n"
     "Exit status: 0 report written, 1 entries rejected, 2 usage error or unreadable file,\n"
-    "3 the report could not be written.\n";
+    "3 the report, the PDF or the JSON could not be written.\n";
+
+// Said in --help of a build without the window layer, which cannot draw.
+constexpr const char* NoPdfNote =
+    ";\n                    not in this build, which has no window layer";
+
+std::string HelpText() {
+  const std::string help = Help;
+  const std::string note = BatchCanWritePdf() ? "" : NoPdfNote;
+  const auto at = help.find("%s");
+  return help.substr(0, at) + note + help.substr(at + 2);
+}
 
 struct Options {
   std::string file;
@@ -45,6 +70,8 @@ struct Options {
   bool advanced = false;
   std::string reference;
   std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
+  std::string pdf;
+  std::string json;
   bool help = false;
 };
 
@@ -70,6 +97,13 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
             << Usage;
         return std::nullopt;
       }
+    } else if (arg == "--pdf" && has_value && BatchCanWritePdf()) {
+      options.pdf = args[++i];
+    } else if (arg == "--pdf" && !BatchCanWritePdf()) {
+      err << "tresvane-batch: --pdf needs the window layer, which this build does not have\n";
+      return std::nullopt;
+    } else if (arg == "--json" && has_value) {
+      options.json = args[++i];
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
@@ -111,13 +145,35 @@ void PrintFigures(const WindowPort& window, std::ostream& out) {
   }
 }
 
+bool Written(bool ok, const std::string& file, std::ostream& err) {
+  if (!ok) err << "tresvane-batch:" << CannotWriteMessage(file) << "\n";
+  return ok;
+}
+
+// The PDF and the JSON of the Find that wrote last.sol.
+int WriteOutputs(const Options& options, const std::string& status, std::ostream& err) {
+  if (!State.LastFind) return BatchReportNotWritten;
+  const SolvedFind& found = *State.LastFind;
+  bool ok = true;
+  if (!options.json.empty()) {
+    ok = Written(WriteBytesReplacing(options.json, SolvedFindJson(found, status)), options.json,
+                 err) &&
+         ok;
+  }
+  if (!options.pdf.empty()) {
+    const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+    ok = Written(WriteBatchPdf(options.pdf, found, date), options.pdf, err) && ok;
+  }
+  return ok ? BatchReportWritten : BatchReportNotWritten;
+}
+
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<Options> options = ParseArguments(args, err);
   if (!options) return BatchUsageOrUnreadable;
   if (options->help) {
-    out << Usage << "\n" << Help;
+    out << Usage << "\n" << HelpText();
     return BatchReportWritten;
   }
   const std::string absolute = std::filesystem::absolute(options->file).string();
@@ -148,7 +204,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return BatchReportNotWritten;
   }
   PrintFigures(window, out);
-  return BatchReportWritten;
+  return WriteOutputs(*options, window.Text(txtLong), err);
 }
 
 }  // namespace tresvane

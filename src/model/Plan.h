@@ -66,10 +66,31 @@ struct Plan {
 struct SolvedFind {
   Problem problem;
   Plan plan;
+  std::vector<std::string> report;  // the lines of "last.sol" as this Find wrote them
+  std::string folder;               // the working folder "last.sol" was written into
   friend bool operator==(const SolvedFind&, const SolvedFind&) = default;
 };
 
 // Bars to buy of each stock row (index 0 is row 1): the sum of the bars of its steps.
 std::vector<std::int32_t> BarsToBuy(const Problem& problem, const Plan& plan);
+
+// The steps of one standard row that is bought, as the report groups them.
+struct PlanGroup {
+  int standard_row = 0;            // 1-based row of Problem::stock
+  std::vector<std::size_t> steps;  // indices into Plan::steps, in the order of the solve
+  std::int32_t bars = 0;           // bars to buy of the row
+  friend bool operator==(const PlanGroup&, const PlanGroup&) = default;
+};
+
+// The rows bought, longest first and rows of equal length in row order, as the report lists them.
+std::vector<PlanGroup> GroupsInReportOrder(const Problem& problem, const Plan& plan);
+
+// What is left of one bar of the step after its pieces and the cuts that part them from it,
+// max(0, L - sum c(i) l(i) - n k) with n pieces and saw cut k, to two decimals. Without a saw
+// cut it is the step's waste.
+double OffcutAfterCuts(const Problem& problem, const PlanStep& step);
+
+// The pieces of one bar of the step.
+std::int32_t PiecesPerBar(const PlanStep& step);
 
 }  // namespace tresvane

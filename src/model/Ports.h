@@ -99,7 +99,8 @@ class WindowPort {
   virtual void SetBackColour(Control field, Rgb colour) = 0;
   virtual void SetFocus(Control field) = 0;
 
-  // Redraw one control at once, while the logic still holds the user-interface thread.
+  // Show one control as it now stands, while the logic still holds the user-interface thread.
+  // The window may gather the requests of one display frame; the status line shows each.
   virtual void Repaint(Control control) = 0;
 
   // Buttons (cmdHelpTip).
@@ -125,7 +126,7 @@ class PlatformPort {
   virtual ~PlatformPort() = default;
 
   // A text input box; returns the typed text, or the empty text when the user cancels.
-  // The position is the box's top-left corner on the screen, in twips.
+  // The position is the box's top-left corner from the main window's client area, in twips.
   virtual std::string InputBox(std::string_view prompt, std::string_view title, int left_twips,
                                int top_twips) = 0;
 

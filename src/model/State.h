@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Plan.h"
 #include "model/RowTable.h"
@@ -130,6 +131,7 @@ struct ProblemState {
   float LineColumns = 0;
   float MaxLineColumns = 0;
   float WastedBars = 0;
+  std::vector<std::string> JoinedReport;  // the lines of "last.sol" as the last pass wrote them
 
   // Settings, kept in "tv3.cnf".
   bool WasteSummaryOn = false;

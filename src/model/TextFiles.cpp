@@ -40,13 +40,17 @@ bool WriteAll(std::FILE* out, const std::vector<std::string>& lines) {
   return std::fflush(out) == 0 && fsync(fileno(out)) == 0;
 }
 
-}  // namespace
+bool WriteAll(std::FILE* out, std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) return false;
+  return std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+}
 
-bool WriteLinesReplacing(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+template <typename Content>
+bool WriteReplacing(const std::filesystem::path& file, const Content& content) {
   const std::filesystem::path temporary = TemporaryNameBeside(file);
   std::FILE* out = std::fopen(temporary.c_str(), "wbx");
   if (out == nullptr) return false;
-  const bool written = WriteAll(out, lines);
+  const bool written = WriteAll(out, content);
   const bool closed = std::fclose(out) == 0;
   std::error_code error;
   if (written && closed) {
@@ -56,6 +60,16 @@ bool WriteLinesReplacing(const std::filesystem::path& file, const std::vector<st
   }
   std::filesystem::remove(temporary, error);
   return false;
+}
+
+}  // namespace
+
+bool WriteLinesReplacing(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  return WriteReplacing(file, lines);
+}
+
+bool WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteReplacing(file, bytes);
 }
 
 bool DeleteFileIfPresent(const std::filesystem::path& file) {

@@ -20,6 +20,9 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& line
 // temporary file is left.
 bool WriteLinesReplacing(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
+// Writes the bytes as they are, as a complete new file that replaces the old one the same way.
+bool WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes);
+
 // Deletes the file if it exists; returns false only when it exists and cannot be deleted.
 bool DeleteFileIfPresent(const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Conversions.h"
@@ -167,7 +168,11 @@ void JoinReport() {
     report.insert(report.end(), part.begin(), part.end());
   }
   // The previous report stays as it was unless the new one is written completely.
-  if (!WriteLinesReplacing("last.sol", report)) NoteReportFailure("last.sol");
+  if (WriteLinesReplacing("last.sol", report)) {
+    State.JoinedReport = std::move(report);
+  } else {
+    NoteReportFailure("last.sol");
+  }
   RemovePartFiles();
 }
 

@@ -51,16 +51,20 @@ std::string WritePageFiles(const std::vector<std::string>& report) {
 
 }  // namespace
 
-void ViewAndPrint() {
+void SlicePageFiles() {
   // The page files of the last View & Print go first; one that cannot be deleted is skipped.
   for (int j = 1; j <= MaxPageFiles; ++j) DeleteFileIfPresent(PageFileName(j));
 
-  // Before any solve there is no report: no page files, but the editor still opens.
   std::vector<std::string> report;
   if (ReadLines("last.sol", report)) {
     const std::string failed = WritePageFiles(report);
     if (!failed.empty()) ShowProblemMessage(CannotWriteMessage(failed));
   }
+}
+
+void ViewAndPrint() {
+  // Before any solve there is no report: no page files, but the editor still opens.
+  SlicePageFiles();
   if (!Platform().StartEditor("last.sol")) {
     ShowProblemMessage(" Cannot start a text editor for last.sol !.");
   }

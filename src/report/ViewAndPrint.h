@@ -2,8 +2,12 @@
 
 namespace tresvane {
 
-// The handler of cmdView: slices "last.sol" into the page files "page1" to "page4" at the
-// configured page width, then opens "last.sol" in the platform's text editor.
+// Slices "last.sol" into the page files "page1" to "page4" at the configured page width, after
+// deleting those of the last time; without a report no page file is written.
+void SlicePageFiles();
+
+// SlicePageFiles, then opens "last.sol" in the platform's text editor, with a message in the
+// status line when no editor starts. The report window's "Open in text editor" runs it.
 void ViewAndPrint();
 
 }  // namespace tresvane

@@ -149,6 +149,7 @@ bool LastPassWroteReport() { return report_written; }
 
 void SolveProblem() {
   report_written = false;
+  State.JoinedReport.clear();
   AskForReference();
   Window().SetCaption(cmdHelpTip, "");
   if (!EntriesAccepted()) {
@@ -186,6 +187,8 @@ void SolveProblem() {
     ShowProblemMessage(" No cutting pattern fits the remaining pieces !.");
     return;
   }
+  // Taken before the report's grouping sorts the rows, so each step's row is the one it cut.
+  SolvedFind found = CaptureSolvedFind(std::move(steps));
   AssembleReport();
   if (!ReportFailure().empty()) {
     RemovePartFiles();
@@ -193,7 +196,9 @@ void SolveProblem() {
     return;
   }
   report_written = true;
-  State.LastFind = CaptureSolvedFind(std::move(steps));
+  found.report = std::move(State.JoinedReport);
+  found.folder = Platform().WorkingDirectory().string();
+  State.LastFind = std::move(found);
   ShowDone();
 }
 

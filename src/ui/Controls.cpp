@@ -25,19 +25,50 @@ int EntryField::RoomLeft() const {
   return std::max(0, typed_limit_ - kept);
 }
 
+namespace {
+
+// The number pad's decimal key: Qt gives "," for it under some keyboard layouts (German, for one),
+// and a comma in a number reads as the end of it.
+bool IsNumberPadDecimal(const QKeyEvent& event) {
+  return (event.modifiers() & Qt::KeypadModifier) &&
+         (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period);
+}
+
+// The same key with another text.
+QKeyEvent WithText(const QKeyEvent& event, const QString& text) {
+  return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                   event.nativeVirtualKey(), event.nativeModifiers(), text, event.isAutoRepeat(),
+                   event.count(), event.device());
+}
+
+}  // namespace
+
 // A key that would insert text beyond the limit is swallowed; every other key (moves, deletes,
-// shortcuts) goes on as usual. Paste is routed through the limit.
+// shortcuts) goes on as usual. Paste is routed through the limit. A key pressed with Alt or Ctrl
+// types nothing: it is an access key (of a button that is hidden, when it reaches a field) or an
+// editing shortcut, which the field still takes by its key.
 void EntryField::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     PasteLimited();
     event->accept();
     return;
   }
-  const QString typed = event->text();
-  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    QKeyEvent command = WithText(*event, QString());
+    QLineEdit::keyPressEvent(&command);
+    event->setAccepted(command.isAccepted());
+    return;
+  }
+  const QString typed = IsNumberPadDecimal(*event) ? QStringLiteral(".") : event->text();
+  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint();
   if (inserts && typed.size() > RoomLeft()) {
     event->accept();
+    return;
+  }
+  if (typed != event->text()) {
+    QKeyEvent point = WithText(*event, typed);
+    QLineEdit::keyPressEvent(&point);
+    event->setAccepted(point.isAccepted());
     return;
   }
   QLineEdit::keyPressEvent(event);

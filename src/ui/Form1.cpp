@@ -8,13 +8,16 @@
 #include "ui/Form2.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlaces.h"
 
 namespace tresvane {
 
 Form1::Form1() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
-  setFixedSize(Px(9165), Px(6840));
+  // As wide as the title picture and the Exit button need, with the buttons' left margin on the
+  // right too.
+  setFixedSize(Px(9555), Px(6840));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
@@ -50,6 +53,7 @@ Form1::~Form1() = default;
 void Form1::Start() {
   if (main_window_) return;
   main_window_ = std::make_unique<Form2>();
+  PlaceCentredOver(*main_window_, *this);
   main_window_->Open();
   WriteDocumentationFiles();
   close();

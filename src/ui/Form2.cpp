@@ -17,6 +17,7 @@
 #include "ui/Form3.h"
 #include "ui/Pictures.h"
 #include "ui/QtPorts.h"
+#include "ui/ReportWindow.h"
 #include "ui/Twips.h"
 
 namespace tresvane {
@@ -293,11 +294,19 @@ void Form2::KeepOneTabStopForMethods() {
 }
 
 void Form2::ConnectActions() {
+  // What an action asked to be repainted is painted by its end.
   auto on = [this](const char* name, auto action) {
-    connect(Button(name), &QPushButton::clicked, this, action);
+    connect(Button(name), &QPushButton::clicked, this, [this, action] {
+      action();
+      window_port_->FlushPainting();
+    });
   };
   on("cmdFind", [] { FindSolution(); });
-  on("cmdView", [] { ViewAndPrint(); });
+  // The page files first, as before; then the report window instead of the text editor.
+  on("cmdView", [this] {
+    SlicePageFiles();
+    ReportWindow::Open(*this);
+  });
   on("cmdSave", [] { SaveProblem(); });
   on("cmdLoad", [] { LoadProblem(); });
   on("cmdNew", [] { ClearProblem(); });

@@ -34,8 +34,11 @@ QString Q(const std::filesystem::path& path) { return QString::fromStdString(pat
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// A colour the widget already has is not set again: the search paints its fields green after
+// every order it tries, and each new palette goes round the widget's children and styles.
 void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
   QPalette palette = widget->palette();
+  if (palette.color(role) == ToQColor(colour) && widget->testAttribute(Qt::WA_SetPalette)) return;
   palette.setColor(role, ToQColor(colour));
   widget->setPalette(palette);
 }
@@ -55,6 +58,8 @@ QString DefaultSuffix(const QString& name_filter) {
 }
 
 }  // namespace
+
+QtWindowPort::QtWindowPort(Form2& window) : window_(window), painter_(window) {}
 
 std::string QtWindowPort::Text(Control field) const {
   EntryField* widget = window_.Field(field);
@@ -77,18 +82,24 @@ void QtWindowPort::SetFocus(Control field) {
   if (QWidget* widget = window_.Widget(field)) widget->setFocus(Qt::OtherFocusReason);
 }
 
-// Painted at once, not at the next turn of the event loop: a solve holds the user-interface
-// thread, and this is how its progress shows meanwhile.
+// Painted without waiting for the event loop: a solve holds the user-interface thread, and this
+// is how its progress shows meanwhile. The status line shows every text and colour it is given;
+// the other controls show their latest state once per display frame.
 void QtWindowPort::Repaint(Control control) {
-  if (QWidget* widget = window_.Widget(control)) widget->repaint();
+  QWidget* widget = window_.Widget(control);
+  if (control == txtLong) {
+    painter_.PaintNow(widget);
+  } else {
+    painter_.Request(widget);
+  }
 }
 
-// A caption shows at once, as a button of the platform redraws itself when its caption changes:
-// Help Tip's caption counts the percent done while a solve holds the user-interface thread.
+// A caption shows without waiting, as a button of the platform redraws itself when its caption
+// changes: Help Tip's caption counts the percent done while a solve holds the thread.
 void QtWindowPort::SetCaption(Control button, std::string_view caption) {
   if (auto* widget = qobject_cast<QPushButton*>(window_.Widget(button))) {
     widget->setText(Q(caption));
-    widget->repaint();
+    painter_.Request(widget);
   }
 }
 
@@ -109,9 +120,16 @@ void QtWindowPort::SetChecked(Control box, bool on) {
 
 void QtWindowPort::SetPanelVisible(bool visible) { window_.Panel()->setVisible(visible); }
 
+// The progress bar repaints itself at once at every visible change of its value; it is painted
+// with the other controls instead.
 void QtWindowPort::SetProgress(float percent) {
   const long value = std::lround(std::clamp(percent, 0.0f, 100.0f));
-  window_.Progress()->setValue(static_cast<int>(value));
+  QProgressBar* bar = window_.Progress();
+  if (bar->value() == value) return;
+  bar->setUpdatesEnabled(false);
+  bar->setValue(static_cast<int>(value));
+  bar->setUpdatesEnabled(true);
+  painter_.Request(bar);
 }
 
 void QtWindowPort::SetLineX1(Control line, int x_twips) {
@@ -143,11 +161,24 @@ std::string QtPlatformPort::InputBox(std::string_view prompt, std::string_view t
   dialog.setWindowTitle(Q(title));
   dialog.setLabelText(Q(prompt));
   dialog.setTextValue(QString());
-  QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
-  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+  // From the top-left corner of the main window's client area, so the box stands on the window
+  // wherever the window is.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QPoint origin = parent_  ? parent_->mapToGlobal(QPoint(0, 0))
+                        : screen ? screen->geometry().topLeft()
+                                 : QPoint();
   dialog.move(origin + QPoint(Px(left_twips), Px(top_twips)));
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.textValue().toStdString();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  dialog.hide();
+  RepaintAfterBox();
+  return accepted ? dialog.textValue().toStdString() : std::string();
+}
+
+// The pass that follows the box holds the user-interface thread, so the main window would show
+// the picture of the box, buttons and all, where the box lay over it until the pass ends.
+void QtPlatformPort::RepaintAfterBox() {
+  if (!parent_) return;
+  parent_->window()->repaint();
 }
 
 std::string QtPlatformPort::SaveFileDialog(std::string_view title, std::string_view filters,
@@ -163,7 +194,7 @@ std::string QtPlatformPort::OpenFileDialog(std::string_view title, std::string_v
 std::string QtPlatformPort::FileDialog(DialogKind kind, std::string_view title,
                                        std::string_view filters,
                                        const std::filesystem::path& start_folder) {
-  QFileDialog dialog(parent_, Q(title), Q(start_folder));
+  QFileDialog dialog(parent_, Q(title), Q(DialogStartFolder(start_folder)));
   const bool save = kind == DialogKind::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -187,6 +218,13 @@ std::string QtPlatformPort::FileDialog(DialogKind kind, std::string_view title,
   // configuration go from then on.
   QDir::setCurrent(QFileInfo(chosen).absolutePath());
   return QDir::toNativeSeparators(chosen).toStdString();
+}
+
+// The installed program's folder (/usr/bin) holds nothing of the user's and takes no file: a
+// dialog that would start there starts in the working folder instead, ~/Tresvane for the menu
+// entry. Anywhere else the program's folder is where the user put the program and its problems.
+std::filesystem::path QtPlatformPort::DialogStartFolder(const std::filesystem::path& requested) {
+  return IsInstalledFolder(requested, installed_folders_) ? WorkingDirectory() : requested;
 }
 
 void QtPlatformPort::Beep() { QApplication::beep(); }

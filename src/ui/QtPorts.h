@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "model/Ports.h"
+#include "ui/FramePainter.h"
+#include "ui/InstalledPlace.h"
 
 class QWidget;
 
@@ -16,7 +19,7 @@ class Form2;
 
 class QtWindowPort : public WindowPort {
  public:
-  explicit QtWindowPort(Form2& window) : window_(window) {}
+  explicit QtWindowPort(Form2& window);
 
   std::string Text(Control field) const override;
   void SetText(Control field, std::string_view text) override;
@@ -32,8 +35,13 @@ class QtWindowPort : public WindowPort {
   void SetLineX1(Control line, int x_twips) override;
   void SetLineX2(Control line, int x_twips) override;
 
+  // Paints what the logic asked to be repainted and is not painted yet; each action ends so.
+  void FlushPainting() { painter_.Flush(); }
+  FramePainter& Painter() { return painter_; }
+
  private:
   Form2& window_;
+  FramePainter painter_;
 };
 
 // The filter list of a file dialog, "description|pattern|description|pattern", as Qt's name
@@ -48,8 +56,13 @@ class QtPlatformPort : public PlatformPort {
 
   // Qt's own file dialogs instead of the desktop's; the tests drive them.
   void UseQtDialogs(bool on) { qt_dialogs_ = on; }
+  bool UsesQtDialogs() const { return qt_dialogs_; }
   // Another folder in place of the program's own; the tests keep it inside their working folder.
   void SetProgramFolder(std::filesystem::path folder) { program_folder_ = std::move(folder); }
+  // Other folders in place of the installed program's; for the tests.
+  void SetInstalledFolders(std::vector<std::filesystem::path> folders) {
+    installed_folders_ = std::move(folders);
+  }
 
   std::string InputBox(std::string_view prompt, std::string_view title, int left_twips,
                        int top_twips) override;
@@ -65,13 +78,17 @@ class QtPlatformPort : public PlatformPort {
   std::tm Now() override;
 
  private:
+  void RepaintAfterBox();
+
   enum class DialogKind { Save, Open };
   std::string FileDialog(DialogKind kind, std::string_view title, std::string_view filters,
                          const std::filesystem::path& start_folder);
+  std::filesystem::path DialogStartFolder(const std::filesystem::path& requested);
 
   QWidget* parent_;
   bool qt_dialogs_ = false;
   std::filesystem::path program_folder_;
+  std::vector<std::filesystem::path> installed_folders_ = InstalledProgramFolders();
 };
 
 }  // namespace tresvane

@@ -156,7 +156,8 @@ check_control() {
   local depends names
   depends=$(control_field "$deb" Depends)
   names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g')
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation; do
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation \
+    fonts-dejavu-core; do
     grep -qx -- "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
   done
   [[ "$(control_field "$deb" Recommends)" == fonts-wine ]] ||

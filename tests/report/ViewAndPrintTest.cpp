@@ -1,5 +1,5 @@
 // View & Print: "last.sol" sliced into the page files at the configured page width, then opened
-// in the text editor.
+// in the text editor (the report window's Open in text editor).
 
 #include <filesystem>
 #include <string>
@@ -62,6 +62,18 @@ TEST_F(ViewAndPrintTest, AReportWiderThanOnePageGetsTwoSlices) {
   EXPECT_EQ(ReadFile("last.sol"), report_file);
   EXPECT_EQ(window.status_history, std::vector<std::string>{});
   ExpectEditorStartedOnTheReport();
+}
+
+// What the View & Print button now does before it opens the report window: the same page files,
+// and no editor.
+TEST_F(ViewAndPrintTest, SlicingAloneWritesTheSamePagesWithoutTheEditor) {
+  WriteFile("page3", "old page\r\n");
+  const auto report = WriteReportOfWidth(94);
+  SlicePageFiles();
+  EXPECT_EQ(ReadFile("page1"), Slice(report, 1, 66));
+  EXPECT_EQ(ReadFile("page2"), Slice(report, 67, 132));
+  EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"last.sol", "page1", "page2"}));
+  EXPECT_TRUE(platform.editor_starts.empty());
 }
 
 TEST_F(ViewAndPrintTest, SliceCountFollowsTheFirstLine) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FakePorts.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
 #include "solver/FindCommand.h"
 
 namespace tresvane {
@@ -52,6 +54,10 @@ TEST_F(SolvedFindCaptureTest, WorkedExampleIsOneStepOfElevenBars) {
       Method::A, false, true, {{1, 11, {1, 1}, 0.05f}}, {220, 66, 0.55, 0.83, 1.87, 0.85}, ""};
   EXPECT_EQ(found.plan, expected);
   EXPECT_EQ(BarsToBuy(found.problem, found.plan), std::vector<std::int32_t>{11});
+  std::vector<std::string> written;
+  ASSERT_TRUE(ReadLines("last.sol", written));
+  EXPECT_EQ(found.report, written);
+  EXPECT_EQ(found.folder, std::filesystem::current_path().string());
 }
 
 TEST_F(SolvedFindCaptureTest, StepsCutEveryPieceAndRejectedEntriesKeepThePreviousFind) {
@@ -114,6 +120,34 @@ TEST_F(SolvedFindCaptureTest, SawCutOfTheFindIsKeptWithTheProblem) {
                       {300, 90, 24.55, 27.28, 81.87, 27.29},
                       ""};
   EXPECT_EQ(found.plan, expected);
+}
+
+// Each step's pieces and offcut make up the bar of its own row, also when the Advanced search
+// kept a better order of the rows and the report sorted them afterwards.
+TEST_F(SolvedFindCaptureTest, EveryStepFillsTheBarOfItsRowAfterABetterOrder) {
+  const std::vector<std::pair<const char*, const char*>> stock = {{"10", ""}, {"5", ""}, {"8", ""}};
+  for (int k = 0; k < 3; ++k) {
+    window.Type(txtSL(k + 1), stock[k].first);
+    window.Type(txtSP(k + 1), stock[k].second);
+  }
+  const std::vector<std::pair<const char*, const char*>> cuts = {
+      {"2", "5"}, {"1.5", "8"}, {"4.3", "7"}};
+  for (int i = 0; i < 3; ++i) {
+    window.Type(txtL(i + 1), cuts[i].first);
+    window.Type(txtN(i + 1), cuts[i].second);
+  }
+  Find(true, true);
+  ASSERT_EQ(window.Get(txtLong).text, " Found a Better Solution !.");
+  ASSERT_TRUE(State.LastFind.has_value());
+  const SolvedFind& found = *State.LastFind;
+  for (const PlanStep& step : found.plan.steps) {
+    double used = step.waste;
+    for (std::size_t i = 0; i < step.pieces.size(); ++i) {
+      used += step.pieces[i] * static_cast<double>(found.problem.cuts[i].Length);
+    }
+    const float bar = found.problem.stock[static_cast<std::size_t>(step.standard_row - 1)].Length;
+    EXPECT_NEAR(used, bar, 0.001) << "step of row " << step.standard_row;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <filesystem>
 
@@ -34,7 +35,8 @@ class StartWindow : public WindowTest {
 
 TEST_F(StartWindow, IsLaidOutAsDesigned) {
   EXPECT_EQ(form1_.windowTitle(), "Form1");
-  EXPECT_EQ(form1_.size(), QSize(611, 456));
+  // 9555 by 6840 twips: the buttons' left margin of 250 on the right too.
+  EXPECT_EQ(form1_.size(), QSize(637, 456));
   EXPECT_EQ(form1_.palette().color(QPalette::Window), QColor(Qt::black));
   struct Place {
     const char* name;
@@ -48,6 +50,7 @@ TEST_F(StartWindow, IsLaidOutAsDesigned) {
     QWidget* widget = form1_.findChild<QWidget*>(p.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), p.place);
+    EXPECT_TRUE(form1_.rect().contains(widget->geometry())) << "runs past the window's edge";
   }
   EXPECT_EQ(form1_.StartButton()->text(), "&Start");
   EXPECT_EQ(form1_.ExitButton()->text(), "E&xit");
@@ -77,6 +80,49 @@ TEST_F(StartWindow, StartOpensTheMainWindowWritesTheFilesAndCloses) {
   EXPECT_EQ(ReadFile("readme.txt"), CrLf(ReadmeLines()));
   EXPECT_EQ(ReadFile("tv30-404.txt"), CrLf(ManualLines()));
   EXPECT_EQ(main->Field(txtLong)->text(), "");
+}
+
+// The main window opens centred on the start window, inside the screen's available area.
+TEST_F(StartWindow, TheMainWindowOpensCentredOnItInsideTheScreen) {
+  const QRect area = form1_.screen()->availableGeometry();
+  enum class Expect { Centred, AtTopLeft, AtBottomRight };
+  struct Case {
+    const char* name;
+    QPoint start_at;  // the start window's frame, from the area's top-left corner
+    Expect expect;
+  };
+  const Case cases[] = {
+      {"in the middle", {100, 80}, Expect::Centred},
+      {"at the area's corner", {0, 0}, Expect::AtTopLeft},
+      {"at the area's far corner",
+       {area.width() - 637, area.height() - 456},
+       Expect::AtBottomRight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form1 start;
+    start.move(area.topLeft() + c.start_at);
+    ASSERT_TRUE(Activate(start));
+    const QRect start_client = start.geometry();
+    QTest::mouseClick(start.StartButton(), Qt::LeftButton);
+    ASSERT_NE(start.MainWindow(), nullptr);
+    const QRect client = start.MainWindow()->geometry();
+    const QRect frame = start.MainWindow()->frameGeometry();
+    EXPECT_EQ(client.size(), QSize(638, 480));
+    EXPECT_TRUE(area.contains(frame));
+    switch (c.expect) {
+      case Expect::Centred:
+        // 637 by 456 pixels around 638 by 480: the same centre, to the pixel that halves lose.
+        EXPECT_EQ(client.topLeft(), start_client.topLeft() + QPoint(-1, -12));
+        break;
+      case Expect::AtTopLeft:
+        EXPECT_EQ(frame.topLeft(), area.topLeft());
+        break;
+      case Expect::AtBottomRight:
+        EXPECT_EQ(frame.bottomRight(), area.bottomRight());
+        break;
+    }
+  }
 }
 
 TEST_F(StartWindow, TheKeysThatPressStart) {

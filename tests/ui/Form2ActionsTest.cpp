@@ -15,6 +15,7 @@
 #include "UiTesting.h"
 #include "ui/Controls.h"
 #include "ui/Form3.h"
+#include "ui/ReportWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -147,6 +148,13 @@ TEST_F(MainWindowActions, AccessKeysPressTheirButtonsAndOkOnlyWhileThePanelShows
     const bool expect_press = letter != 'O' || panel_shown;
     EXPECT_EQ(pressed.count(), expect_press ? 1 : 0);
     if (letter == 'C') panel_shown = true;
+    // View & Print opens the report window; it goes again before the next key.
+    if (letter == 'V') {
+      ReportWindow* report = ReportWindow::Of(window_);
+      ASSERT_TRUE(report != nullptr && report->isVisible());
+      report->close();
+      QTest::qWait(200);  // the main window is active again only after a moment
+    }
   }
   EXPECT_FALSE(window_.Panel()->isVisible());
   EXPECT_FALSE(window_.isVisible());

@@ -23,6 +23,7 @@
 #include "UiTesting.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
+#include "ui/ReportWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -99,11 +100,13 @@ std::vector<std::string> BitmapFaces(QWidget& window) {
   return bitmap;
 }
 
-// The three windows, shown.
+// The windows, shown; the report window at its narrowest usual width.
 class HighDensity : public MainWindowTest {
  protected:
   std::vector<QWidget*> ShowAll() {
-    std::vector<QWidget*> windows = {&window_, &start_, Form3::Open()};
+    ReportWindow& report = ReportWindow::Open(window_);
+    report.resize(640, 480);
+    std::vector<QWidget*> windows = {&window_, &start_, Form3::Open(), &report};
     for (QWidget* window : windows) {
       window->show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << window->objectName().toStdString();

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 
 #include "UiTesting.h"
 #include "ui/Controls.h"
+#include "ui/FramePainter.h"
 #include "ui/QtPorts.h"
 
 namespace tresvane::testing {
@@ -174,18 +176,46 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST_F(WindowPortTest, ARepaintRequestPaintsTheControlAtOnce) {
+// Without a turn of the event loop: the status line at every request, every other control at the
+// first request of a display frame, and what was kept in the frame when the action flushes it.
+TEST_F(WindowPortTest, ARepaintRequestPaintsAtOnceOncePerFrame) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   QCoreApplication::processEvents();
-  for (Control c : {txtLong, Text3, txtMon(1), Line1, Line4, cmdHelpTip, ProgressBar1}) {
+  FramePainter& painter = window_.WindowSide().Painter();
+  for (Control c : {Text3, txtMon(1), Line1, Line4, cmdHelpTip, ProgressBar1}) {
     SCOPED_TRACE(ControlName(c));
     PaintCounter counter(W(c));
-    port().Repaint(c);  // without a turn of the event loop
+    painter.SetFrameLength(1);  // a frame has passed at every request
+    port().Repaint(c);
     EXPECT_EQ(counter.paints, 1);
+    painter.SetFrameLength(3'600'000'000'000);  // an hour: no frame passes from now on
+    port().Repaint(c);
+    port().Repaint(c);
+    EXPECT_EQ(counter.paints, 1);
+    window_.WindowSide().FlushPainting();
+    EXPECT_EQ(counter.paints, 2);
+    window_.WindowSide().FlushPainting();  // nothing kept any more
+    EXPECT_EQ(counter.paints, 2);
   }
-  PaintCounter caption(W(cmdHelpTip));
+  PaintCounter status(W(txtLong));
+  for (int n = 1; n <= 3; ++n) port().Repaint(txtLong);
+  EXPECT_EQ(status.paints, 3);
+
+  // A caption and the progress are painted as a repaint request of their control is.
+  PaintCounter caption(W(cmdHelpTip)), bar(W(ProgressBar1));
   port().SetCaption(cmdHelpTip, " 7 %");
+  port().SetProgress(7);
+  EXPECT_EQ(caption.paints + bar.paints, 0);
+  window_.WindowSide().FlushPainting();
   EXPECT_EQ(caption.paints, 1);
+  EXPECT_EQ(bar.paints, 1);
+  painter.SetFrameLength(1);
+  port().SetCaption(cmdHelpTip, " 8 %");
+  port().SetProgress(8);
+  EXPECT_EQ(caption.paints, 2);
+  EXPECT_EQ(bar.paints, 2);
+  EXPECT_EQ(window_.Progress()->value(), 8);
+  painter.SetFrameLength(0);
 }
 
 TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
@@ -235,12 +265,56 @@ TEST_F(PlatformPortTest, TheInputBoxAsksWhereAndAsItIsToldAndGivesTheTypedText) 
     QTest::keyClicks(box->findChild<QLineEdit*>(), "  U channel Aluminium. ");
     box->accept();
   });
+  window_.move(window_.screen()->availableGeometry().topLeft() + QPoint(40, 30));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   const std::string typed = platform_.InputBox(
       "Enter Reference to be included in the solution :", "Reference", 1725, 2575);
   EXPECT_EQ(typed, "  U channel Aluminium. ");
   EXPECT_EQ(title, "Reference");
   EXPECT_EQ(prompt, "Enter Reference to be included in the solution :");
-  EXPECT_EQ(place, window_.screen()->geometry().topLeft() + QPoint(115, 172));
+  // From the top-left corner of the window's client area.
+  EXPECT_EQ(place, window_.mapToGlobal(QPoint(0, 0)) + QPoint(115, 172));
+  EXPECT_EQ(place, window_.geometry().topLeft() + QPoint(115, 172));
+}
+
+// Notes the paintings of a widget's whole area.
+class WholePaintCounter : public QObject {
+ public:
+  explicit WholePaintCounter(QWidget* widget) : widget_(widget) {
+    widget->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint &&
+        static_cast<QPaintEvent*>(event)->region().contains(widget_->rect())) {
+      ++paints;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// What follows the box holds the thread: the window under the box is painted whole before the
+// box's answer is given back, not at a later turn of the event loop.
+TEST_F(PlatformPortTest, TheWindowUnderTheInputBoxIsPaintedWholeWhenTheBoxCloses) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  for (bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "Ok" : "Cancel");
+    WholePaintCounter counter(&window_);
+    DialogAnswerer answer([&](QWidget& modal) {
+      counter.paints = 0;
+      auto* box = qobject_cast<QInputDialog*>(&modal);
+      ASSERT_NE(box, nullptr);
+      accept ? box->accept() : box->reject();
+    });
+    platform_.InputBox("Prompt", "Title", 1725, 2575);
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(counter.paints, 1);
+  }
 }
 
 TEST_F(PlatformPortTest, ACancelledInputBoxGivesNothing) {

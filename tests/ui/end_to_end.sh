@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display, used as a person would: Start, type a problem, switch
 # on the waste summary and the reference in the configuration panel, Alt+F, answer the reference
-# box, View & Print with a stand-in editor, Exit. Checks last.sol, the page files, tv3.cnf and
-# last.pro.
-# Usage: end_to_end.sh path/to/tresvane
+# box, View & Print, the report window's text editor (a stand-in) and Save as PDF, Exit. Checks
+# last.sol, the page files, the PDF, tv3.cnf and last.pro, and where the windows stand on the screen.
+# Usage: end_to_end.sh path/to/tresvane [openbox]
+#   openbox  runs the openbox window manager on the display, which places and frames the windows
 set -euo pipefail
 program=$(realpath "$1")
+manager_name=${2:-}
 # The program shows its windows on the virtual display, whatever platform the other tests use.
 unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 xvfb=
 app=
+manager=
 cleanup() {
   [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+  [[ -n "$manager" ]] && kill "$manager" 2>/dev/null || true
   [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -25,12 +29,22 @@ fail() {
 }
 
 # Xvfb picks a free display and names it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null || fail "no virtual display"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+if [[ "$manager_name" == openbox ]]; then
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  # A window manager of the desktop standards names its desktops once it runs.
+  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox did not start"
+fi
 
 # The stand-in editor notes what it was asked to open.
 cat >"$work/editor.sh" <<'SH'
@@ -39,7 +53,16 @@ printf '%s' "$1" > "$(dirname "$0")/opened.txt"
 SH
 chmod +x "$work/editor.sh"
 
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# A search fails when a window it looks at goes away meanwhile (a window manager's come and go
+# as it starts), so it is tried again until the window shows.
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+}
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
@@ -50,6 +73,10 @@ wait_for_file() {
 }
 # A file's lines without their CR LF ends.
 lines() { tr -d '\r' <"$1"; }
+# "X Y WIDTH HEIGHT" of a window's client area on the screen.
+geometry() {
+  xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XYWIDTHEG]*=//p' | tr '\n' ' '
+}
 
 (cd "$work" && exec env TRESVANE_EDITOR="$work/editor.sh" "$program") &
 app=$!
@@ -57,16 +84,29 @@ app=$!
 start=$(window '^Form1$')
 [[ -n "$start" ]] || fail "the start window did not open"
 focus "$start"
+read -r sx sy sw sh <<<"$(geometry "$start")"
+[[ "$sw $sh" == "637 456" ]] || fail "the start window is $sw x $sh"
 keys Return  # Start has the focus
 main=$(window '^ $')
 [[ -n "$main" ]] || fail "the main window did not open"
+# Centred on the start window (to the pixel that halving loses), inside the screen.
+read -r mx my mw mh <<<"$(geometry "$main")"
+[[ "$mw $mh" == "638 480" ]] || fail "the main window is $mw x $mh"
+dx=$((2 * mx + mw - 2 * sx - sw)) dy=$((2 * my + mh - 2 * sy - sh))
+if ((sx + sw / 2 - mw / 2 >= 0 && sy + sh / 2 - mh / 2 >= 0)); then
+  ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
+    fail "the main window at $mx,$my is not centred on the start window at $sx,$sy"
+fi
+((mx >= 0 && my >= 0 && mx + mw <= 1600 && my + mh <= 1200)) ||
+  fail "the main window at $mx,$my runs off the screen"
 wait_for_file "$work/readme.txt"
 wait_for_file "$work/tv30-404.txt"
 focus "$main"
 
 # One standard length 6 at 20; 11 pieces each of 4.3 and 1.65. The focus starts in the first
 # length; eleven Tabs lead from the first price to the first cutting length.
-type_text 6; keys Tab; type_text 20
+# Alt+O types nothing into the price while the panel with its Ok is hidden.
+type_text 6; keys Tab; type_text 20; keys alt+o
 tabs 11; type_text 4.3; keys Tab; type_text 11; keys Tab; type_text 1.65; keys Tab; type_text 11
 
 # Configure, tick "Waste Summary" and "Reference" (their places in the panel), Ok.
@@ -84,6 +124,15 @@ keys alt+f
 reference=$(window '^Reference$')
 [[ -n "$reference" ]] || fail "the reference box did not open"
 focus "$reference"
+# 1725, 2575 twips from the main window's client area: the box's frame there, its client area
+# within the frame that a window manager draws.
+read -r rx ry _ _ <<<"$(geometry "$reference")"
+if [[ -z "$manager" ]]; then
+  [[ "$((rx - mx)),$((ry - my))" == "115,172" ]] || fail "the reference box stands at $rx,$ry"
+else
+  ((rx - mx >= 115 && rx - mx <= 135 && ry - my >= 172 && ry - my <= 222)) ||
+    fail "the reference box stands at $rx,$ry, the main window at $mx,$my"
+fi
 type_text "U channel Aluminium."
 keys Return
 wait_for_file "$work/last.sol"
@@ -112,16 +161,29 @@ lines "$work/last.sol" |
 diff "$work/expected.sol" "$work/got.sol" || fail "last.sol differs"
 [[ $(grep -c $'\r$' "$work/last.sol") == 14 ]] || fail "last.sol lines do not end in CR LF"
 
-# View & Print: the 94 columns in two pages of 66, and the editor on last.sol.
+# View & Print: the 94 columns in two pages of 66 and the report window; from there the editor
+# on last.sol, and a PDF of the plan and the report saved where the dialog suggests.
 focus "$main"
 keys alt+v
+report=$(window '^Cutting plan and report$')
+[[ -n "$report" ]] || fail "no report window"
+focus "$report"
+keys alt+t
 wait_for_file "$work/opened.txt"
 [[ "$(cat "$work/opened.txt")" == "$work/last.sol" ]] || fail "editor got $(cat "$work/opened.txt")"
 [[ -e "$work/page1" && -e "$work/page2" && ! -e "$work/page3" ]] || fail "page files: $(ls "$work")"
 diff <(lines "$work/last.sol" | cut -c1-66) <(lines "$work/page1") || fail "page1 differs"
 diff <(lines "$work/last.sol" | cut -c67-132) <(lines "$work/page2") || fail "page2 differs"
+focus "$report"
+keys alt+d
+sleep 1
+keys Return
+wait_for_file "$work/cutting-plan.pdf"
+pdftotext "$work/cutting-plan.pdf" - | grep -q "Standard length 6 at 20.00: 11 bars to buy" ||
+  fail "cutting-plan.pdf lacks the plan"
 
-# Exit writes last.pro and ends the program.
+# Exit writes last.pro and ends the program; the report window, still open, goes with it.
+focus "$main"
 keys alt+x
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end after Exit"

@@ -1,0 +1,20 @@
+#pragma once
+
+// The PDF of the command-line solver: the pages that Save as PDF writes. Only a build with the
+// window layer can draw them; without it the solver has no --pdf.
+
+#include <filesystem>
+#include <string>
+
+#include "model/Plan.h"
+
+namespace tresvane {
+
+bool BatchCanWritePdf();
+
+// Draws the plan and the report of the Find on Qt's offscreen platform and writes the PDF,
+// complete or not at all; false when it could not be written.
+bool WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
+                   const std::string& date);
+
+}  // namespace tresvane

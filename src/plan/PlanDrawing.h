@@ -1,0 +1,100 @@
+#pragma once
+
+// The cutting plan of a solved problem as a picture: for each standard length bought, its steps,
+// each the number of bars and one bar drawn to scale; then a key of the piece colours and the
+// totals. One drawing serves the window, the printer and the PDF: it is laid out for a width on a
+// paint device, as a column of blocks, so pages can break between blocks and never inside one.
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "model/Plan.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace tresvane {
+
+// The fill of cutting row i (1-based; rows after the fourth repeat the colours). Four colours of
+// well-spaced lightness from a palette that colour-blind readers tell apart, so they also stay
+// apart in grey print.
+QColor PieceColour(int row);
+
+// Lengths and figures as the drawing writes them: "4.3", "0.05", "220.00".
+QString LengthText(float x);
+QString LengthText(double x);
+QString MoneyText(double x);
+
+// The faces of the drawing: scalable ones, so a PDF holds their text.
+QFont PlanFont(double points, bool bold = false);
+QFont ReportFont(double points);
+
+class PlanDrawing {
+ public:
+  // Laid out for `width` device pixels of the device (a widget, a printer or a PDF writer).
+  PlanDrawing(const Problem& problem, const Plan& plan, const QPaintDevice& device, double width);
+
+  int BlockCount() const { return static_cast<int>(blocks_.size()); }
+  double BlockHeight(int b) const { return blocks_[static_cast<std::size_t>(b)].height; }
+  // A heading stays on the page of what it heads.
+  bool KeepWithNext(int b) const { return blocks_[static_cast<std::size_t>(b)].keep_with_next; }
+  // Space between one block and the next.
+  double Spacing() const { return spacing_; }
+  // Every block stacked with its spacing.
+  double Height() const;
+
+  void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
+  void Paint(QPainter& painter, QPointF top_left) const;
+
+  // The heading's second line: the method, and the saw cut when there is one.
+  QString Subtitle() const;
+
+ private:
+  enum class Kind { Title, Group, Step, Key, Totals, Reference };
+  struct Block {
+    Kind kind;
+    std::size_t index = 0;  // group, or step of Plan::steps
+    double height = 0;
+    bool keep_with_next = false;
+  };
+
+  double Pt(double points) const { return points * dpi_ / 72.0; }
+  double LineHeight(const QFont& font) const;
+  double BarLeft() const { return count_width_; }
+  double BarHeight() const;
+
+  void Layout();
+  void PaintTitle(QPainter& painter, QPointF at) const;
+  void PaintGroup(QPainter& painter, std::size_t group, QPointF at) const;
+  void PaintStep(QPainter& painter, const PlanStep& step, QPointF at) const;
+  void PaintBar(QPainter& painter, const PlanStep& step, QRectF bar, double right_edge) const;
+  void PaintPiece(QPainter& painter, int row, QRectF box) const;
+  void PaintHatch(QPainter& painter, QRectF box) const;
+  void PaintOffcut(QPainter& painter, double offcut, QRectF box, double right_edge) const;
+  void PaintKey(QPainter& painter, QPointF at) const;
+  void PaintTotals(QPainter& painter, QPointF at) const;
+  void PaintReference(QPainter& painter, QPointF at) const;
+
+  QString StepCaption(const PlanStep& step) const;
+  QString GroupHeading(const PlanGroup& group) const;
+  std::vector<std::pair<QString, QString>> TotalsRows() const;
+  // The key's entries laid out in rows that fit the width: (row, x) of each entry.
+  std::vector<QPointF> KeyPlaces(double* height) const;
+  QStringList ReferenceLines() const;
+
+  Problem problem_;
+  Plan plan_;
+  std::vector<PlanGroup> groups_;
+  const QPaintDevice& device_;
+  double dpi_;
+  double width_;
+  double scale_ = 0;  // device pixels per unit of length
+  double count_width_ = 0;
+  double spacing_ = 0;
+  std::vector<Block> blocks_;
+};
+
+}  // namespace tresvane

@@ -1,0 +1,208 @@
+#include "plan/PlanPages.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "model/TextFiles.h"
+#include "plan/PlanDrawing.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr double FooterPoints = 8;
+constexpr double LargestReportPoints = 10;
+constexpr double SmallestReportPoints = 4;
+
+double Pt(const QPaintDevice& device, double points) {
+  return points * device.logicalDpiY() / 72.0;
+}
+
+// The report's lines in a face sized so its first line fits the width; a longer line (the
+// reference note) wraps.
+struct ReportText {
+  QFont font;
+  double line_height = 0;
+  QStringList lines;
+};
+
+ReportText LayReport(const std::vector<std::string>& report, const QPaintDevice& device,
+                     double width) {
+  ReportText text;
+  const QFontMetricsF probe(ReportFont(LargestReportPoints), &device);
+  const double advance = std::max(1.0, probe.horizontalAdvance(QLatin1Char('M')));
+  const double columns = report.empty() ? 1.0 : std::max<double>(1, report.front().size());
+  // A hair under the exact fit, so rounding of the face's metrics never clips the last column.
+  const double points = std::clamp(LargestReportPoints * width / (columns * advance) * 0.995,
+                                   SmallestReportPoints, LargestReportPoints);
+  text.font = ReportFont(points);
+  const QFontMetricsF metrics(text.font, &device);
+  text.line_height = metrics.lineSpacing();
+  const auto fit = static_cast<qsizetype>(
+      std::max(1.0, width / std::max(1.0, metrics.horizontalAdvance(QLatin1Char('M')))));
+  for (const std::string& raw : report) {
+    QString line = QString::fromUtf8(raw);
+    do {
+      text.lines << line.left(fit);
+      line = line.mid(fit);
+    } while (!line.isEmpty());
+  }
+  return text;
+}
+
+// Where each part of the pages stands: a block of the plan, the report's heading or one of its
+// lines, at a height on its page.
+struct Placed {
+  enum class Kind { PlanBlock, ReportHeading, ReportLine } kind;
+  int index = 0;
+  double y = 0;
+};
+using Page = std::vector<Placed>;
+
+class PageFlow {
+ public:
+  explicit PageFlow(double height) : height_(height) { pages_.emplace_back(); }
+
+  // Starts a new page unless the part fits in what is left of this one (or the page is empty).
+  void Place(Placed part, double needed, double advance) {
+    if (y_ > 0 && y_ + needed > height_) NewPage();
+    part.y = y_;
+    pages_.back().push_back(part);
+    y_ += advance;
+  }
+  void NewPage() {
+    pages_.emplace_back();
+    y_ = 0;
+  }
+  double Left() const { return height_ - y_; }
+  bool PageEmpty() const { return y_ == 0; }
+  const std::vector<Page>& Pages() const { return pages_; }
+
+ private:
+  double height_;
+  double y_ = 0;
+  std::vector<Page> pages_;
+};
+
+QString FooterLeft(const PlanPagesContent& content) {
+  QString left = content.find ? "Tresvane cutting plan" : "Tresvane report";
+  if (content.find && content.find->problem.saw_cut != 0) {
+    left += "  ·  Saw cut " + LengthText(content.find->problem.saw_cut);
+  }
+  return left;
+}
+
+void PaintFooter(QPainter& painter, const QPaintDevice& device, const QString& left, int page,
+                 int pages, const std::string& date) {
+  const QFont font = PlanFont(FooterPoints);
+  const double line = QFontMetricsF(font, &device).lineSpacing();
+  const QRectF place(0, device.height() - line, device.width(), line);
+  painter.setPen(QPen(QColor(90, 90, 90), Pt(device, 0.5)));
+  painter.drawLine(place.topLeft() - QPointF(0, Pt(device, 2)),
+                   place.topRight() - QPointF(0, Pt(device, 2)));
+  painter.setFont(font);
+  painter.setPen(QColor(30, 30, 30));
+  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, left);
+  QString right = QString("Page %1 of %2").arg(page).arg(pages);
+  if (!date.empty()) right += "  ·  " + QString::fromStdString(date);
+  painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, right);
+}
+
+}  // namespace
+
+QPageLayout DefaultPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                     QPageLayout::Millimeter);
+}
+
+int PaintPlanPages(QPagedPaintDevice& device, const PlanPagesContent& content) {
+  const double width = device.width();
+  const QFont heading_font = PlanFont(10, true);
+  const double heading = QFontMetricsF(heading_font, &device).lineSpacing() * 1.4;
+  const double footer =
+      QFontMetricsF(PlanFont(FooterPoints), &device).lineSpacing() + Pt(device, 10);
+  PageFlow flow(device.height() - footer);
+
+  std::optional<PlanDrawing> drawing;
+  if (content.find) {
+    drawing.emplace(content.find->problem, content.find->plan, device, width);
+    for (int b = 0; b < drawing->BlockCount(); ++b) {
+      double needed = drawing->BlockHeight(b);
+      if (drawing->KeepWithNext(b) && b + 1 < drawing->BlockCount()) {
+        needed += drawing->Spacing() + drawing->BlockHeight(b + 1);
+      }
+      flow.Place({Placed::Kind::PlanBlock, b}, needed,
+                 drawing->BlockHeight(b) + drawing->Spacing());
+    }
+  }
+  const ReportText report = LayReport(content.report, device, width);
+  if (!content.report.empty()) {
+    const double whole = heading + report.line_height * static_cast<double>(report.lines.size());
+    // The report follows the plan on its last page when all of it fits there.
+    if (!flow.PageEmpty() && whole + Pt(device, 12) > flow.Left()) flow.NewPage();
+    if (!flow.PageEmpty()) flow.Place({Placed::Kind::ReportLine, -1}, 0, Pt(device, 12));
+    flow.Place({Placed::Kind::ReportHeading, 0}, heading + report.line_height, heading);
+    for (int i = 0; i < report.lines.size(); ++i) {
+      flow.Place({Placed::Kind::ReportLine, i}, report.line_height, report.line_height);
+    }
+  }
+
+  QPainter painter;
+  if (!painter.begin(&device)) return 0;
+  const auto& pages = flow.Pages();
+  const QString left = FooterLeft(content);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0) device.newPage();
+    for (const Placed& part : pages[p]) {
+      switch (part.kind) {
+        case Placed::Kind::PlanBlock:
+          drawing->PaintBlock(painter, part.index, QPointF(0, part.y));
+          break;
+        case Placed::Kind::ReportHeading:
+          painter.setFont(heading_font);
+          painter.setPen(QColor(30, 30, 30));
+          painter.drawText(QRectF(0, part.y, width, heading), Qt::AlignLeft | Qt::AlignTop,
+                           "Report (last.sol)");
+          break;
+        case Placed::Kind::ReportLine:
+          if (part.index < 0) break;  // the space between the plan and the report
+          painter.setFont(report.font);
+          painter.setPen(Qt::black);
+          painter.drawText(QRectF(0, part.y, width, report.line_height),
+                           Qt::AlignLeft | Qt::AlignVCenter, report.lines[part.index]);
+          break;
+      }
+    }
+    PaintFooter(painter, device, left, static_cast<int>(p) + 1, static_cast<int>(pages.size()),
+                content.date);
+  }
+  painter.end();
+  return static_cast<int>(pages.size());
+}
+
+QByteArray PlanPdf(const PlanPagesContent& content, const QPageLayout& layout) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    writer.setTitle(content.find ? "Cutting plan" : "Report");
+    writer.setCreator("Tresvane");
+    if (PaintPlanPages(writer, content) == 0) return {};
+  }
+  return buffer.data();
+}
+
+bool WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& content,
+                  const QPageLayout& layout) {
+  const QByteArray pdf = PlanPdf(content, layout);
+  if (pdf.isEmpty()) return false;
+  return WriteBytesReplacing(
+      file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+}  // namespace tresvane

@@ -1,0 +1,30 @@
+#pragma once
+
+// The schedule of a Find as JSON, for other programs. Numbers are JSON numbers rounded as the
+// report rounds them (two decimals, written in full without trailing zeros); figures the report
+// leaves out are null.
+
+#include <string>
+#include <string_view>
+
+#include "model/Plan.h"
+
+namespace tresvane {
+
+// The members "steps", "bars_to_buy" and "totals" of one plan, each starting on its own line at
+// the given indent and separated by ",\n", without braces around them: the greedy plan and any
+// other plan of the same problem are written alike.
+std::string PlanMembersJson(const Problem& problem, const Plan& plan, int indent);
+
+// The whole document: the status line's message, the method, the plan's members, the saw cut and
+// the reference note; ends with a line feed.
+std::string SolvedFindJson(const SolvedFind& found, std::string_view status);
+
+// A number as JSON writes it here: two decimals without trailing zeros, null when not finite.
+std::string JsonNumber(double x);
+
+// The text as a JSON string: quotes, backslashes and control characters escaped, bytes that are
+// not UTF-8 replaced by U+FFFD.
+std::string JsonString(std::string_view text);
+
+}  // namespace tresvane

@@ -1,0 +1,93 @@
+// The schedule as JSON for other programs, written from the plan as a value.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report/PlanJson.h"
+
+namespace tresvane {
+namespace {
+
+SolvedFind WorkedExample() {
+  SolvedFind found;
+  found.problem = {{{6, 20}}, {{4.3f, 11}, {1.65f, 11}}, 0};
+  found.plan = {Method::A, false, true, {{1, 11, {1, 1}, 0.05f}}, {220, 66, 0.55, 0.83, 1.87, 0.85},
+                ""};
+  return found;
+}
+
+TEST(PlanJsonTest, WorkedExampleIsTheWholeDocument) {
+  EXPECT_EQ(SolvedFindJson(WorkedExample(), " Done !."),
+            "{\n"
+            "  \"status\": \" Done !.\",\n"
+            "  \"method\": \"A\",\n"
+            "  \"advanced\": false,\n"
+            "  \"steps\": [\n"
+            "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05}\n"
+            "  ],\n"
+            "  \"bars_to_buy\": [\n"
+            "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
+            "  ],\n"
+            "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
+            "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
+            "0.85},\n"
+            "  \"saw_cut\": 0,\n"
+            "  \"reference\": \"\"\n"
+            "}\n");
+}
+
+// Method B without every price, after the Advanced search in a better order of the rows: steps
+// in the order of the solve, bars to buy longest first as the report groups them, unpriced rows
+// and the money figures null, pieces of rows a pattern leaves out left out.
+TEST(PlanJsonTest, UnpricedAdvancedPlanWithASawCut) {
+  SolvedFind found;
+  found.problem = {{{5, 0}, {10, 12.5f}, {8, 0}}, {{4.3f, 7}, {2, 5}, {0.6f, 8}}, 0.3f};
+  found.plan.method = Method::B;
+  found.plan.advanced = true;
+  found.plan.priced = false;
+  found.plan.steps = {{2, 3, {2, 0, 1}, 0.2f}, {1, 1, {1, 0, 0}, 0.7f}, {3, 1, {0, 5, 0}, 0}};
+  found.plan.totals = {0, 43, 1.3, 3.02, 0, 0};
+  found.plan.reference = "Job \"7\"\\north\twing \xE9";
+  const std::string json = SolvedFindJson(found, " Found a Better Solution !.");
+  const std::string expected_members =
+      "  \"steps\": [\n"
+      "    {\"standard_length\": 10, \"price\": 12.5, \"bars\": 3, \"pieces\": [{\"length\": 4.3, "
+      "\"count\": 2}, {\"length\": 0.6, \"count\": 1}], \"waste\": 0.2},\n"
+      "    {\"standard_length\": 5, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": 4.3, "
+      "\"count\": 1}], \"waste\": 0.7},\n"
+      "    {\"standard_length\": 8, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": 2, "
+      "\"count\": 5}], \"waste\": 0}\n"
+      "  ],\n"
+      "  \"bars_to_buy\": [\n"
+      "    {\"standard_length\": 10, \"price\": 12.5, \"bars\": 3},\n"
+      "    {\"standard_length\": 8, \"price\": null, \"bars\": 1},\n"
+      "    {\"standard_length\": 5, \"price\": null, \"bars\": 1}\n"
+      "  ],\n"
+      "  \"totals\": {\"cost\": null, \"length_bought\": 43, \"material_waste\": 1.3, "
+      "\"material_waste_percent\": 3.02, \"money_waste\": null, \"money_waste_percent\": null}";
+  EXPECT_EQ(PlanMembersJson(found.problem, found.plan, 2), expected_members);
+  EXPECT_EQ(json,
+            "{\n  \"status\": \" Found a Better Solution !.\",\n  \"method\": \"B\",\n"
+            "  \"advanced\": true,\n" +
+                expected_members +
+                ",\n  \"saw_cut\": 0.3,\n"
+                "  \"reference\": \"Job \\\"7\\\"\\\\north\\u0009wing \\ufffd\"\n}\n");
+}
+
+TEST(PlanJsonTest, NumbersAndStrings) {
+  const struct {
+    double x;
+    const char* text;
+  } numbers[] = {{220, "220"},  {0.05, "0.05"},      {1.5, "1.5"},
+                 {-0.004, "0"}, {-2.25, "-2.25"},    {12345678.9, "12345678.9"},
+                 {0, "0"},      {1.0 / 0.0, "null"}, {0.125, "0.13"}};
+  for (const auto& row : numbers) EXPECT_EQ(JsonNumber(row.x), row.text) << row.x;
+  EXPECT_EQ(JsonString("caf\xC3\xA9 \xE2\x82\xAC"), "\"caf\xC3\xA9 \xE2\x82\xAC\"");
+  EXPECT_EQ(JsonString("\xC0\xAF \xED\xA0\x80!"), "\"\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd!\"");
+  EXPECT_EQ(JsonString("a\r\nb"), "\"a\\u000d\\u000ab\"");
+}
+
+}  // namespace
+}  // namespace tresvane

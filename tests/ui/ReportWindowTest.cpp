@@ -1,0 +1,224 @@
+// The report window that View & Print opens, driven through its widgets: the plan and the text
+// of the last Find, the state before any Find, printing through a PDF printer, the PDF file,
+// its keys, and its life beside the main window.
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <cstdio>
+#include <filesystem>
+
+#include "UiTesting.h"
+#include "model/TextFiles.h"
+#include "ui/Controls.h"
+#include "ui/ReportWindow.h"
+
+namespace tresvane::testing {
+namespace {
+
+// What the command prints on its standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text;
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  return Output("pdftotext -layout '" + pdf.string() + "' -");
+}
+
+int PdfPages(const std::filesystem::path& pdf) {
+  const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+  const auto at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  return text.join('\n');
+}
+
+class ReportWindowTest : public MainWindowTest {
+ protected:
+  void TypeWorkedExample() {
+    Type(txtSL(1), "6");
+    Type(txtSP(1), "20");
+    Type(txtL(1), "4.3");
+    Type(txtN(1), "11");
+    Type(txtL(2), "1.65");
+    Type(txtN(2), "11");
+  }
+
+  ReportWindow& OpenReport() {
+    Click("cmdView");
+    ReportWindow* report = ReportWindow::Of(window_);
+    EXPECT_TRUE(report != nullptr);
+    return *report;
+  }
+
+  std::vector<std::string> LastSol() {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadLines("last.sol", lines));
+    return lines;
+  }
+};
+
+TEST_F(ReportWindowTest, BeforeAnyFindItSaysWhatToDoAndOpensOnlyOnce) {
+  ReportWindow& report = OpenReport();
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_FALSE(report.isModal());
+  EXPECT_TRUE(report.PlanMessage()->isVisible());
+  EXPECT_EQ(report.PlanMessage()->text(),
+            "No solution yet: enter a problem and press Find Solution.");
+  EXPECT_FALSE(report.Plan()->isVisible());
+  EXPECT_TRUE(report.ReportText()->toPlainText().isEmpty());
+  EXPECT_FALSE(report.Button("cmdPrint")->isEnabled());
+  EXPECT_FALSE(report.Button("cmdPdf")->isEnabled());
+  EXPECT_TRUE(report.Button("cmdEditor")->isEnabled());
+  EXPECT_FALSE(std::filesystem::exists("page1"));
+
+  report.resize(700, 500);
+  Activate(window_);
+  Click("cmdView");
+  EXPECT_EQ(ReportWindow::Of(window_), &report);
+  EXPECT_EQ(window_.findChildren<ReportWindow*>().size(), 1);
+  EXPECT_EQ(report.size(), QSize(700, 500));
+  report.close();
+  Click("cmdView");
+  EXPECT_EQ(report.size(), QSize(700, 500));  // remembered for the session
+}
+
+TEST_F(ReportWindowTest, AReportOfAnEarlierSessionShowsAndPrintsAlone) {
+  const std::vector<std::string> old = {"STANDARD LENGTHS    CUTTING DETAILS 01-Jan-2026",
+                                        "      6       11       1 x    4.3    1 x   1.65",
+                                        "Total  Cost    =>          220.00"};
+  ASSERT_TRUE(WriteLinesReplacing("last.sol", old));
+  ReportWindow& report = OpenReport();
+  EXPECT_EQ(report.ReportText()->toPlainText(), Joined(old));
+  EXPECT_TRUE(report.PlanMessage()->text().startsWith(
+      "The cutting plan is drawn after the next Find Solution."));
+  EXPECT_TRUE(report.Button("cmdPrint")->isEnabled());
+  EXPECT_TRUE(std::filesystem::exists("page1"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName("printed.pdf");
+  EXPECT_EQ(report.PrintTo(printer), 1);
+  const std::string text = PdfText("printed.pdf");
+  EXPECT_NE(text.find("1 x    4.3    1 x   1.65"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Cutting plan"), std::string::npos);
+}
+
+// The worked example: the plan and the exact text of last.sol, printed on one page, saved as PDF
+// where the dialog suggests, and a new Find in another folder refreshing the open window.
+TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ReportWindow& report = OpenReport();
+  EXPECT_TRUE(report.Plan()->isVisible());
+  EXPECT_FALSE(report.PlanMessage()->isVisible());
+  EXPECT_GT(report.Plan()->height(), 100);
+  EXPECT_EQ(report.ReportText()->toPlainText(), Joined(LastSol()));
+  EXPECT_EQ(report.ReportText()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_TRUE(report.ReportText()->font().fixedPitch());
+  EXPECT_TRUE(std::filesystem::exists("page1"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName("printed.pdf");
+  EXPECT_EQ(report.PrintTo(printer), 1);
+  const std::string printed = PdfText("printed.pdf");
+  for (const char* words :
+       {"Standard length 6 at 20.00: 11 bars to buy", "11 ×", "4.3: 11 pieces", "1.65: 11 pieces",
+        "Total cost", "220.00", "Report (last.sol)", "Page 1 of 1"}) {
+    EXPECT_NE(printed.find(words), std::string::npos) << words << " in\n" << printed;
+  }
+
+  const std::filesystem::path here = std::filesystem::current_path();
+  EXPECT_EQ(report.SuggestedPdf(), here / "cutting-plan.pdf");
+  DialogAnswerer save([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+  QTest::mouseClick(report.Button("cmdPdf"), Qt::LeftButton);
+  ASSERT_TRUE(std::filesystem::exists(here / "cutting-plan.pdf"));
+  EXPECT_EQ(PdfPages(here / "cutting-plan.pdf"), 1);
+  const std::string saved = PdfText(here / "cutting-plan.pdf");
+  for (const char* words : {"Standard length 6 at 20.00: 11 bars to buy", "Report (last.sol)"}) {
+    EXPECT_NE(saved.find(words), std::string::npos) << words << " in\n" << saved;
+  }
+
+  // A folder in the way: nothing written, the status line says so.
+  std::filesystem::create_directory("taken.pdf");
+  EXPECT_FALSE(report.SavePdf(here / "taken.pdf"));
+  EXPECT_EQ(window_.Field(txtLong)->text(), " Cannot write taken.pdf !.");
+
+  const std::filesystem::path other = here / "other";
+  std::filesystem::create_directory(other);
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(other.string())));
+  Type(txtN(1), "2");
+  Activate(window_);
+  Click("cmdFind");
+  EXPECT_EQ(report.ReportText()->toPlainText(), Joined(LastSol()));
+  EXPECT_EQ(report.SuggestedPdf(), other / "cutting-plan.pdf");
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(here.string())));
+}
+
+TEST_F(ReportWindowTest, KeysSwitchViewsAndCloseAndTheMainWindowTakesItAlong) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ReportWindow& report = OpenReport();
+  ASSERT_TRUE(Activate(report));
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &report; }));
+  PressAccessKey(report, 'R');
+  EXPECT_EQ(report.Views()->currentWidget(), report.ReportText());
+  PressAccessKey(report, 'A');
+  EXPECT_EQ(report.Views()->currentIndex(), 0);
+  {
+    DialogAnswerer cancel;
+    PressAccessKey(report, 'D');
+    EXPECT_TRUE(WaitUntil([&] { return cancel.answered() > 0; }));
+  }
+  EXPECT_FALSE(std::filesystem::exists("cutting-plan.pdf"));
+  ASSERT_TRUE(Activate(report));
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &report; }));
+  PressAccessKey(report, 'E');
+  EXPECT_FALSE(report.isVisible());
+
+  Click("cmdView");
+  ASSERT_TRUE(report.isVisible());
+  window_.close();
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_EQ(VisibleWindows(), 0);
+}
+
+// At a width of 640 the buttons and the drawing fit the window.
+TEST_F(ReportWindowTest, NothingIsClippedAtAWidthOf640) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ReportWindow& report = OpenReport();
+  report.resize(640, 480);
+  ASSERT_TRUE(WaitUntil([&] { return report.width() == 640; }));
+  QTest::qWait(50);
+  for (const char* name : {"cmdPrint", "cmdPdf", "cmdEditor", "cmdClose"}) {
+    QPushButton* button = report.Button(name);
+    EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    EXPECT_LE(button->mapTo(&report, QPoint(button->width(), 0)).x(), report.width()) << name;
+  }
+  auto* scroll = report.findChild<QScrollArea*>("PlanScroll");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_LE(report.Plan()->width(), scroll->viewport()->width());
+  EXPECT_GE(report.Plan()->height(), report.Plan()->heightForWidth(report.Plan()->width()));
+}
+
+}  // namespace
+}  // namespace tresvane::testing
