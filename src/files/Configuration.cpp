@@ -49,6 +49,7 @@ void LoadSettings() {
     State.WasteSummaryOn = false;
     State.ReferenceOn = false;
     State.PageWidth = DefaultPageWidth;
+    State.SawCut = 0;
     WriteSettings();
     return;
   }
