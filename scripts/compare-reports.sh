@@ -6,7 +6,7 @@
 # comparison. Usage: scripts/compare-reports.sh OLD_BATCH NEW_BATCH [EXTRA_ARGS...]
 # (EXTRA_ARGS are given to both runs, for instance --saw-cut 0.)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 root=$(pwd)
 old=$(realpath "$1")
 new=$(realpath "$2")
