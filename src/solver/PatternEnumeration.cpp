@@ -367,13 +367,18 @@ class FewestPieceSums {
     }
     if (step_ == 0) step_ = 1;
     top_ = r.length / step_;
+    // A long bar may take some 40 MB a row; a later, shorter one gives back what it does not use.
+    const auto size = static_cast<std::size_t>(top_ + 1);
+    for (std::vector<std::uint32_t>& fewest : rows_) {
+      if (fewest.capacity() > 2 * size) std::vector<std::uint32_t>().swap(fewest);
+    }
     std::int64_t high = 0;  // no sum of the rows added so far is higher, in steps
     for (int k = r.rows - 1; k >= 0; --k) {
       std::vector<std::uint32_t>& fewest = rows_[static_cast<std::size_t>(k)];
       if (k + 1 < r.rows) {
         fewest = rows_[static_cast<std::size_t>(k + 1)];
       } else {
-        fewest.assign(static_cast<std::size_t>(top_ + 1), kUnreached);
+        fewest.assign(size, kUnreached);
         fewest[0] = 0;  // the empty rest of the vector
       }
       AddRow(fewest.data(), high, r.cut[k] / step_, r.lower[k], r.upper[k]);
