@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/FewestPieceSums.h"
+#include "solver/WholeRanges.h"
+
 namespace tresvane::patterns {
 
 namespace {
@@ -42,23 +45,6 @@ double SawCut(const CountRanges& ranges) {
   return ranges.saw_cut > 0 ? static_cast<double>(ranges.saw_cut) : 0.0;
 }
 
-// The ranges as integers; rows that cannot hold a piece get the range [0, 0] (and the length 0
-// unless it is whole), and no upper bound exceeds what fits into the bar with its cuts.
-struct WholeRanges {
-  int rows = 0;
-  std::int64_t length = 0;
-  std::int64_t saw = 0;  // the saw cut
-  std::array<std::int64_t, MaxCuttingLengths> cut{};
-  std::array<std::int64_t, MaxCuttingLengths> lower{};
-  std::array<std::int64_t, MaxCuttingLengths> upper{};
-};
-
-// How many pieces of a row fit into `room` with a cut after each: room is the bar's length plus
-// one cut, less a piece and a cut for every piece taken, since the last piece needs no cut.
-std::int64_t FitInRoom(const WholeRanges& r, int k, std::int64_t room) {
-  return room < 0 ? 0 : room / (r.cut[k] + r.saw);
-}
-
 WholeRanges ToWhole(const CountRanges& ranges) {
   WholeRanges whole;
   whole.rows = std::clamp(ranges.rows, 0, MaxCuttingLengths);
@@ -73,26 +59,6 @@ WholeRanges ToWhole(const CountRanges& ranges) {
         std::min<std::int64_t>(ranges.upper[i], FitInRoom(whole, i, whole.length + whole.saw));
   }
   return whole;
-}
-
-// The most pieces of a row that fit into `rest`, at most its upper bound.
-std::int64_t MostThatFit(const WholeRanges& r, int k, std::int64_t rest) {
-  return r.cut[k] == 0 ? 0 : std::min(r.upper[k], rest / r.cut[k]);
-}
-
-// The most pieces of a row that fit into `room` with their cuts, at most its upper bound.
-std::int64_t MostThatFitWithCuts(const WholeRanges& r, int k, std::int64_t room) {
-  return r.cut[k] == 0 ? 0 : std::min(r.upper[k], FitInRoom(r, k, room));
-}
-
-KeptVector Kept(std::int64_t remainder, const std::array<std::int64_t, MaxCuttingLengths>& counts) {
-  KeptVector kept;
-  kept.found = true;
-  kept.remainder = static_cast<float>(remainder);
-  for (int i = 0; i < MaxCuttingLengths; ++i) {
-    kept.counts[i] = static_cast<std::int32_t>(counts[i]);
-  }
-  return kept;
 }
 
 class DepthFirst {
@@ -216,21 +182,6 @@ class DepthFirst {
   std::array<std::int64_t, MaxCuttingLengths> best_counts_{};
 };
 
-// Whether sets built for the ranges `built` hold, up to the bar of `r`, exactly the sums of its
-// ranges: then the rows and the saw cut are the same and every range cut to what fits into that
-// bar is the same. A vector of the longer bar's ranges that leaves them does not fit the shorter
-// bar, so it never decides a sum that does.
-bool ServeSameSums(const WholeRanges& built, const WholeRanges& r) {
-  if (r.rows != built.rows || r.saw != built.saw || r.length > built.length) return false;
-  for (int k = 0; k < r.rows; ++k) {
-    if (r.lower[k] != built.lower[k]) return false;
-    if (r.upper[k] == 0 && built.upper[k] == 0) continue;
-    if (r.cut[k] != built.cut[k]) return false;
-    if (std::min(built.upper[k], FitInRoom(r, k, r.length + r.saw)) != r.upper[k]) return false;
-  }
-  return true;
-}
-
 // For every row k the set of sums that rows k..last reach within their ranges, as bits over
 // 0..length. The sets of the last search are kept: the six slots of a step share the cutting
 // rows and their quantities, and sets built for the longest bar serve every shorter one.
@@ -350,137 +301,10 @@ class SumSets {
   std::vector<std::uint64_t> bits_;
 };
 
-// For every row k the fewest pieces of rows k..last within their ranges whose lengths add up to
-// each sum over 0..length, or a count of kUnreached or more where no vector reaches it. With a
-// saw cut, n pieces of sum s fit the bar when s + (n - 1) * saw <= length: a sum fits exactly
-// when its fewest pieces do. Kept from the last search as SumSets are.
-class FewestPieceSums {
- public:
-  bool Serve(const WholeRanges& r) const { return built_ && ServeSameSums(for_, r); }
-
-  // Every sum is a multiple of the common divisor of the lengths, so only those are kept.
-  void Build(const WholeRanges& r) {
-    for_ = r;
-    step_ = 0;
-    for (int k = 0; k < r.rows; ++k) {
-      if (r.upper[k] > 0) step_ = std::gcd(step_, r.cut[k]);
-    }
-    if (step_ == 0) step_ = 1;
-    top_ = r.length / step_;
-    // A long bar may take some 40 MB a row; a later, shorter one gives back what it does not use.
-    const auto size = static_cast<std::size_t>(top_ + 1);
-    for (std::vector<std::uint32_t>& fewest : rows_) {
-      if (fewest.capacity() > 2 * size) std::vector<std::uint32_t>().swap(fewest);
-    }
-    std::int64_t high = 0;  // no sum of the rows added so far is higher, in steps
-    for (int k = r.rows - 1; k >= 0; --k) {
-      std::vector<std::uint32_t>& fewest = rows_[static_cast<std::size_t>(k)];
-      if (k + 1 < r.rows) {
-        fewest = rows_[static_cast<std::size_t>(k + 1)];
-      } else {
-        fewest.assign(size, kUnreached);
-        fewest[0] = 0;  // the empty rest of the vector
-      }
-      AddRow(fewest.data(), high, r.cut[k] / step_, r.lower[k], r.upper[k]);
-      high = std::min(high, top_);
-    }
-    built_ = true;
-  }
-
-  // The largest sum whose fewest pieces fit gives the least remainder; then, row by row, the
-  // largest count with which the later rows complete that sum in pieces few enough to fit is
-  // the first such vector in enumeration order.
-  KeptVector Search(const WholeRanges& r) const {
-    std::int64_t largest = std::min(r.length / step_, top_);
-    while (largest > 0 && !Fits(largest, Fewest(0, largest), r)) --largest;
-    if (largest <= 0) return KeptVector{false, static_cast<float>(r.length), {}};
-    // The most pieces that the sum may have and still fit.
-    std::int64_t pieces = r.saw > 0 ? (r.length - largest * step_) / r.saw + 1 : r.length;
-    std::array<std::int64_t, MaxCuttingLengths> counts{};
-    std::int64_t rest = largest * step_;
-    for (int k = 0; k < r.rows; ++k) {
-      for (std::int64_t c = std::min(MostThatFit(r, k, rest), pieces); c >= r.lower[k]; --c) {
-        const std::int64_t left = rest - c * r.cut[k];
-        const bool completes = k + 1 < r.rows
-                                   ? left % step_ == 0 && Fewest(k + 1, left / step_) <= pieces - c
-                                   : left == 0;
-        if (completes) {
-          counts[k] = c;
-          rest = left;
-          pieces -= c;
-          break;
-        }
-      }
-    }
-    return Kept(r.length - largest * step_, counts);
-  }
-
- private:
-  // Above every real count (fewer than 4 * 2^24 pieces in a bar) and below 2^32 with all the
-  // counts of a vector added to it, so the shifts need no test for it.
-  static constexpr std::uint32_t kUnreached = 1u << 31;
-
-  std::uint32_t Fewest(int k, std::int64_t steps) const {
-    return rows_[static_cast<std::size_t>(k)][static_cast<std::size_t>(steps)];
-  }
-
-  bool Fits(std::int64_t steps, std::uint32_t pieces, const WholeRanges& r) const {
-    return pieces >= 1 && pieces < kUnreached &&
-           steps * step_ + (static_cast<std::int64_t>(pieces) - 1) * r.saw <= r.length;
-  }
-
-  // Adds counts lower..upper of one row, split as in SumSets::AddRow.
-  void AddRow(std::uint32_t* fewest, std::int64_t& high, std::int64_t cut, std::int64_t lower,
-              std::int64_t upper) const {
-    std::int64_t extra = upper - lower;
-    for (std::int64_t part = 1; extra > 0; part *= 2) {
-      const std::int64_t take = std::min(part, extra);
-      high += take * cut;
-      Shift<true>(fewest, take * cut, static_cast<std::uint32_t>(take), high);
-      extra -= take;
-    }
-    if (lower > 0) {
-      high += lower * cut;
-      Shift<false>(fewest, lower * cut, static_cast<std::uint32_t>(lower), high);
-    }
-  }
-
-  // fewest[s] = min(fewest[s], fewest[s - shift] + pieces) (keep) or fewest[s - shift] + pieces,
-  // for sums up to `high`. From the top down in blocks no longer than the shift: a block reads
-  // only counts below it, which this shift has not changed yet.
-  template <bool keep>
-  void Shift(std::uint32_t* fewest, std::int64_t shift, std::uint32_t pieces,
-             std::int64_t high) const {
-    const std::int64_t top = std::min(high, top_);
-    for (std::int64_t end = top + 1; end > shift;) {
-      const std::int64_t begin = std::max(shift, end - shift);
-      std::uint32_t* out = fewest + begin;
-      const std::uint32_t* in = fewest + (begin - shift);
-      for (std::int64_t i = 0; i < end - begin; ++i) {
-        const std::uint32_t moved = in[i] + pieces;
-        out[i] = keep ? std::min(out[i], moved) : moved;
-      }
-      end = begin;
-    }
-    if constexpr (!keep) std::fill(fewest, fewest + std::min(shift, top + 1), kUnreached);
-  }
-
-  bool built_ = false;
-  WholeRanges for_;
-  std::int64_t step_ = 1;  // the common divisor of the lengths: sums are kept in its steps
-  std::int64_t top_ = 0;   // the bar in steps
-  std::array<std::vector<std::uint32_t>, MaxCuttingLengths> rows_;
-};
-
 // One per thread: the searches of one thread share nothing with another's.
 SumSets& LastSumSets() {
   thread_local SumSets sets;
   return sets;
-}
-
-FewestPieceSums& LastFewestPieceSums() {
-  thread_local FewestPieceSums sums;
-  return sums;
 }
 
 // The remainder in the enumeration's own arithmetic: subtracted from left to right in double.
