@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessPorts.h"
+#include "headless/HeadlessPorts.h"
 #include "model/State.h"
 #include "solver/FindCommand.h"
 #include "solver/PatternEnumeration.h"

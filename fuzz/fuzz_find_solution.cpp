@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "app/HeadlessPorts.h"
+#include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
@@ -255,7 +255,7 @@ const SolutionTotals& TotalsInUse() { return State.UseMethodA ? State.TotalsA : 
 // only, whose method label ends in "A".
 void CheckReport(bool reference_on, bool advanced) {
   std::vector<std::string> lines;
-  Require(ReadLines("last.sol", lines), "last.sol can be read");
+  Require(ReadLines("last.sol", lines).ok, "last.sol can be read");
   Require(lines.size() >= 10, "last.sol has a heading and closing lines");
   Require(lines[0].starts_with("STANDARD LENGTHS"), "heading line 1");
   Require(lines[1].starts_with("----------------"), "heading line 2");

@@ -1,69 +1,57 @@
-#!/usr/bin/env bash
-# Runs two builds of tresvane-batch on the same problems and settings and says where their
-# reports, printed figures, exit statuses or settings files differ: the sample problems of
-# examples/ and the problem-file corpus of fuzz/ with every method and option, and each file of
-# the settings corpus as tv3.cnf. The date and time of a report's heading are left out of the
-# comparison. Usage: scripts/compare-reports.sh OLD_BATCH NEW_BATCH [EXTRA_ARGS...]
-# (EXTRA_ARGS are given to both runs, for instance --saw-cut 0.)
-set -uo pipefail
-cd "$(dirname "$0")/.." || exit 2
-root=$(pwd)
-old=$(realpath "$1")
-new=$(realpath "$2")
-shift 2
-extra=("$@")
-
+#!/bin/bash
+# Compares the reports of two builds, byte for byte but for the date and the time in the heading:
+# every sample problem of examples/ with Method A and B, plain and Advanced, with and without the
+# waste summary, and every input of the whole-Find fuzz corpus.
+#   scripts/compare-reports.sh BEFORE_BUILD BEFORE_SOURCES AFTER_BUILD
+# prints each report that differs and ends with the count of reports compared and differing.
+set -euo pipefail
+before=$(realpath "$1") before_src=$(realpath "$2") after=$(realpath "$3")
+root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-differ=0
-runs=0
 
-# One run in a fresh folder: the problem file, tv3.cnf (or none) and the options; leaves what it
-# saw in $work/$2.out.
-run() {
-  local batch=$1 side=$2 problem=$3 settings=$4
-  shift 4
-  local dir="$work/$side"
-  rm -rf "$dir" && mkdir -p "$dir"
-  cp "$problem" "$dir/problem.pro"
-  [[ -n "$settings" ]] && cp "$settings" "$dir/tv3.cnf"
-  (
-    cd "$dir" || exit
-    "$batch" problem.pro "$@" "${extra[@]}" >stdout 2>stderr
-    echo "exit $?"
-    cat stdout stderr
-    echo "-- last.sol"
-    [[ -f last.sol ]] && sed -E '1,2s/[0-9]{2}-[A-Z][a-z]{2}(-[0-9]{4})?|[0-9]{2}:[0-9]{2}( [AP]M)?/*/g' last.sol
-    echo "-- tv3.cnf"
-    [[ -f tv3.cnf ]] && cat tv3.cnf
-  ) >"$work/$side.out" 2>&1
-}
+# The heading's date and time change from run to run.
+mask() { sed -E 's/[0-9]{2}-[A-Z][a-z]{2}(-[0-9]{4})?/DATE/; s/[0-9]{2}:[0-9]{2}( [AP]M)?/TIME/' "$1"; }
 
-compare() {
-  local problem=$1 settings=$2
-  shift 2
-  run "$old" old "$problem" "$settings" "$@"
-  run "$new" new "$problem" "$settings" "$@"
-  runs=$((runs + 1))
-  if ! cmp -s "$work/old.out" "$work/new.out"; then
-    differ=$((differ + 1))
-    echo "differs: ${problem#"$root"/} settings=${settings#"$root"/} $*"
-    diff "$work/old.out" "$work/new.out" | head -n 20
-  fi
-}
-
-printf '#TRUE#,#TRUE#,66\r\n' >"$work/on.cnf"
-printf '#FALSE#,#FALSE#,66\r\n' >"$work/off.cnf"
-for problem in "$root"/examples/* "$root"/fuzz/corpus/fuzz_problem_file/*; do
-  for settings in "" "$work/on.cnf" "$work/off.cnf"; do
-    for options in "--method A" "--method B" "--method A --advanced" "--method B --advanced"; do
-      # shellcheck disable=SC2086
-      compare "$problem" "$settings" $options --reference "Job 114"
+for side in before after; do
+  build=${!side}
+  mkdir -p "$work/$side/examples" "$work/$side/corpus" "$work/$side/run"
+  for file in "$root"/examples/*; do
+    for summary in FALSE TRUE; do
+      for method in A B; do
+        for advanced in "" --advanced; do
+          (cd "$work/$side/run" && rm -f last.sol &&
+            printf '#%s#,#TRUE#,66\r\n' "$summary" > tv3.cnf &&
+            "$build/src/app/tresvane-batch" "$file" --method $method $advanced \
+              --reference "compare" > /dev/null 2>&1 || true
+            name="$(basename "$file")-$summary-$method${advanced:+-advanced}"
+            [ -f last.sol ] && cp last.sol "$work/$side/examples/$name" || true)
+        done
+      done
     done
   done
+  src=$([ "$side" = before ] && echo "$before_src" || echo "$root")
+  libraries=()
+  for layer in app/libtresvane_batch headless/libtresvane_headless files/libtresvane_files \
+    solver/libtresvane_solver report/libtresvane_report model/libtresvane_model; do
+    [ -f "$build/src/$layer.a" ] && libraries+=("$build/src/$layer.a")
+  done
+  clang++ -std=c++20 -O1 -I"$src/src" -I"$src/fuzz" -o "$work/$side/corpus_reports" \
+    "$root/scripts/compare-reports/corpus_reports.cpp" "${libraries[@]}"
+  (cd "$work/$side/run" && "$work/$side/corpus_reports" "$work/$side/corpus" \
+    "$root"/fuzz/corpus/fuzz_find_solution/*)
 done
-for settings in "$root"/fuzz/corpus/fuzz_settings_file/*; do
-  compare "$root/examples/u-channel.pro" "$settings" --reference "Job 114"
+
+compared=0 differing=0
+for report in "$work"/before/examples/* "$work"/before/corpus/*; do
+  other="$work/after/${report#"$work"/before/}"
+  compared=$((compared + 1))
+  if [ ! -f "$other" ] || ! cmp -s <(mask "$report") <(mask "$other"); then
+    differing=$((differing + 1))
+    echo "== ${report#"$work"/before/}"
+    if [ -f "$other" ]; then diff <(mask "$report") <(mask "$other") || true; else echo "missing after"; fi
+  fi
 done
-echo "$runs runs, $differ differ"
-[[ $differ -eq 0 ]]
+only_after=$(cd "$work/after" && find examples corpus -type f | while read -r f; do
+  [ -f "$work/before/$f" ] || echo "$f"; done | wc -l)
+echo "reports compared: $compared, differing: $differing, only after: $only_after"

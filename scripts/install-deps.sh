@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Tresvane need, when any is missing.
+# Installs the Debian packages that building, testing and packaging Tresvane need, when any is
+# missing: on a minimal Debian 12 with nothing but this repository, the test command then passes.
 # Usage: scripts/install-deps.sh [extra-package ...]
 set -euo pipefail
 
@@ -10,7 +11,8 @@ packages=(
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
+  git
   "$@"
 )
 

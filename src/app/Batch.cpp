@@ -5,11 +5,12 @@
 #include <ostream>
 
 #include "app/BatchPdf.h"
-#include "app/HeadlessPorts.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "files/SettingsFileFormat.h"
+#include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
+#include "model/ResultFields.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
 #include "report/PlanJson.h"
@@ -118,25 +119,17 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
   return options;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void PrintFigures(const WindowPort& window, std::ostream& out) {
   const bool a = State.UseMethodA;
   out << "Method " << (a ? "A" : "B") << "\n";
-  const Control money = a ? Text1(1) : Text4(1), money_pc = a ? Text1(2) : Text4(2);
-  const Control material = a ? Text2(1) : Text5(1), material_pc = a ? Text2(2) : Text5(2);
-  const Control cost = a ? Text3 : Text6;
+  const ResultFields& f = ResultFieldsInUse();
   if (a || State.AllPriced) {
-    out << "Money waste: " << Trimmed(window.Text(money)) << " (" << Trimmed(window.Text(money_pc))
-        << " %)\n";
+    out << "Money waste: " << Trimmed(window.Text(f.money)) << " ("
+        << Trimmed(window.Text(f.money_percent)) << " %)\n";
   }
-  out << "Material waste: " << Trimmed(window.Text(material)) << " ("
-      << Trimmed(window.Text(material_pc)) << " %)\n";
-  if (a || State.AllPriced) out << "Cost: " << Trimmed(window.Text(cost)) << "\n";
+  out << "Material waste: " << Trimmed(window.Text(f.material)) << " ("
+      << Trimmed(window.Text(f.material_percent)) << " %)\n";
+  if (a || State.AllPriced) out << "Cost: " << Trimmed(window.Text(f.cost)) << "\n";
   out << "Bars to buy:\n";
   for (int k = 1; k <= MaxStandardLengths; ++k) {
     const std::string length = window.Text(txtSL(k));
@@ -145,8 +138,8 @@ void PrintFigures(const WindowPort& window, std::ostream& out) {
   }
 }
 
-bool Written(bool ok, const std::string& file, std::ostream& err) {
-  if (!ok) err << "tresvane-batch:" << CannotWriteMessage(file) << "\n";
+bool Written(bool ok, const std::string& file, std::ostream& err, std::string_view reason = "") {
+  if (!ok) err << "tresvane-batch:" << CannotWriteMessage(file, reason) << "\n";
   return ok;
 }
 
@@ -156,9 +149,8 @@ int WriteOutputs(const Options& options, const std::string& status, std::ostream
   const SolvedFind& found = *State.LastFind;
   bool ok = true;
   if (!options.json.empty()) {
-    ok = Written(WriteBytesReplacing(options.json, SolvedFindJson(found, status)), options.json,
-                 err) &&
-         ok;
+    const FileOutcome json = WriteBytesReplacing(options.json, SolvedFindJson(found, status));
+    ok = Written(json.ok, options.json, err, json.reason) && ok;
   }
   if (!options.pdf.empty()) {
     const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
@@ -176,10 +168,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage << "\n" << HelpText();
     return BatchReportWritten;
   }
-  const std::string absolute = std::filesystem::absolute(options->file).string();
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(options->file, error);
+  if (error) {
+    err << "tresvane-batch: cannot find the folder of " << options->file << "\n";
+    return BatchUsageOrUnreadable;
+  }
   HeadlessWindow window;
-  HeadlessPlatform platform(absolute, options->reference);
-  ConnectPorts(window, platform);
+  HeadlessPlatform platform(absolute.string(), options->reference);
+  const PortConnection ports(window, platform);
   State = ProblemState{};
 
   LoadSettings();

@@ -31,9 +31,8 @@ constexpr std::size_t MaxSettingsFileBytes = 1 << 16;
 void WriteSettings() {
   const std::string line =
       FormatSettingsLine(State.WasteSummaryOn, State.ReferenceOn, State.PageWidth, State.SawCut);
-  if (!WriteLinesReplacing(SettingsFile, {line})) {
-    ShowProblemMessage(CannotWriteMessage(SettingsFile));
-  }
+  const FileOutcome written = WriteLinesReplacing(SettingsFile, {line});
+  if (!written) ShowProblemMessage(CannotWriteMessage(SettingsFile, written.reason));
 }
 
 bool SettingsFileMissing() {
@@ -55,9 +54,9 @@ void LoadSettings() {
   }
   // A file that cannot be read or is cut short gives what could be read, silently, and is left
   // as it is; the other settings keep their values.
-  const std::optional<std::string> text = ReadFileStart(SettingsFile, MaxSettingsFileBytes);
-  if (!text) return;
-  const SettingsReading reading = ParseSettingsFile(*text);
+  std::string text;
+  if (!ReadFileBytes(SettingsFile, text, MaxSettingsFileBytes)) return;
+  const SettingsReading reading = ParseSettingsFile(text);
   if (reading.fields_read >= 1) State.WasteSummaryOn = reading.WasteSummaryOn;
   if (reading.fields_read >= 2) State.ReferenceOn = reading.ReferenceOn;
   if (reading.fields_read >= 3) State.PageWidth = reading.PageWidth;

@@ -6,6 +6,7 @@
 #include "ManualText.h"
 #include "ReadmeText.h"
 #include "files/FileFields.h"
+#include "model/Conversions.h"
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
 
@@ -36,12 +37,6 @@ std::vector<std::string> LinesOf(std::string_view text) {
   return lines;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The first line with text reads "Tresvane <version><title end>" and the next one underlines it
 // with hyphens, as every read-me and manual of this program begins.
 bool HasOwnTitle(std::string_view start, std::string_view title_end) {
@@ -62,18 +57,21 @@ std::optional<std::string> ReasonToKeep(const Document& document) {
   const fs::file_status status = fs::status(document.name, error);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
   if (error) return CannotReadMessage(document.name);
-  if (!fs::is_regular_file(status)) return CannotWriteMessage(document.name);
-  const std::optional<std::string> start = ReadFileStart(document.name, TitleSearchBytes);
-  if (!start) return CannotReadMessage(document.name);
-  if (HasOwnTitle(*start, document.title_end)) return std::nullopt;
+  std::string start;
+  const FileOutcome read = ReadFileBytes(document.name, start, TitleSearchBytes);
+  // What is not a regular file cannot be replaced by one; a file that cannot be read is kept.
+  if (!read && !read.reason.empty()) return CannotWriteMessage(document.name, read.reason);
+  if (!read) return CannotReadMessage(document.name);
+  if (HasOwnTitle(start, document.title_end)) return std::nullopt;
   return " " + std::string(document.name) + " is not Tresvane's own: left unchanged !.";
 }
 
 // Returns the status-line message of a failure, or nothing when the file was written.
 std::optional<std::string> WriteDocument(const Document& document) {
   if (std::optional<std::string> reason = ReasonToKeep(document)) return reason;
-  if (WriteLinesReplacing(document.name, LinesOf(document.text))) return std::nullopt;
-  return CannotWriteMessage(document.name);
+  const FileOutcome written = WriteLinesReplacing(document.name, LinesOf(document.text));
+  if (written) return std::nullopt;
+  return CannotWriteMessage(document.name, written.reason);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/NewProblem.h"
 
 #include "model/Ports.h"
+#include "model/ResultFields.h"
 #include "model/State.h"
 
 namespace tresvane {
@@ -8,9 +9,8 @@ namespace tresvane {
 namespace {
 
 void ClearResultFields() {
-  for (Control field : {Text1(1), Text1(2), Text2(1), Text2(2), Text3, Text4(1), Text4(2), Text5(1),
-                        Text5(2), Text6}) {
-    Window().SetText(field, "");
+  for (const ResultFields* method : {&MethodAFields, &MethodBFields}) {
+    for (Control field : method->All()) Window().SetText(field, "");
   }
 }
 

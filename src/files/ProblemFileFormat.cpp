@@ -7,6 +7,7 @@
 
 #include "files/FileFields.h"
 #include "model/Conversions.h"
+#include "model/TextFiles.h"
 
 namespace tresvane {
 
@@ -25,8 +26,9 @@ std::optional<NumberPair> ReadPair(std::string_view line) {
   for (std::size_t i = 2; i < fields.size(); ++i) {
     if (!fields[i].empty()) return std::nullopt;
   }
-  const std::optional<double> first = ReadFieldNumber(fields[0]);
-  const std::optional<double> second = ReadFieldNumber(fields.size() > 1 ? fields[1] : "");
+  const std::optional<double> first = ReadDecimal(fields[0], DecimalMode::Strict);
+  const std::optional<double> second =
+      ReadDecimal(fields.size() > 1 ? fields[1] : "", DecimalMode::Strict);
   if (!first || !second) return std::nullopt;
   return NumberPair{*first, *second};
 }
@@ -62,7 +64,7 @@ ProblemFileReading ParseProblemFile(std::string_view text) {
     if (!pair) return Refused(NotTwoNumbers(next));
     ++next;
     FileStandardRow& row = reading.content.StandardLengths(k);
-    row = {ClampToFloat(pair->first), ClampToFloat(pair->second)};
+    row = {ToFloat(pair->first), ToFloat(pair->second)};
     // The separator reads as a row of zeros, and so does any row without a length.
     if (!(row.Length > 0)) break;
   }
@@ -70,7 +72,7 @@ ProblemFileReading ParseProblemFile(std::string_view text) {
   for (int i = 1; i <= MaxCuttingLengths && next < lines.size(); ++i, ++next) {
     const std::optional<NumberPair> pair = ReadPair(lines[next]);
     if (!pair) return Refused(NotTwoNumbers(next));
-    reading.content.CuttingLengths(i) = {ClampToFloat(pair->first), RoundToInt32(pair->second)};
+    reading.content.CuttingLengths(i) = {ToFloat(pair->first), RoundToInt32(pair->second)};
   }
 
   reading.ok = true;
@@ -81,15 +83,15 @@ std::vector<std::string> FormatProblemFile(const ProblemToSave& problem) {
   std::vector<std::string> lines;
   for (const FileStandardRow& row : problem.StandardLengths) {
     if (!(row.Length > 0)) continue;
-    lines.push_back(NumberToFileText(ClampToFloat(row.Length)) + "," +
-                    NumberToFileText(ClampToFloat(row.Price)));
+    lines.push_back(NumberToFileText(ToFloat(row.Length)) + "," +
+                    NumberToFileText(ToFloat(row.Price)));
   }
   if (lines.size() < static_cast<std::size_t>(MaxStandardLengths)) {
     lines.emplace_back(Separator);
   }
   for (const CuttingRowToSave& row : problem.CuttingLengths) {
     if (!(row.Length > 0)) continue;
-    lines.push_back(NumberToFileText(ClampToFloat(row.Length)) + "," +
+    lines.push_back(NumberToFileText(ToFloat(row.Length)) + "," +
                     NumberToFileText(Finite(row.Quantity)));
   }
   return lines;

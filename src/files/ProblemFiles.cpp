@@ -53,7 +53,7 @@ fs::path ChosenFile(const std::string& name) {
 float CuttingLengthToSave(int i) {
   const CuttingLength& row = State.CuttingLengths(i);
   if (!State.EntryRejected || row.Length != 0 || row.Quantity != 0) return row.Length;
-  return ClampToFloat(RoundHalfEven(ReadNumber(Window().Text(txtL(i))), 2));
+  return ToFloat(RoundHalfEven(ReadNumber(Window().Text(txtL(i))), 2));
 }
 
 ProblemToSave ProblemFromEntries() {
@@ -70,24 +70,26 @@ ProblemToSave ProblemFromEntries() {
 }
 
 bool WriteProblem(const fs::path& file) {
-  if (WriteLinesReplacing(file, FormatProblemFile(ProblemFromEntries()))) return true;
-  ShowProblemMessage(CannotWriteMessage(NameOf(file)));
+  const FileOutcome written = WriteLinesReplacing(file, FormatProblemFile(ProblemFromEntries()));
+  if (written) return true;
+  ShowProblemMessage(CannotWriteMessage(NameOf(file), written.reason));
   return false;
 }
 
 std::optional<ProblemFileContent> ReadProblem(const fs::path& file) {
-  const std::optional<std::string> text = ReadFileStart(file, MaxProblemFileBytes);
-  if (!text) {
-    ShowProblemMessage(CannotReadMessage(NameOf(file)));
+  std::string text;
+  const FileOutcome read = ReadFileBytes(file, text, MaxProblemFileBytes);
+  if (!read) {
+    ShowProblemMessage(CannotReadMessage(NameOf(file), read.reason));
     return std::nullopt;
   }
-  if (text->size() > MaxProblemFileBytes) {
-    ShowProblemMessage(CannotReadMessage(NameOf(file) + ": it is too large for a problem file"));
+  if (text.size() > MaxProblemFileBytes) {
+    ShowProblemMessage(CannotReadMessage(NameOf(file), "it is too large for a problem file"));
     return std::nullopt;
   }
-  ProblemFileReading reading = ParseProblemFile(*text);
+  ProblemFileReading reading = ParseProblemFile(text);
   if (!reading.ok) {
-    ShowProblemMessage(CannotReadMessage(NameOf(file) + ": " + reading.reason));
+    ShowProblemMessage(CannotReadMessage(NameOf(file), reading.reason));
     return std::nullopt;
   }
   return reading.content;

@@ -7,6 +7,7 @@
 
 #include "files/FileFields.h"
 #include "model/Conversions.h"
+#include "model/TextFiles.h"
 
 namespace tresvane {
 
@@ -32,7 +33,7 @@ std::optional<bool> ReadFlag(std::string_view field) {
 
 std::optional<std::int16_t> ReadWidth(std::string_view field) {
   if (field.empty()) return std::nullopt;
-  const std::optional<double> value = ReadFieldNumber(field);
+  const std::optional<double> value = ReadDecimal(field, DecimalMode::Strict);
   if (!value) return std::nullopt;
   const double whole = std::nearbyint(*value);
   if (whole < std::numeric_limits<std::int16_t>::min() ||
@@ -92,10 +93,9 @@ std::string FormatSettingsLine(bool waste_summary_on, bool reference_on, std::in
 }
 
 std::optional<float> ReadSawCut(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  const std::optional<double> value = ReadFieldNumber(text);
+  text = Trimmed(text, " \t");
+  if (text.empty()) return std::nullopt;
+  const std::optional<double> value = ReadDecimal(text, DecimalMode::Strict);
   if (!value) return std::nullopt;
   const double rounded = RoundHalfEven(*value, 2);
   if (!(rounded >= 0 && rounded <= MaxSawCut)) return std::nullopt;

@@ -44,12 +44,13 @@ double ReadRadixDigits(std::string_view digits, int radix) {
   return value;
 }
 
-// The parts of the longest leading decimal number of a text without blanks.
+// The parts of the longest leading decimal number of a text.
 struct DecimalParts {
   bool negative = false;
   std::string whole;       // digits before the point
   std::string fraction;    // digits after the point
   long long exponent = 0;  // saturated far beyond the range of a double
+  std::size_t end = 0;     // where the number ends in the text
 };
 
 DecimalParts ScanDecimal(std::string_view s) {
@@ -61,6 +62,7 @@ DecimalParts ScanDecimal(std::string_view s) {
     ++i;
     while (i < s.size() && IsDigit(s[i])) parts.fraction += s[i++];
   }
+  parts.end = i;
   if (parts.whole.empty() && parts.fraction.empty()) return parts;
 
   // An exponent counts only when at least one digit follows its letter and sign.
@@ -75,6 +77,7 @@ DecimalParts ScanDecimal(std::string_view s) {
         e = std::min(kSaturated, e * 10 + (s[j++] - '0'));
       }
       parts.exponent = exponent_negative ? -e : e;
+      parts.end = j;
     }
   }
   return parts;
@@ -96,6 +99,7 @@ double DecimalValue(const DecimalParts& parts) {
         static_cast<long long>(parts.whole.size()) - static_cast<long long>(first) + parts.exponent;
     value = place > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
+  if (value == 0) return 0.0;  // no negative zero
   return parts.negative ? -value : value;
 }
 
@@ -282,15 +286,30 @@ bool StartsWithAt(std::string_view s, std::size_t i, std::string_view word) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+std::optional<double> ReadDecimal(std::string_view text, DecimalMode mode) {
+  if (mode == DecimalMode::Strict) {
+    if (text.empty()) return 0.0;
+    const DecimalParts parts = ScanDecimal(text);
+    if (parts.whole.empty() && parts.fraction.empty()) return std::nullopt;
+    if (parts.end != text.size()) return std::nullopt;
+    return DecimalValue(parts);
+  }
   std::string s = WithoutBlanks(text);
   if (s.size() >= 2 && s[0] == '&') {
     if (IsLetter(s[1], 'H')) return ReadRadixDigits(std::string_view(s).substr(2), 16);
     if (IsLetter(s[1], 'O')) return ReadRadixDigits(std::string_view(s).substr(2), 8);
   }
   DecimalParts parts = ScanDecimal(s);
-  if (parts.whole.empty() && parts.fraction.empty()) return 0;
+  if (parts.whole.empty() && parts.fraction.empty()) return 0.0;
   return DecimalValue(parts);
+}
+
+double ReadNumber(std::string_view text) { return *ReadDecimal(text, DecimalMode::Lenient); }
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::string NumberToText(float x) { return FloatText(x, kFloatDigits, true); }
@@ -383,9 +402,10 @@ double RoundTo2ByFormat(double x) {
 }
 
 float ToFloat(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (x > kMax) return std::numeric_limits<float>::infinity();
-  if (x < -kMax) return -std::numeric_limits<float>::infinity();
+  constexpr float kMax = std::numeric_limits<float>::max();
+  if (std::isnan(x)) return 0;
+  if (x > kMax) return kMax;
+  if (x < -kMax) return -kMax;
   return static_cast<float>(x);
 }
 

@@ -7,15 +7,29 @@
 #include <concepts>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tresvane {
 
-// Blanks, tabs and line feeds removed wherever they stand; "&H"/"&O" read hexadecimal or octal
-// digits; otherwise the longest leading decimal number (sign, digits, one point, E or D exponent).
-// A text without such a part reads as 0. "12abc" gives 12, "1,5" gives 1, " 2 . 5" gives 2.5.
+// The one reader of decimal numbers, in two modes. Both read an optional sign, digits with at
+// most one point and an optional exponent (E or D, with at least one digit, else it is no
+// exponent), with the point as the decimal separator whatever the locale. A value beyond the
+// range of a double reads as an infinity of its sign, one too small as 0; no mode gives -0.
+// - Lenient, for what is typed into the window: blanks, tabs and line feeds are removed wherever
+//   they stand; "&H"/"&O" read hexadecimal or octal digits; otherwise the longest leading number
+//   counts and a text without one reads as 0. "12abc" gives 12, "1,5" gives 1, " 2 . 5" gives 2.5.
+// - Strict, for a field of a file: the empty field reads 0; otherwise the number must be the whole
+//   field. Anything else gives nothing: "12abc", "1,5", "3 000", "&H10", "inf", "1e".
+enum class DecimalMode { Lenient, Strict };
+std::optional<double> ReadDecimal(std::string_view text, DecimalMode mode);
+
+// ReadDecimal in the lenient mode, which always gives a value.
 double ReadNumber(std::string_view text);
+
+// The text without the given characters at its start and its end (blanks, unless told).
+std::string_view Trimmed(std::string_view text, std::string_view blanks = " ");
 
 // Shortest text that reads back to the same value at the argument's width (7 significant digits
 // for float, 15 for double, all digits for an integer), rounded halves to even, without trailing
@@ -64,7 +78,9 @@ double RoundHalfEven(double x, int decimals);
 // and NaN have no digits to round and are returned as they are.
 double RoundTo2ByFormat(double x);
 
-// x as a float; beyond the float range an infinity of its sign instead of an undefined cast.
+// x as a float, the one narrowing rule of the program: beyond the float range the largest float
+// of its sign and NaN as 0, so that no conversion is undefined and no infinity or NaN enters a
+// table. Values within the range round to the nearest float.
 float ToFloat(double x);
 
 // The double of the decimal that NumberToText writes for x: ReadNumber(NumberToText(x)), so a

@@ -99,6 +99,16 @@ void ConnectPorts(WindowPort& window, PlatformPort& platform) {
   platform_port = &platform;
 }
 
+PortConnection::PortConnection(WindowPort& window, PlatformPort& platform)
+    : previous_window_(window_port), previous_platform_(platform_port) {
+  ConnectPorts(window, platform);
+}
+
+PortConnection::~PortConnection() {
+  window_port = previous_window_;
+  platform_port = previous_platform_;
+}
+
 WindowPort& Window() {
   assert(window_port != nullptr);
   return *window_port;

@@ -157,6 +157,21 @@ class PlatformPort {
 // The ports the logic uses. The program connects the Qt window and platform at start; each test
 // connects its fakes.
 void ConnectPorts(WindowPort& window, PlatformPort& platform);
+
+// Connects the ports for as long as it lives and puts back the ones connected before it when it
+// ends, so that no port is left pointing at a window that is gone. Connections nest: the one
+// made last ends first.
+class PortConnection {
+ public:
+  PortConnection(WindowPort& window, PlatformPort& platform);
+  ~PortConnection();
+  PortConnection(const PortConnection&) = delete;
+  PortConnection& operator=(const PortConnection&) = delete;
+
+ private:
+  WindowPort* previous_window_;
+  PlatformPort* previous_platform_;
+};
 WindowPort& Window();
 PlatformPort& Platform();
 

@@ -2,7 +2,7 @@
 
 // The one problem-and-solution state that every procedure of the computation reads and writes.
 // It starts all-zero (numbers 0, flags false, texts empty) and lives from program start to exit.
-// Widths are those of the design wherever they change a result: float for lengths, prices and
+// Widths are chosen on purpose wherever they change a result: float for lengths, prices and
 // rankings, double for the totals, 32-bit integers for quantities and bar counts.
 
 #include <cstdint>
@@ -79,6 +79,29 @@ struct SolutionTotals {
   friend bool operator==(const SolutionTotals&, const SolutionTotals&) = default;
 };
 
+// One line of the report as a pass writes it, with the standard row of its step (0 for a line
+// that belongs to no step): two rows of equal length print alike, and a cutting line must land
+// in its own row's group.
+struct ReportEntry {
+  std::string Text;
+  int Row = 0;
+  friend bool operator==(const ReportEntry&, const ReportEntry&) = default;
+};
+
+// What one solve pass builds of its report, held in memory; the part files are written from it
+// and never read back. Every pass starts from a fresh one.
+struct ReportPass {
+  bool Open = false;                // "tiny1.sol" could be created
+  std::vector<ReportEntry> Lines;   // "tiny1.sol", then "tiny2.sol"
+  std::vector<std::string> Head;    // "thead.sol"
+  std::vector<ReportEntry> Cuts;    // "tiny3.sol"
+  std::vector<std::string> Foot;    // "tfoot.sol"
+  std::vector<std::string> Groups;  // "tiny4.sol"
+  std::string FailedFile;           // the first file that failed, "" while all were written
+  std::string FailureReason;        // why, when that is known
+  bool ReportWritten = false;       // the pass wrote a complete "last.sol"
+};
+
 struct ProblemState {
   RowTable<StandardLength, MaxStandardLengths> StandardLengths;
   RowTable<CuttingLength, MaxCuttingLengths> CuttingLengths;
@@ -131,6 +154,7 @@ struct ProblemState {
   float LineColumns = 0;
   float MaxLineColumns = 0;
   float WastedBars = 0;
+  ReportPass Pass;
   std::vector<std::string> JoinedReport;  // the lines of "last.sol" as the last pass wrote them
 
   // Settings, kept in "tv3.cnf".

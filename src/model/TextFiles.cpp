@@ -1,91 +1,90 @@
 #include "model/TextFiles.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <random>
-
 namespace tresvane {
-
-bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
-  lines.clear();
-  // Only a regular file: opening a named pipe standing under the name would wait for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return !in.bad();
-}
 
 namespace {
 
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
-  static std::mt19937 random{std::random_device{}()};
-  std::filesystem::path name = file;
-  name += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
-  return name;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+  return text;
 }
 
-bool WriteAll(std::FILE* out, const std::vector<std::string>& lines) {
-  for (const auto& line : lines) {
-    if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) return false;
-    if (std::fwrite("\r\n", 1, 2, out) != 2) return false;
-  }
-  return std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-}
-
-bool WriteAll(std::FILE* out, std::string_view bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) return false;
-  return std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-}
-
-template <typename Content>
-bool WriteReplacing(const std::filesystem::path& file, const Content& content) {
-  const std::filesystem::path temporary = TemporaryNameBeside(file);
-  std::FILE* out = std::fopen(temporary.c_str(), "wbx");
-  if (out == nullptr) return false;
-  const bool written = WriteAll(out, content);
-  const bool closed = std::fclose(out) == 0;
-  std::error_code error;
-  if (written && closed) {
-    // A directory standing where the file should be makes the rename fail, as it should.
-    std::filesystem::rename(temporary, file, error);
-    if (!error) return true;
-  }
-  std::filesystem::remove(temporary, error);
-  return false;
+std::string Message(std::string_view verb, std::string_view file_name, std::string_view reason) {
+  std::string message = " Cannot " + std::string(verb) + " " + std::string(file_name);
+  if (!reason.empty()) message += ": " + std::string(reason);
+  return message + " !.";
 }
 
 }  // namespace
 
-bool WriteLinesReplacing(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  return WriteReplacing(file, lines);
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char c = text[pos];
+    if (c != '\r' && c != '\n') {
+      ++pos;
+      continue;
+    }
+    lines.push_back(text.substr(start, pos - start));
+    pos += (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+    start = pos;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
 }
 
-bool WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes) {
-  return WriteReplacing(file, bytes);
+bool IsBlankText(std::string_view text) {
+  return WithoutByteOrderMark(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-bool DeleteFileIfPresent(const std::filesystem::path& file) {
-  // Only a file is deleted, never a folder standing under its name.
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(file))) return false;
-  std::error_code error;
-  std::filesystem::remove(file, error);
-  return !error;
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
 }
 
-std::string CannotWriteMessage(std::string_view file_name) {
-  return " Cannot write " + std::string(file_name) + " !.";
+FileOutcome ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string text;
+  FileOutcome outcome = ReadFileBytes(file, text);
+  if (!outcome) return outcome;
+  for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
+  return outcome;
 }
 
-std::string CannotReadMessage(std::string_view file_name) {
-  return " Cannot read " + std::string(file_name) + " !.";
+FileOutcome WriteLinesReplacing(const std::filesystem::path& file,
+                                const std::vector<std::string>& lines) {
+  return WriteFileBytes(file, JoinLines(lines), FileKind::Kept);
+}
+
+FileOutcome WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteFileBytes(file, bytes, FileKind::Kept);
+}
+
+FileOutcome WriteScratchLines(const std::filesystem::path& file,
+                              const std::vector<std::string>& lines) {
+  return WriteFileBytes(file, JoinLines(lines), FileKind::Scratch);
+}
+
+bool DeleteFileIfPresent(const std::filesystem::path& file) { return RemoveRegularFile(file); }
+
+std::string CannotWriteMessage(std::string_view file_name, std::string_view reason) {
+  return Message("write", file_name, reason);
+}
+
+std::string CannotReadMessage(std::string_view file_name, std::string_view reason) {
+  return Message("read", file_name, reason);
 }
 
 }  // namespace tresvane

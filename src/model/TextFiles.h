@@ -1,33 +1,52 @@
 #pragma once
 
-// Plain-text files of lines ended by carriage return and line feed, in the working directory
-// unless a full name is given. A file the user keeps is written to a temporary name in the same
-// folder and renamed over the old one, so a failure never leaves half a file.
+// The program's plain-text files, in the working directory unless a full name is given, opened
+// through FileAccess.h. Line ends, the same for every file the program reads:
+// - CR LF, a lone LF and a lone CR each end a line;
+// - the end of the last line does not start another, and a last line without an end counts;
+// - a UTF-8 byte-order mark at the start of the text is dropped.
+// Every line the program writes ends in CR LF.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/FileAccess.h"
+
 namespace tresvane {
 
-// Reads every line, without its line end (CR LF or a lone LF), trailing blanks kept.
-// Returns false when it is not a regular file or cannot be opened or read.
-bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines);
+// The lines of a text, without their ends, by the rules above.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
-// Writes the lines, each followed by CR LF, as a complete new file that replaces the old one only
-// when every byte is written. Returns false on any failure; the old file is then untouched and no
-// temporary file is left.
-bool WriteLinesReplacing(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// True when the text holds nothing but blanks, tabs, line ends and a byte-order mark.
+bool IsBlankText(std::string_view text);
 
-// Writes the bytes as they are, as a complete new file that replaces the old one the same way.
-bool WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes);
+// The lines, each followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
 
-// Deletes the file if it exists; returns false only when it exists and cannot be deleted.
+// Reads every line, trailing blanks kept. Fails when it is not a regular file or cannot be read.
+FileOutcome ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines);
+
+// A file the user keeps: a complete new file replaces the old one only when every byte is
+// written; on a failure the old file is untouched and no temporary file is left.
+FileOutcome WriteLinesReplacing(const std::filesystem::path& file,
+                                const std::vector<std::string>& lines);
+
+// The bytes as they are, as a kept file replaced the same way (a PDF, a JSON export).
+FileOutcome WriteBytesReplacing(const std::filesystem::path& file, std::string_view bytes);
+
+// A scratch file that a pass deletes again: rewritten in place, without a sync.
+FileOutcome WriteScratchLines(const std::filesystem::path& file,
+                              const std::vector<std::string>& lines);
+
+// Deletes the regular file standing under the name, if any; false only when something stays
+// under the name (a file that cannot be deleted, or a folder, link or pipe, which is left alone).
 bool DeleteFileIfPresent(const std::filesystem::path& file);
 
-// Status-line messages that name a file: " Cannot write last.sol !.", " Cannot read x.pro !.".
-std::string CannotWriteMessage(std::string_view file_name);
-std::string CannotReadMessage(std::string_view file_name);
+// Status-line messages that name a file, and why when that is known: " Cannot write last.sol !.",
+// " Cannot read x.pro: it is a folder !.".
+std::string CannotWriteMessage(std::string_view file_name, std::string_view reason = "");
+std::string CannotReadMessage(std::string_view file_name, std::string_view reason = "");
 
 }  // namespace tresvane

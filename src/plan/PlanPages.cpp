@@ -202,7 +202,8 @@ bool WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& con
   const QByteArray pdf = PlanPdf(content, layout);
   if (pdf.isEmpty()) return false;
   return WriteBytesReplacing(
-      file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+             file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))
+      .ok;
 }
 
 }  // namespace tresvane

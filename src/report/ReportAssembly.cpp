@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,29 +64,16 @@ std::array<int, MaxStandardLengths + 1> SortedPositions(
   return position;
 }
 
-// For cutting lines that did not come from this pass's steps: the first row in use whose length
-// is the one printed at the start of the line; 0 when there is none.
-int RowOfPrintedLength(const std::string& line) {
-  const std::size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return 0;
-  const std::size_t end = line.find(' ', start);
-  const auto length = static_cast<float>(ReadNumber(line.substr(start, end - start)));
-  for (int k = 1; k <= MaxStandardLengths; ++k) {
-    if (InUse(k) && State.StandardLengths(k).Length == length) return k;
-  }
-  return 0;
-}
-
-// The sorted standard row of every cutting line, in the order of the lines.
-std::vector<int> RowsOfLines(const Lines& lines,
-                             const RowTable<StandardLength, MaxStandardLengths>& before) {
+// The sorted standard row of every cutting line, in the order of the lines; nothing when a line
+// carries no step's row, which would leave it out of every group.
+std::optional<std::vector<int>> RowsOfLines(
+    const std::vector<ReportEntry>& cuts,
+    const RowTable<StandardLength, MaxStandardLengths>& before) {
+  const auto position = SortedPositions(before);
   std::vector<int> rows;
-  const std::vector<int>& steps = StepRows();
-  if (steps.size() == lines.size()) {
-    const auto position = SortedPositions(before);
-    for (int row : steps) rows.push_back(position[static_cast<std::size_t>(row)]);
-  } else {
-    for (const std::string& line : lines) rows.push_back(RowOfPrintedLength(line));
+  for (const ReportEntry& line : cuts) {
+    if (line.Row < 1 || line.Row > MaxStandardLengths) return std::nullopt;
+    rows.push_back(position[static_cast<std::size_t>(line.Row)]);
   }
   return rows;
 }
@@ -94,30 +82,33 @@ std::vector<int> RowsOfLines(const Lines& lines,
 
 void CompactReportColumns() {
   if (Failed()) return;
-  Lines lines;
-  if (!ReadPartFile("tiny1.sol", lines)) return;
+  std::vector<ReportEntry>& lines = State.Pass.Lines;
 
   // The unused piece columns lie between the used ones and the waste summary.
   const int keep = 14 * UsedPieceColumns() + 19;
   const auto from = static_cast<std::size_t>(14 * PieceColumns() + 20);
-  for (std::string& line : lines) {
+  for (ReportEntry& entry : lines) {
+    std::string& line = entry.Text;
     if (BeginsWith(line, 'R')) continue;  // the reference note is never cut
     std::string rest = line.size() >= from ? line.substr(from - 1) : std::string();
     line = Head(line, keep) + rest;
   }
-  WritePartFile("tiny2.sol", lines);
+  WritePartFile("tiny2.sol", TextsOf(lines));
 }
 
 void SplitReport() {
   if (Failed()) return;
-  Lines lines;
-  if (!ReadPartFile("tiny2.sol", lines)) return;
-
-  Lines head, cuts, foot;
+  const std::vector<ReportEntry>& lines = State.Pass.Lines;
+  Lines& head = State.Pass.Head;
+  std::vector<ReportEntry>& cuts = State.Pass.Cuts;
+  Lines& foot = State.Pass.Foot;
+  head.clear();
+  cuts.clear();
+  foot.clear();
   std::size_t next = 0;
-  while (next < lines.size() && head.size() < 6) head.push_back(lines[next++]);
-  while (next < lines.size() && !BeginsWith(lines[next], '-')) cuts.push_back(lines[next++]);
-  while (next < lines.size()) foot.push_back(lines[next++]);
+  while (next < lines.size() && head.size() < 6) head.push_back(lines[next++].Text);
+  while (next < lines.size() && !BeginsWith(lines[next].Text, '-')) cuts.push_back(lines[next++]);
+  while (next < lines.size()) foot.push_back(lines[next++].Text);
 
   // Without the waste summary the date and time end at the right edge of the table, when it
   // has room for them.
@@ -133,7 +124,7 @@ void SplitReport() {
     }
   }
   if (!WritePartFile("thead.sol", head)) return;
-  if (!WritePartFile("tiny3.sol", cuts)) return;
+  if (!WritePartFile("tiny3.sol", TextsOf(cuts))) return;
   WritePartFile("tfoot.sol", foot);
 }
 
@@ -142,16 +133,20 @@ void GroupCuttingLines() {
   const RowTable<StandardLength, MaxStandardLengths> before = State.StandardLengths;
   SortStandardLengths();
   if (Failed()) return;
-  Lines cuts;
-  if (!ReadPartFile("tiny3.sol", cuts)) return;
-  const std::vector<int> rows = RowsOfLines(cuts, before);
+  const std::vector<ReportEntry>& cuts = State.Pass.Cuts;
+  const std::optional<std::vector<int>> rows = RowsOfLines(cuts, before);
+  if (!rows) {
+    NoteReportFailure("last.sol", "its cutting lines do not match the steps");
+    return;
+  }
 
   // Rows of equal length each get their own group, in row order.
-  Lines groups;
+  Lines& groups = State.Pass.Groups;
+  groups.clear();
   for (int k = 1; k <= MaxStandardLengths; ++k) {
     if (InUse(k)) {
       for (std::size_t i = 0; i < cuts.size(); ++i) {
-        if (rows[i] == k) groups.push_back(cuts[i]);
+        if ((*rows)[i] == k) groups.push_back(cuts[i].Text);
       }
       groups.push_back(GroupLine(k));
     }
@@ -162,16 +157,15 @@ void GroupCuttingLines() {
 
 void JoinReport() {
   if (Failed()) return;
-  Lines report, part;
-  for (const char* name : {"thead.sol", "tiny4.sol", "tfoot.sol"}) {
-    if (!ReadPartFile(name, part)) return;
-    report.insert(report.end(), part.begin(), part.end());
-  }
+  Lines report = State.Pass.Head;
+  report.insert(report.end(), State.Pass.Groups.begin(), State.Pass.Groups.end());
+  report.insert(report.end(), State.Pass.Foot.begin(), State.Pass.Foot.end());
   // The previous report stays as it was unless the new one is written completely.
-  if (WriteLinesReplacing("last.sol", report)) {
+  const FileOutcome written = WriteLinesReplacing("last.sol", report);
+  if (written) {
     State.JoinedReport = std::move(report);
   } else {
-    NoteReportFailure("last.sol");
+    NoteReportFailure("last.sol", written.reason);
   }
   RemovePartFiles();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Turns "tiny1.sol" into the final report "last.sol" in four passes over part files. Each pass
-// does nothing once a file has failed (see ReportFiles.h); the previous "last.sol" is replaced
-// only by a complete new one.
+// Turns the lines of "tiny1.sol" into the final report "last.sol" in four passes over the lines
+// held in State.Pass, each writing its part files from there. Each pass does nothing once a file
+// has failed (see ReportFiles.h); the previous "last.sol" is replaced only by a complete new one.
 
 namespace tresvane {
 

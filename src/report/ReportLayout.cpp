@@ -1,7 +1,6 @@
 #include "report/ReportLayout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -18,29 +17,10 @@ namespace {
 
 constexpr std::string_view ReportFileName = "tiny1.sol";
 
-// The open "tiny1.sol", and whether every line so far reached it.
-std::FILE* report_file = nullptr;
-bool report_file_ok = false;
-
-std::string Blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
-}
-
 std::string Repeat(std::string_view text, int count) {
   std::string result;
   for (int i = 0; i < count; ++i) result += text;
   return result;
-}
-
-// The text right-aligned in a field of the given width, padded as RightAlign pads it. A text
-// wider than its field is printed whole instead of losing its first digits; only the sign
-// position of a non-negative number gives way.
-std::string Fit(std::string_view text, int width) {
-  if (static_cast<int>(text.size()) > width && !text.empty() && text.front() == ' ') {
-    text.remove_prefix(1);
-  }
-  if (static_cast<int>(text.size()) >= width) return std::string(text);
-  return RightAlign(text, width, width);
 }
 
 // A number's digits without the sign position, for fields whose width depends on them.
@@ -53,14 +33,9 @@ const SolutionTotals& TotalsInUse() { return State.UseMethodA ? State.TotalsA : 
 
 std::string Money(double x) { return FormatByPattern(x, "######0.00"); }
 
-void WriteLine(const std::string& line) {
-  if (report_file == nullptr || !report_file_ok) return;
-  const bool written = std::fwrite(line.data(), 1, line.size(), report_file) == line.size() &&
-                       std::fwrite("\r\n", 1, 2, report_file) == 2;
-  if (!written) {
-    report_file_ok = false;
-    NoteReportFailure(ReportFileName);
-  }
+// Lines of a step carry its standard row; the others carry 0.
+void WriteLine(const std::string& line, int row = 0) {
+  if (State.Pass.Open) State.Pass.Lines.push_back({line, row});
 }
 
 // Heading line 6 and footer line 1.
@@ -129,14 +104,25 @@ std::string PieceColumn(std::int32_t pieces, float cutting_length) {
   return Fit(NumberToSpacedText(pieces), 12 - length_width) + " x" + Fit(length_text, length_width);
 }
 
+// A figure of a cutting line's waste summary, right-aligned in its field. One whose digits fill
+// the field or more is printed whole after one blank, so that it never runs into the figure
+// before it.
+std::string SummaryFigure(const std::string& text, int width) {
+  const std::string digits = Digits(text);
+  if (static_cast<int>(digits.size()) >= width) return " " + digits;
+  return Fit(text, width);
+}
+
 std::string StepWasteSummary() {
   const PatternSelection& step = State.Selection;
-  std::string part = Fit(NumberToSpacedText(step.Bars), 7);
-  part += Fit(Money(step.Waste), 10);
-  part += Fit(Money(static_cast<double>(step.Waste) * static_cast<double>(step.Bars)), 10);
+  std::string part = SummaryFigure(NumberToSpacedText(step.Bars), 7);
+  part += SummaryFigure(Money(step.Waste), 10);
+  // The offcut counts as the decimal it stands for, as in the totals: 2273 offcuts of 234.54 are
+  // 533109.42, not the 533109.40 of the float's value.
+  part += SummaryFigure(Money(DecimalValue(step.Waste) * static_cast<double>(step.Bars)), 10);
   if (PricedReport()) {
-    part += Fit(Money(TotalsInUse().BarMoneyWaste), 10);
-    part += Fit(Money(TotalsInUse().StepMoneyWaste), 10);
+    part += SummaryFigure(Money(TotalsInUse().BarMoneyWaste), 10);
+    part += SummaryFigure(Money(TotalsInUse().StepMoneyWaste), 10);
   }
   return part;
 }
@@ -192,38 +178,20 @@ std::string PercentLine() {
 
 }  // namespace
 
-bool PricedReport() { return State.UseMethodA || (State.UseMethodB && State.AllPriced); }
-
-int PieceColumns() { return std::clamp<int>(State.CuttingCount, 0, MaxCuttingLengths); }
-
-std::string GroupLine(int k) {
-  const StandardLength& row = State.StandardLengths(k);
-  std::string line =
-      PricedReport() ? Fit("(" + FormatByPattern(row.Price, "#####.00"), 9) + ")" : Blanks(10);
-  const double bars = ReadNumber(FormatByPattern(row.BarsToBuy, "#####"));
-  return line + "(" + Fit(NumberToSpacedText(bars), 5) + ")";
-}
-
 bool OpenReportFile() {
-  if (report_file != nullptr) std::fclose(report_file);
-  report_file = std::fopen(std::string(ReportFileName).c_str(), "wb");
-  report_file_ok = report_file != nullptr;
-  if (!report_file_ok) NoteReportFailure(ReportFileName);
-  return report_file_ok;
+  State.Pass.Lines.clear();
+  // Created at once, so that a file that cannot be written stops the pass before its steps.
+  State.Pass.Open = WritePartFile(ReportFileName, {});
+  return State.Pass.Open;
 }
 
 bool CloseReportFile() {
-  if (report_file == nullptr) return false;
-  const bool closed = std::fclose(report_file) == 0;
-  report_file = nullptr;
-  if (report_file_ok && !closed) NoteReportFailure(ReportFileName);
-  const bool complete = report_file_ok && closed;
-  report_file_ok = false;
-  return complete;
+  if (!State.Pass.Open) return false;
+  State.Pass.Open = false;
+  return WritePartFile(ReportFileName, TextsOf(State.Pass.Lines));
 }
 
 void WriteReportHeader() {
-  ClearStepRows();
   WriteLine(TitleLine());
   WriteLine(TitleRuleLine());
   WriteLine("");
@@ -256,8 +224,7 @@ void WriteCuttingLine() {
     State.WastedBars += static_cast<float>(State.Selection.Bars);
     line += StepWasteSummary();
   }
-  NoteStepRow(k);
-  WriteLine(line);
+  WriteLine(line, k);
 }
 
 void WriteReportFooter() {

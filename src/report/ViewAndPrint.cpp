@@ -35,18 +35,25 @@ std::vector<std::string> PageSlice(const std::vector<std::string>& report, int j
   return page;
 }
 
-// Writes the page files that the report's first line needs; returns the names of those that
-// could not be written.
+// Writes the page files that the report's first line needs, as scratch files that the next
+// View & Print replaces; returns the message naming those that could not be written, and why
+// when only one failed.
 std::string WritePageFiles(const std::vector<std::string>& report) {
   if (report.empty()) return "";
   const int width = PageWidth();
   const int needed = static_cast<int>((report.front().size() + width - 1) / width);
   std::string failed;
+  std::string reason;
+  int failures = 0;
   for (int j = 1; j <= std::min(needed, MaxPageFiles); ++j) {
-    if (WriteLinesReplacing(PageFileName(j), PageSlice(report, j, width))) continue;
+    const FileOutcome written = WriteScratchLines(PageFileName(j), PageSlice(report, j, width));
+    if (written) continue;
     failed += (failed.empty() ? "" : ", ") + PageFileName(j);
+    reason = written.reason;
+    ++failures;
   }
-  return failed;
+  if (failures == 0) return "";
+  return CannotWriteMessage(failed, failures == 1 ? reason : "");
 }
 
 }  // namespace
@@ -57,8 +64,8 @@ void SlicePageFiles() {
 
   std::vector<std::string> report;
   if (ReadLines("last.sol", report)) {
-    const std::string failed = WritePageFiles(report);
-    if (!failed.empty()) ShowProblemMessage(CannotWriteMessage(failed));
+    const std::string failure = WritePageFiles(report);
+    if (!failure.empty()) ShowProblemMessage(failure);
   }
 }
 

@@ -1,11 +1,12 @@
 #include "solver/BetterSearch.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/Conversions.h"
 #include "model/Ports.h"
+#include "model/ResultFields.h"
 #include "model/State.h"
 #include "solver/PatternSearch.h"
 #include "solver/ProblemPreparation.h"
@@ -14,13 +15,6 @@
 namespace tresvane {
 
 namespace {
-
-// The result fields of the method in use, highlighted while the search runs.
-std::vector<Control> HighlightedFields() {
-  if (State.UseMethodA) return {Text1(1), Text1(2), Text2(1), Text2(2), Text3};
-  if (State.AllPriced) return {Text5(1), Text5(2), Text4(1), Text4(2), Text6};
-  return {Text5(1), Text5(2)};
-}
 
 std::int32_t Factorial(int n) {
   std::int32_t product = 1;
@@ -31,23 +25,14 @@ std::int32_t Factorial(int n) {
 // Calls visit once for every order of the first StandardCount slots, in the lexicographic order
 // of SearchOrder(1) outermost to SearchOrder(6) innermost; slots beyond the count stay fixed.
 template <typename Visit>
-void VisitOrders(int slot, std::array<bool, MaxStandardLengths + 1>& taken, Visit& visit) {
-  if (slot > MaxStandardLengths) {
-    visit();
-    return;
-  }
-  if (slot > State.StandardCount) {
+void VisitOrders(Visit& visit) {
+  const int count = std::clamp<int>(State.StandardCount, 0, MaxStandardLengths);
+  for (int slot = 1; slot <= MaxStandardLengths; ++slot) {
     State.SearchOrder(slot) = static_cast<std::uint8_t>(slot);
-    VisitOrders(slot + 1, taken, visit);
-    return;
   }
-  for (int row = 1; row <= State.StandardCount; ++row) {
-    if (taken[row]) continue;
-    taken[row] = true;
-    State.SearchOrder(slot) = static_cast<std::uint8_t>(row);
-    VisitOrders(slot + 1, taken, visit);
-    taken[row] = false;
-  }
+  do {
+    visit();
+  } while (std::next_permutation(State.SearchOrder.begin(), State.SearchOrder.begin() + count));
 }
 
 void ShowSearchProgress(std::int32_t orders) {
@@ -103,7 +88,7 @@ void SaveStandardOrder() {
   }
 }
 
-void SolveCurrentOrder() {
+bool SolveCurrentOrder() {
   for (int i = 1; i <= MaxCuttingLengths; ++i) {
     CuttingLength& row = State.CuttingLengths(i);
     row.Length = row.SortedLength;
@@ -113,11 +98,7 @@ void SolveCurrentOrder() {
   ShowStandardLengths();
   ResetSolution();
   State.RemainingPieces = State.TotalPieces;
-  while (State.RemainingPieces > 0) {
-    ChooseNextPattern();
-    if (!SelectionHasPattern()) return;
-    ApplySelection();
-  }
+  return CutRemainingPieces();
 }
 
 void SearchBetterOrder() {
@@ -132,15 +113,16 @@ void SearchBetterOrder() {
     start(k) = {State.StandardLengths(k).Length, State.StandardLengths(k).Price};
   }
   const std::int32_t orders = Factorial(State.StandardCount);
-  const std::vector<Control> highlighted = HighlightedFields();
+  // The result fields of the method in use, highlighted while the search runs.
+  const std::vector<Control> highlighted = FilledResultFields();
   PaintFields(highlighted, Yellow);
 
   auto try_order = [&] {
     ++State.OrdersTried;
     ShowSearchProgress(orders);
     ApplyOrder(start);
-    SolveCurrentOrder();
-    if (JudgeSolve()) {
+    // An order whose solve did not finish has no figure to compare.
+    if (SolveCurrentOrder() && JudgeSolve()) {
       State.BetterFound = true;
       SaveStandardOrder();
       ShowTotals();
@@ -152,8 +134,7 @@ void SearchBetterOrder() {
     }
     if (improvements > 0) PaintFields(highlighted, Green);
   };
-  std::array<bool, MaxStandardLengths + 1> taken{};
-  VisitOrders(1, taken, try_order);
+  VisitOrders(try_order);
 
   PaintFields(highlighted, White);
   State.OrdersTried = 0;

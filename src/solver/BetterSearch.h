@@ -6,7 +6,8 @@
 namespace tresvane {
 
 void SearchBetterOrder();
-void SolveCurrentOrder();
+// Solves the current order silently; false when the solve did not finish (CutRemainingPieces).
+bool SolveCurrentOrder();
 void SaveStandardOrder();
 
 }  // namespace tresvane

@@ -3,6 +3,7 @@
 #include "model/Ports.h"
 #include "model/State.h"
 #include "solver/BetterSearch.h"
+#include "solver/PatternEnumeration.h"
 #include "solver/ProblemPreparation.h"
 #include "solver/ResultDisplay.h"
 #include "solver/SolveDriver.h"
@@ -71,6 +72,8 @@ void RewriteBasicSolution(const RowTable<StandardLength, MaxStandardLengths>& st
 }  // namespace
 
 void FindSolution() {
+  // What one click remembers of its searches serves its passes and no later click.
+  patterns::ForgetKeptVectors();
   State.ReferenceAsked = false;
   State.BetterFound = false;
   State.Advanced = Window().IsChecked(Check1);

@@ -582,13 +582,18 @@ KeptVector SearchUnremembered(const CountRanges& ranges) {
   return SearchWholeRanges(whole);
 }
 
-KeptVectorMemo memo;
+// One per thread, as the sum sets: see the threading rule in the header.
+KeptVectorMemo& Memo() {
+  thread_local KeptVectorMemo memo;
+  return memo;
+}
 
 }  // namespace
 
-void ForgetKeptVectors() { memo.Forget(); }
+void ForgetKeptVectors() { Memo().Forget(); }
 
 KeptVector SearchBestVector(const CountRanges& ranges) {
+  KeptVectorMemo& memo = Memo();
   if (const KeptVector* kept = memo.Find(ranges)) return *kept;
   const KeptVector kept = SearchUnremembered(ranges);
   memo.Remember(ranges, kept);

@@ -83,9 +83,14 @@ KeptVector SearchLiteral(const CountRanges& ranges);
 // The search FindBestPattern uses: depth first while that is cheap, reachable sums when it is
 // not, the literal enumeration for values that are not whole hundredths.
 // Vectors already kept for the same ranges are remembered and served again.
+//
+// Threading rule: what the searches remember (the kept vectors and the last sum sets) belongs to
+// the thread that searches, one store per thread and nothing shared, so another thread can run
+// its own searches at the same time without a lock and without touching this thread's store.
 KeptVector SearchBestVector(const CountRanges& ranges);
 
-// Forgets the remembered vectors, so a benchmark can time a first solve again.
+// Forgets the vectors this thread remembered. Find Solution calls it at each click (the batch
+// solver runs one click), so a click starts from nothing and its passes share what they find.
 void ForgetKeptVectors();
 
 }  // namespace tresvane::patterns

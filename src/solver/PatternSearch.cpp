@@ -9,6 +9,7 @@
 
 #include "model/Conversions.h"
 #include "solver/PatternEnumeration.h"
+#include "solver/SolutionTotals.h"
 
 namespace tresvane {
 
@@ -51,34 +52,6 @@ void Rank(RowTable<Entry, MaxStandardLengths>& ranking, Value value, Takes takes
     if (a_takes != b_takes) return a_takes;
     return a_takes && value(a) < value(b);
   });
-}
-
-double Round2(double x) { return RoundTo2ByFormat(x); }
-
-void AddToTotalsB(double n, double w, double ls, double ps) {
-  SolutionTotals& t = State.TotalsB;
-  t.StepMaterialWaste = Round2(n * w);
-  t.MaterialWaste = Round2(t.MaterialWaste + t.StepMaterialWaste);
-  t.LengthBought = Round2(t.LengthBought + ls * n);
-  t.Cost = Round2(t.Cost + ps * n);
-  t.BarMoneyWaste = ls > 0 ? Round2(w * ps / ls) : 0;
-  t.StepMoneyWaste = Round2(n * t.BarMoneyWaste);
-  t.MoneyWaste = Round2(t.MoneyWaste + t.StepMoneyWaste);
-  if (t.LengthBought > 0) t.MaterialWastePercent = Round2(t.MaterialWaste * 100 / t.LengthBought);
-  if (State.AllPriced && t.Cost > 0) t.MoneyWastePercent = Round2(t.MoneyWaste * 100 / t.Cost);
-}
-
-void AddToTotalsA(double n, double w, double ls, double ps) {
-  SolutionTotals& t = State.TotalsA;
-  t.BarMoneyWaste = ls > 0 ? Round2(w * ps / ls) : 0;
-  t.StepMoneyWaste = Round2(n * t.BarMoneyWaste);
-  t.MoneyWaste = Round2(t.MoneyWaste + t.StepMoneyWaste);
-  t.StepMaterialWaste = Round2(n * w);
-  t.MaterialWaste = Round2(t.MaterialWaste + t.StepMaterialWaste);
-  t.LengthBought = Round2(t.LengthBought + ls * n);
-  t.Cost = Round2(t.Cost + ps * n);
-  if (t.Cost > 0) t.MoneyWastePercent = Round2(t.MoneyWaste * 100 / t.Cost);
-  if (t.LengthBought > 0) t.MaterialWastePercent = Round2(t.MaterialWaste * 100 / t.LengthBought);
 }
 
 // Takes the pieces of `bars` bars cut with the pattern of `slot` off the remaining quantities.
@@ -182,6 +155,16 @@ bool SelectionHasPattern() {
   return State.Selection.Bars > 0 && HoldsPiece(State.BestPatterns(slot));
 }
 
+bool CutRemainingPieces(const std::function<void()>& after_step) {
+  while (State.RemainingPieces > 0) {
+    ChooseNextPattern();
+    if (!SelectionHasPattern()) return false;
+    ApplySelection();
+    if (after_step) after_step();
+  }
+  return true;
+}
+
 void ApplySelection() {
   // A selection without a pattern would cut nothing; the solve stops on it instead.
   if (!SelectionHasPattern()) return;
@@ -194,11 +177,10 @@ void ApplySelection() {
   const double w = DecimalValue(State.Selection.Waste);
   const double ls = DecimalValue(standard.Length);
   const double ps = DecimalValue(standard.Price);
+  AddStepToTotals(n, w, ls, ps);
   if (State.UseMethodA) {
-    AddToTotalsA(n, w, ls, ps);
     standard.BarsA = static_cast<float>(standard.BarsA + n);
   } else {
-    AddToTotalsB(n, w, ls, ps);
     standard.BarsB = static_cast<float>(standard.BarsB + n);
   }
   TakeCutPieces(slot, bars);

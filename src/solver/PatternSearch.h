@@ -5,6 +5,7 @@
 // the remaining quantities allow are cut with it.
 
 #include <cstdint>
+#include <functional>
 
 #include "model/State.h"
 
@@ -27,5 +28,11 @@ void ApplySelection();
 // True when the last ChooseNextPattern found a slot with a pattern (always, inside the limits of
 // entry validation). A solve loop stops when it is false, so no input can make it run forever.
 bool SelectionHasPattern();
+
+// The steps of every solve, the basic pass's and each order's of the Advanced search: patterns are
+// chosen and applied until no piece remains, and after_step (when given) runs after each applied
+// step. Returns false when a step found no pattern, which entry validation rules out and which
+// only inputs beyond its limits could reach; the solve is then unfinished.
+bool CutRemainingPieces(const std::function<void()>& after_step = nullptr);
 
 }  // namespace tresvane

@@ -5,6 +5,7 @@
 
 #include "model/Conversions.h"
 #include "model/Ports.h"
+#include "model/ResultFields.h"
 #include "model/RowSorts.h"
 #include "model/State.h"
 
@@ -61,14 +62,15 @@ void MoveLineEnds(Control line, int centre, int half_span) {
 
 void ShowTotalsOfMethodB() {
   const SolutionTotals& t = State.TotalsB;
+  const ResultFields& f = MethodBFields;
   // Money figures mean something only when every standard length has a price.
   if (State.AllPriced) {
-    ShowFigure(Text4(1), t.MoneyWaste, AmountWidth, FigureBlanks);
-    ShowFigure(Text4(2), t.MoneyWastePercent, PercentWidth, FigureBlanks);
-    ShowFigure(Text6, t.Cost, CostWidth, CostBlanks);
+    ShowFigure(f.money, t.MoneyWaste, AmountWidth, FigureBlanks);
+    ShowFigure(f.money_percent, t.MoneyWastePercent, PercentWidth, FigureBlanks);
+    ShowFigure(f.cost, t.Cost, CostWidth, CostBlanks);
   }
-  ShowFigure(Text5(1), t.MaterialWaste, AmountWidth, FigureBlanks);
-  ShowFigure(Text5(2), t.MaterialWastePercent, PercentWidth, FigureBlanks);
+  ShowFigure(f.material, t.MaterialWaste, AmountWidth, FigureBlanks);
+  ShowFigure(f.material_percent, t.MaterialWastePercent, PercentWidth, FigureBlanks);
   if (SearchRunning()) return;
   if (const int row = SelectedRow()) ShowBars(txtMat(row), State.StandardLengths(row).BarsB);
   MoveLineEnds(Line4, Line4Centre, Line4HalfSpan);
@@ -76,11 +78,12 @@ void ShowTotalsOfMethodB() {
 
 void ShowTotalsOfMethodA() {
   const SolutionTotals& t = State.TotalsA;
-  ShowFigure(Text1(1), t.MoneyWaste, AmountWidth, FigureBlanks);
-  ShowFigure(Text1(2), t.MoneyWastePercent, PercentWidth, FigureBlanks);
-  ShowFigure(Text2(1), t.MaterialWaste, AmountWidth, FigureBlanks);
-  ShowFigure(Text2(2), t.MaterialWastePercent, PercentWidth, FigureBlanks);
-  ShowFigure(Text3, t.Cost, CostWidth, CostBlanks);
+  const ResultFields& f = MethodAFields;
+  ShowFigure(f.money, t.MoneyWaste, AmountWidth, FigureBlanks);
+  ShowFigure(f.money_percent, t.MoneyWastePercent, PercentWidth, FigureBlanks);
+  ShowFigure(f.material, t.MaterialWaste, AmountWidth, FigureBlanks);
+  ShowFigure(f.material_percent, t.MaterialWastePercent, PercentWidth, FigureBlanks);
+  ShowFigure(f.cost, t.Cost, CostWidth, CostBlanks);
   if (SearchRunning()) return;
   if (const int row = SelectedRow()) ShowBars(txtMon(row), State.StandardLengths(row).BarsA);
   MoveLineEnds(Line1, Line1Centre, Line1HalfSpan);

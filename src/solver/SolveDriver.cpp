@@ -4,11 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "model/Conversions.h"
 #include "model/EntryValidation.h"
 #include "model/Ports.h"
+#include "model/ResultFields.h"
 #include "model/State.h"
 #include "model/StatusLine.h"
-#include "model/TextFiles.h"
 #include "report/ReportAssembly.h"
 #include "report/ReportFiles.h"
 #include "report/ReportLayout.h"
@@ -21,16 +22,12 @@ namespace tresvane {
 
 namespace {
 
-bool report_written = false;
-
 // The reference note is asked for once per click of Find Solution, however many passes run.
 void AskForReference() {
   if (!State.ReferenceOn || State.ReferenceAsked) return;
   const std::string answer = Platform().InputBox(
       "Enter Reference to be included in the solution :", "Reference", 1725, 2575);
-  const auto first = answer.find_first_not_of(' ');
-  const auto last = answer.find_last_not_of(' ');
-  State.ReferenceText = first == std::string::npos ? "" : answer.substr(first, last - first + 1);
+  State.ReferenceText = Trimmed(answer);
   State.ReferenceAsked = true;
 }
 
@@ -48,13 +45,8 @@ void PrepareTables() {
   ShowStandardLengths();
 }
 
-std::vector<Control> SummaryFields() {
-  if (State.UseMethodA) return {Text1(1), Text1(2), Text2(1), Text2(2), Text3};
-  return {Text4(1), Text4(2), Text5(1), Text5(2), Text6};
-}
-
 void EmptySummary() {
-  for (Control field : SummaryFields()) Window().SetText(field, "");
+  for (Control field : ResultFieldsInUse().All()) Window().SetText(field, "");
 }
 
 void ShrinkProgressLine() {
@@ -64,9 +56,9 @@ void ShrinkProgressLine() {
   Window().SetLineX2(line, 8310);
   Window().Repaint(line);
   if (State.UseMethodB) {
-    Window().SetText(Text4(1), "");
-    Window().SetText(Text4(2), "");
-    Window().SetText(Text6, "");
+    Window().SetText(MethodBFields.money, "");
+    Window().SetText(MethodBFields.money_percent, "");
+    Window().SetText(MethodBFields.cost, "");
   }
 }
 
@@ -84,30 +76,19 @@ void ShowCalculating() {
 // The fields the steps fill, in the order they are highlighted.
 std::vector<Control> FilledFields() {
   std::vector<Control> fields;
-  if (State.UseMethodA) {
-    for (int k = 1; k <= State.StandardCount; ++k) fields.push_back(txtMon(k));
-    fields.insert(fields.end(), {Text1(1), Text1(2), Text2(1), Text2(2), Text3});
-  } else {
-    for (int k = 1; k <= State.StandardCount; ++k) fields.push_back(txtMat(k));
-    fields.insert(fields.end(), {Text5(1), Text5(2)});
-    if (State.AllPriced) fields.insert(fields.end(), {Text4(1), Text4(2), Text6});
+  for (int k = 1; k <= State.StandardCount; ++k) {
+    fields.push_back(State.UseMethodA ? txtMon(k) : txtMat(k));
   }
+  const std::vector<Control> results = FilledResultFields();
+  fields.insert(fields.end(), results.begin(), results.end());
   return fields;
 }
 
-// The steps of the basic solution's loop; false when a step found no pattern, which entry
-// validation rules out and which only inputs beyond its limits could reach.
-bool RunSteps(std::vector<PlanStep>& steps) {
-  while (State.RemainingPieces > 0) {
-    ChooseNextPattern();
-    if (!SelectionHasPattern()) return false;
-    steps.push_back(CurrentStep());
-    ApplySelection();
-    ShowTotals();
-    ShowProgress();
-    WriteCuttingLine();
-  }
-  return true;
+// What a pass shows and reports of each step.
+void ShowAndReportStep() {
+  ShowTotals();
+  ShowProgress();
+  WriteCuttingLine();
 }
 
 void ShowRestingStatus() {
@@ -145,10 +126,10 @@ void ShowDone() {
 
 }  // namespace
 
-bool LastPassWroteReport() { return report_written; }
+bool LastPassWroteReport() { return State.Pass.ReportWritten; }
 
 void SolveProblem() {
-  report_written = false;
+  State.Pass = ReportPass{};
   State.JoinedReport.clear();
   AskForReference();
   Window().SetCaption(cmdHelpTip, "");
@@ -160,11 +141,10 @@ void SolveProblem() {
   if (!State.Advanced) EmptySummary();
   ShrinkProgressLine();
 
-  ClearReportFailure();
   if (!OpenReportFile()) {
     RemovePartFiles();
     Window().SetCaption(cmdHelpTip, "Help Tip");
-    ShowProblemMessage(CannotWriteMessage("tiny1.sol"));
+    ShowProblemMessage(ReportFailureMessage());
     return;
   }
   WriteReportHeader();
@@ -175,7 +155,10 @@ void SolveProblem() {
   const std::vector<Control> filled = FilledFields();
   PaintFields(filled, Yellow);
   std::vector<PlanStep> steps;
-  const bool finished = RunSteps(steps);
+  const bool finished = CutRemainingPieces([&steps] {
+    steps.push_back(CurrentStep());
+    ShowAndReportStep();
+  });
   PaintFields(filled, White);
   ShowRestingStatus();
   Window().SetCaption(cmdHelpTip, "Help Tip");
@@ -192,10 +175,10 @@ void SolveProblem() {
   AssembleReport();
   if (!ReportFailure().empty()) {
     RemovePartFiles();
-    ShowProblemMessage(CannotWriteMessage(ReportFailure()));
+    ShowProblemMessage(ReportFailureMessage());
     return;
   }
-  report_written = true;
+  State.Pass.ReportWritten = true;
   found.report = std::move(State.JoinedReport);
   found.folder = Platform().WorkingDirectory().string();
   State.LastFind = std::move(found);

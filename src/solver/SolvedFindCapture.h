@@ -6,8 +6,8 @@
 
 namespace tresvane {
 
-// The step the current Selection is about to apply: its standard row, bars, pieces of one bar and
-// offcut. Call it before ApplySelection, which takes the pieces off the quantities.
+// The step of the current Selection: its standard row, bars, pieces of one bar and offcut. Call it
+// before the next ChooseNextPattern; ApplySelection changes none of these.
 PlanStep CurrentStep();
 
 // The problem as the pass validated and ordered it, and the schedule of the given steps with the

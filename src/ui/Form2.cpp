@@ -318,7 +318,7 @@ void Form2::ConnectActions() {
 
 void Form2::Open() {
   show();
-  ConnectPorts(*window_port_, *platform_port_);
+  ports_.emplace(*window_port_, *platform_port_);
   for (int i = MaxCuttingLengths + 1; i <= CuttingFieldRows; ++i) {
     Field(txtL(i))->setEnabled(false);
     Field(txtN(i))->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "model/Ports.h"
 #include "model/State.h"
@@ -85,6 +86,8 @@ class Form2 : public QWidget {
 
   std::unique_ptr<QtWindowPort> window_port_;
   std::unique_ptr<QtPlatformPort> platform_port_;
+  // Declared after the ports, so that it ends, and disconnects them, before they go.
+  std::optional<PortConnection> ports_;
   bool exit_refused_ = false;  // Exit failed to write last.pro once; the next Exit closes anyway
 };
 

@@ -9,6 +9,7 @@
 
 #include "FakePorts.h"
 #include "app/Batch.h"
+#include "model/Ports.h"
 
 namespace tresvane {
 namespace {
@@ -30,6 +31,19 @@ BatchRun Batch(const std::vector<std::string>& args) {
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The batch run's ports live on its stack: when it returns, the ones connected before it are
+// back, so nothing points at its window any more.
+TEST(BatchTest, LeavesThePortsItFoundConnected) {
+  TempWorkDir dir;
+  WriteFile("job.pro", "6,20\r\n , \r\n4.3,11\r\n");
+  testing::FakeWindow window;
+  testing::FakePlatform platform;
+  ConnectPorts(window, platform);
+  EXPECT_EQ(Batch({"job.pro"}).status, BatchReportWritten);
+  EXPECT_EQ(&Window(), &window);
+  EXPECT_EQ(&Platform(), &platform);
+}
 
 TEST(BatchTest, SolvesAProblemFileAndWritesTheReport) {
   TempWorkDir dir;

@@ -268,7 +268,8 @@ TEST_F(ConfigurationTest, OkThatCannotWriteKeepsTheSettingsAndSaysSo) {
   StoreSettings();
 
   EXPECT_EQ(Current(), (Settings{false, true, 120}));  // in force for this run
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write tv3.cnf !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write tv3.cnf: it is a folder !."});
   EXPECT_EQ(window.Get(txtLong).back_colour, White);
   EXPECT_EQ(window.Get(txtLong).text_colour, Red);
   EXPECT_FALSE(window.panel_visible);

@@ -120,7 +120,8 @@ TEST_F(DocumentationFilesTest, FolderWhereTheFileShouldBeIsLeftAlone) {
   EXPECT_FALSE(WriteDocumentationFiles());
   EXPECT_TRUE(fs::is_directory("readme.txt"));
   EXPECT_EQ(ReadFile("readme.txt/inside"), "kept");
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write readme.txt !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write readme.txt: it is a folder !."});
   EXPECT_EQ(ReadFile("tv30-404.txt"), Manual());
 }
 
@@ -145,7 +146,8 @@ TEST_F(DocumentationFilesTest, ReadOnlyFolderKeepsOurOldFiles) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFile("readme.txt"), old_readme);
   EXPECT_FALSE(fs::exists("tv30-404.txt"));
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write readme.txt !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write readme.txt: it is a folder !."});
 }
 
 TEST_F(DocumentationFilesTest, FileThatCannotBeReadIsLeftAlone) {
@@ -243,9 +245,9 @@ std::string Lowered(std::string_view text) {
   return lower;
 }
 
-// A "Part 2"-like reference to an outside document: the texts number only their own sections
-// (1.0 to 9.0) and speak of the program itself.
-bool MentionsADesignDocument(std::string_view line) {
+// A reference to a numbered part of an outside document (the word "part" before a digit): the
+// texts number only their own sections (1.0 to 9.0) and speak of the program itself.
+bool MentionsAnOutsideDocument(std::string_view line) {
   const std::string lower = Lowered(line);
   const auto is_letter = [&](std::size_t i) {
     return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i]));
@@ -308,13 +310,13 @@ TEST_P(DocumentFormTest, EveryHeadingIsUnderlinedByItsLength) {
 
 TEST_P(DocumentFormTest, SpeaksOfTheProgramOnly) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_FALSE(MentionsADesignDocument(lines[i])) << "line " << i + 1 << ": " << lines[i];
+    EXPECT_FALSE(MentionsAnOutsideDocument(lines[i])) << "line " << i + 1 << ": " << lines[i];
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DocumentFormTest,
                          ::testing::Values(Document{"readme.txt", 175},
-                                           Document{"tv30-404.txt", 1329}),
+                                           Document{"tv30-404.txt", 1335}),
                          [](const auto& info) {
                            return std::string(info.param.file[0] == 'r' ? "Readme" : "Manual");
                          });

@@ -9,33 +9,10 @@
 #include <vector>
 
 #include "files/FileFields.h"
+#include "model/Conversions.h"
 
 namespace tresvane {
 namespace {
-
-TEST(SplitLines, TakesEveryLineEndAndDropsTheByteOrderMark) {
-  struct Case {
-    const char* name;
-    std::string text;
-    std::vector<std::string_view> lines;
-  };
-  const Case cases[] = {
-      {"empty", "", {}},
-      {"cr lf", "6,20\r\n , \r\n4.3,11\r\n", {"6,20", " , ", "4.3,11"}},
-      {"lf", "6,20\n , \n4.3,11\n", {"6,20", " , ", "4.3,11"}},
-      {"lone cr", "6,20\r,\r4,1\r", {"6,20", ",", "4,1"}},
-      {"no end on last line", "6,20\r\n4,1", {"6,20", "4,1"}},
-      {"blank lines kept", "6,20\r\n\r\n\n4,1\r\n", {"6,20", "", "", "4,1"}},
-      {"byte-order mark",
-       "\xEF\xBB\xBF"
-       "6,20\r\n",
-       {"6,20"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(SplitLines(c.text), c.lines);
-  }
-}
 
 TEST(SplitFields, ReadsFieldsAsASpreadsheetWritesThem) {
   struct Case {
@@ -61,57 +38,13 @@ TEST(SplitFields, ReadsFieldsAsASpreadsheetWritesThem) {
   }
 }
 
-TEST(ReadFieldNumber, ReadsWholeFieldsOnly) {
-  struct Case {
-    const char* name;
-    std::string field;
-    std::optional<double> value;
-  };
-  const Case cases[] = {
-      {"empty reads 0", "", 0.0},
-      {"whole", "20", 20.0},
-      {"no zero before the point", ".5", 0.5},
-      {"trailing point", "5.", 5.0},
-      {"negative", "-.5", -0.5},
-      {"plus sign", "+4", 4.0},
-      {"exponent", "1E+20", 1e20},
-      {"small exponent", "1.5E-07", 1.5e-7},
-      {"D exponent", "2d3", 2000.0},
-      {"overflow", "1e999", DBL_MAX},
-      {"negative overflow", "-1e999", -DBL_MAX},
-      {"long digit run overflows", std::string(400, '9'), DBL_MAX},
-      {"huge exponent", "1e99999999999999999999", DBL_MAX},
-      {"underflow", "1e-999", 0.0},
-      {"zeros before underflow", "0.0001e-400", 0.0},
-      {"negative zero", "-0", 0.0},
-      {"letters after digits", "12abc", std::nullopt},
-      {"word", "abc", std::nullopt},
-      {"sign alone", "-", std::nullopt},
-      {"point alone", ".", std::nullopt},
-      {"exponent without digits", "1e", std::nullopt},
-      {"two points", "1.2.3", std::nullopt},
-      {"blank inside", "3 000", std::nullopt},
-      {"decimal comma", "1,5", std::nullopt},
-      {"infinity", "inf", std::nullopt},
-      {"not a number", "nan", std::nullopt},
-      {"hexadecimal", "&H10", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::optional<double> value = ReadFieldNumber(c.field);
-    EXPECT_EQ(value, c.value);
-    if (value && *value == 0) {
-      EXPECT_FALSE(std::signbit(*value));
-    }
-  }
-}
-
 TEST(ClampToType, KeepsEveryConversionDefined) {
-  EXPECT_EQ(ClampToFloat(5.4), 5.4f);
-  EXPECT_EQ(ClampToFloat(DBL_MAX), FLT_MAX);
-  EXPECT_EQ(ClampToFloat(-DBL_MAX), -FLT_MAX);
-  EXPECT_EQ(ClampToFloat(std::numeric_limits<double>::infinity()), FLT_MAX);
-  EXPECT_EQ(ClampToFloat(std::numeric_limits<double>::quiet_NaN()), 0.0f);
+  EXPECT_EQ(ToFloat(5.4), 5.4f);
+  EXPECT_EQ(ToFloat(DBL_MAX), FLT_MAX);
+  EXPECT_EQ(ToFloat(-DBL_MAX), -FLT_MAX);
+  EXPECT_EQ(ToFloat(std::numeric_limits<double>::infinity()), FLT_MAX);
+  EXPECT_EQ(ToFloat(-std::numeric_limits<double>::infinity()), -FLT_MAX);
+  EXPECT_EQ(ToFloat(std::numeric_limits<double>::quiet_NaN()), 0.0f);
 
   constexpr auto Max = std::numeric_limits<std::int32_t>::max();
   constexpr auto Min = std::numeric_limits<std::int32_t>::min();

@@ -246,17 +246,18 @@ struct Case {
 TEST_F(FileWriteFailureTest, FileThatCannotBeWrittenIsNamedAndNothingIsLost) {
   const rlim_t almost_report = static_cast<rlim_t>(report_size) - 1;
   const Case cases[] = {
-      {"report part 1 in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny1.sol"},
-      {"report part 2 in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny2.sol"},
-      {"report part 3 in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny3.sol"},
-      {"report part 4 in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny4.sol"},
+      {"first part file in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny1.sol"},
+      {"second part file in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny2.sol"},
+      {"third part file in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny3.sol"},
+      {"fourth part file in the way", Action::Solve, Obstacle::FolderInTheWay, "tiny4.sol"},
       {"report heading in the way", Action::Solve, Obstacle::FolderInTheWay, "thead.sol"},
       {"report footer in the way", Action::Solve, Obstacle::FolderInTheWay, "tfoot.sol"},
       {"report in the way", Action::Solve, Obstacle::FolderInTheWay, "last.sol"},
       {"Advanced run stops at its first report", Action::SolveAdvanced, Obstacle::FolderInTheWay,
        "tiny3.sol"},
       {"full disk before the report", Action::Solve, Obstacle::FullDisk, "tiny1.sol", 0},
-      {"disk fills during part 1", Action::Solve, Obstacle::FullDisk, "tiny1.sol", 200},
+      {"disk fills during the first part file", Action::Solve, Obstacle::FullDisk, "tiny1.sol",
+       200},
       {"disk fills during the report", Action::Solve, Obstacle::FullDisk, "last.sol",
        almost_report},
       {"report in a read-only folder", Action::Solve, Obstacle::NoWriteAccess, "tiny1.sol"},
@@ -319,7 +320,9 @@ TEST_F(FileWriteFailureTest, FileThatCannotBeWrittenIsNamedAndNothingIsLost) {
     ASSERT_TRUE(seen) << "the program did not go on after the failure";
 
     ASSERT_FALSE(seen->status.empty());
-    EXPECT_EQ(seen->status.back(), " Cannot write " + c.blocked + " !.");
+    // A folder in the way is named as the reason; the system's own failures are not.
+    const std::string reason = c.obstacle == Obstacle::FolderInTheWay ? ": it is a folder" : "";
+    EXPECT_EQ(seen->status.back(), " Cannot write " + c.blocked + reason + " !.");
     EXPECT_EQ(seen->colour, Red);
     std::map<std::string, std::string> left = Snapshot(dir.path());
     // Past a folder in its way, View & Print still writes the other page files.

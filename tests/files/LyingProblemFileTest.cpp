@@ -230,7 +230,8 @@ TEST_F(LyingProblemFileTest, NamedPipesAreRefusedWithoutWaiting) {
   TypeFields({{txtSL(1), "6"}, {txtL(1), "4.3"}, {txtN(1), "11"}});
   platform.dialog_answers = {(dir.path() / "sheets" / "pipe.pro").string()};
   LoadProblem();
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot read pipe.pro !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot read pipe.pro: it is not a regular file !."});
   EXPECT_EQ(window.Text(txtSL(1)), "6");
 
   fs::current_path(dir.path());

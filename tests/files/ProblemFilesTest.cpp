@@ -192,7 +192,7 @@ TEST_F(ProblemFilesTest, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
   SaveProblem();
 
   std::vector<std::string> history = QuietValidation;
-  history.push_back(" Cannot write taken.pro !.");
+  history.push_back(" Cannot write taken.pro: it is a folder !.");
   ExpectErrorInStatusLine(history);
   EXPECT_TRUE(fs::is_directory(folder / "taken.pro"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -307,7 +307,8 @@ TEST_F(ProblemFilesTest, FileThatCannotBeReadIsNamed) {
   platform.dialog_answers = {(folder / "gone.pro").string(), (folder / "folder.pro").string()};
   LoadProblem();
   LoadProblem();
-  ExpectErrorInStatusLine({" Cannot read gone.pro !.", " Cannot read folder.pro !."});
+  ExpectErrorInStatusLine(
+      {" Cannot read gone.pro !.", " Cannot read folder.pro: it is a folder !."});
   Texts after = FieldTexts();
   after.erase("txtLong");
   EXPECT_EQ(after, before);
@@ -346,7 +347,7 @@ TEST_F(ProblemFilesTest, LastProblemThatCannotBeWrittenReturnsFalse) {
   TypeFields(SixRows);
   EXPECT_FALSE(SaveLastProblem());
   std::vector<std::string> history = QuietValidation;
-  history.push_back(" Cannot write last.pro !.");
+  history.push_back(" Cannot write last.pro: it is a folder !.");
   ExpectErrorInStatusLine(history);
   EXPECT_TRUE(fs::is_directory("last.pro"));
 

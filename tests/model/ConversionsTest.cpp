@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -383,10 +384,60 @@ TEST(RightAlignTest, KeepsTheLastCharacters) {
   });
 }
 
-// The test programs also run under a comma-decimal locale; this shows that run really has one.
+TEST(ReadDecimalTest, StrictModeReadsWholeFieldsOnly) {
+  struct Case {
+    const char* name;
+    std::string field;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"empty reads 0", "", 0.0},
+      {"whole", "20", 20.0},
+      {"no zero before the point", ".5", 0.5},
+      {"trailing point", "5.", 5.0},
+      {"negative", "-.5", -0.5},
+      {"plus sign", "+4", 4.0},
+      {"exponent", "1E+20", 1e20},
+      {"small exponent", "1.5E-07", 1.5e-7},
+      {"D exponent", "2d3", 2000.0},
+      {"overflow", "1e999", kInf},
+      {"negative overflow", "-1e999", -kInf},
+      {"long digit run overflows", std::string(400, '9'), kInf},
+      {"huge exponent", "1e99999999999999999999", kInf},
+      {"underflow", "1e-999", 0.0},
+      {"zeros before underflow", "0.0001e-400", 0.0},
+      {"negative zero", "-0", 0.0},
+      {"letters after digits", "12abc", std::nullopt},
+      {"word", "abc", std::nullopt},
+      {"sign alone", "-", std::nullopt},
+      {"point alone", ".", std::nullopt},
+      {"exponent without digits", "1e", std::nullopt},
+      {"two points", "1.2.3", std::nullopt},
+      {"blank inside", "3 000", std::nullopt},
+      {"decimal comma", "1,5", std::nullopt},
+      {"infinity", "inf", std::nullopt},
+      {"not a number", "nan", std::nullopt},
+      {"hexadecimal", "&H10", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<double> value = ReadDecimal(c.field, DecimalMode::Strict);
+    EXPECT_EQ(value, c.value);
+    if (value && *value == 0) {
+      EXPECT_FALSE(std::signbit(*value));
+    }
+  }
+}
+
+// The test programs also run under a comma-decimal locale; this shows that run really has one
+// (the run that asks for it fails when it cannot be set).
 TEST(LocaleTest, CommaLocaleChangesNothing) {
   char printed[16];
   std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+  const bool comma_run = std::getenv("TRESVANE_COMMA_LOCALE") != nullptr;
+  if (comma_run) {
+    ASSERT_EQ(std::string(printed), "1,5") << "the comma-decimal locale was not set";
+  }
   if (std::string(printed) != "1,5") GTEST_SKIP() << "this run's locale has no decimal comma";
   EXPECT_EQ(ReadNumber("2.5"), 2.5);
   EXPECT_EQ(ReadNumber("1,5"), 1);

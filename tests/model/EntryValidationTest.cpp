@@ -184,7 +184,7 @@ TEST_F(EntryValidationTest, CuttingRowsAcceptedOrRejected) {
       {"negative quantity rounds down", "5", "-0.5", true, 5, -1, "5", "-0.5"},
       {"quantity one over the limit", "5", "100000", true, 5, 100000, "5", "100000"},
       {"length over the limit", "99999.91", "1", true, 99999.91f, 1, "99999.91", "1"},
-      {"length beyond every range", "1e999", "1", true, std::numeric_limits<float>::infinity(), 1,
+      {"length beyond every range", "1e999", "1", true, std::numeric_limits<float>::max(), 1,
        "1e999", "1"},
       {"quantity beyond int32", "5", "1e20", true, 5, kSaturated, "5", "1e20"},
       {"quantity beyond every range", "5", "1e999", true, 5, kSaturated, "5", "1e999"},

@@ -16,6 +16,30 @@ using testing::ReadFile;
 using testing::TempWorkDir;
 using testing::WriteFile;
 
+TEST(SplitLines, TakesEveryLineEndAndDropsTheByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string_view> lines;
+  };
+  const Case cases[] = {
+      {"empty", "", {}},
+      {"cr lf", "6,20\r\n , \r\n4.3,11\r\n", {"6,20", " , ", "4.3,11"}},
+      {"lf", "6,20\n , \n4.3,11\n", {"6,20", " , ", "4.3,11"}},
+      {"lone cr", "6,20\r,\r4,1\r", {"6,20", ",", "4,1"}},
+      {"no end on last line", "6,20\r\n4,1", {"6,20", "4,1"}},
+      {"blank lines kept", "6,20\r\n\r\n\n4,1\r\n", {"6,20", "", "", "4,1"}},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "6,20\r\n",
+       {"6,20"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SplitLines(c.text), c.lines);
+  }
+}
+
 TEST(TextFilesTest, ReadsLinesEndedEitherWayWithTheirTrailingBlanks) {
   TempWorkDir dir;
   WriteFile("mixed.txt", "first  \r\nsecond\nthird\r\n");

@@ -228,43 +228,54 @@ TEST_F(ReportTest, LinesFollowTheirRowsThroughTheSort) {
   EXPECT_EQ(State.StandardLengths(2).Price, 19);
 }
 
-// Lines that did not come from this pass's steps are grouped by the length printed at their start.
-TEST_F(ReportTest, AHandWrittenFirstPartIsGroupedByPrintedLength) {
+// The assembly works from the lines the pass holds, never from what its part files read back: a
+// first part rewritten behind its back changes nothing, and a cutting line that carries no step's
+// row is a failure that is reported, not a line grouped by the length it prints.
+TEST_F(ReportTest, TheAssemblyNeverReadsItsPartFilesBack) {
   Standard(1, 6, 20);
   Standard(2, 5.4f, 18);
-  State.StandardLengths(1).BarsToBuy = 2;
-  State.StandardLengths(2).BarsToBuy = 1;
   Cutting(1, 3, 5);
   UseMethodA();
-  State.MaxLineColumns = 1;
-  ClearReportFailure();
-  ASSERT_TRUE(OpenReportFile());
-  WriteReportHeader();
-  ASSERT_TRUE(CloseReportFile());
-  const std::vector<std::string> footer = {
-      "----------------    -------------",
-      "Method Used    => A              ",
-      "Total  Cost    =>           58.00",
-      "----------------            =====",
-  };
-  std::vector<std::string> first = NarrowHeading;
-  first.insert(first.end(),
-               {"      6        1       2 x      3", "    5.4        1       1 x      3",
-                "      6        1       1 x      3"});
-  first.insert(first.end(), footer.begin(), footer.end());
-  WriteFile("tiny1.sol", CrLf(first));
+  State.TotalsA.Cost = 58;
+  const std::vector<ReportStep> steps = {{.row = 1, .bars = 1, .pieces = {2}},
+                                         {.row = 2, .bars = 1, .pieces = {1}},
+                                         {.row = 1, .bars = 1, .pieces = {1}}};
+  WriteReport(steps);
+  const std::string report = ReadFile("last.sol");
+  ASSERT_EQ(ReportFailure(), "");
 
-  CompactReportColumns();
-  SplitReport();
-  GroupCuttingLines();
-  JoinReport();
-  std::vector<std::string> expected = NarrowHeading;
-  expected.insert(expected.end(), {"      6        1       2 x      3",
-                                   "      6        1       1 x      3", "   (20.00)(    2)", " ",
-                                   "    5.4        1       1 x      3", "   (18.00)(    1)"});
-  expected.insert(expected.end(), footer.begin(), footer.end());
-  EXPECT_EQ(ReadFile("last.sol"), CrLf(expected));
-  EXPECT_EQ(ReportFailure(), "");
+  for (const bool lost_row : {false, true}) {
+    SCOPED_TRACE(lost_row ? "a line without its row" : "a part file rewritten");
+    State.StandardLengths(1) = {.Length = 6, .Price = 20, .BarsToBuy = 2};
+    State.StandardLengths(2) = {.Length = 5.4f, .Price = 18, .BarsToBuy = 1};
+    WriteFile("last.sol", "previous\r\n");
+    State.Pass = ReportPass{};
+    ASSERT_TRUE(OpenReportFile());
+    WriteReportHeader();
+    for (const ReportStep& step : steps) {
+      State.Selection = {.Row = static_cast<float>(step.row), .Waste = 0, .Bars = step.bars};
+      State.BestPatterns(step.row).Pieces(1) = step.pieces[0];
+      WriteCuttingLine();
+    }
+    WriteReportFooter();
+    ASSERT_TRUE(CloseReportFile());
+    WriteFile("tiny1.sol", "rewritten\r\n");
+    if (lost_row) State.Pass.Lines[7].Row = 0;
+    CompactReportColumns();
+    SplitReport();
+    GroupCuttingLines();
+    JoinReport();
+    if (lost_row) {
+      EXPECT_EQ(ReportFailureMessage(),
+                " Cannot write last.sol: its cutting lines do not match the steps !.");
+      EXPECT_EQ(ReadFile("last.sol"), "previous\r\n");
+      RemovePartFiles();
+    } else {
+      EXPECT_EQ(ReportFailure(), "");
+      EXPECT_EQ(ReadFile("last.sol"), report);
+    }
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"last.sol"});
+  }
 }
 
 }  // namespace

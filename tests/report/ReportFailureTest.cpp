@@ -1,7 +1,10 @@
 // A part file or "last.sol" that cannot be written: the failure names the file, the previous
 // report stays byte for byte, and no part file is left behind.
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,23 +77,47 @@ TEST_F(ReportFailureTest, AFirstPartThatCannotBeCreatedStopsEveryPass) {
   EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"last.sol", "tiny1.sol"}));
 }
 
-TEST_F(ReportFailureTest, LinesThatDoNotReachTheFirstPartAreNoticedAtItsClose) {
-  WriteFile("last.sol", PreviousReport);
-  // Every write to the full device fails once the buffered lines go out.
-  std::filesystem::create_symlink("/dev/full", "tiny1.sol");
-  ClearReportFailure();
-  ASSERT_TRUE(OpenReportFile());
-  WriteReportHeader();
-  EXPECT_FALSE(CloseReportFile());
-  EXPECT_EQ(ReportFailure(), "tiny1.sol");
+// A part file is a scratch file: whatever stands under its name and is not a regular file is
+// refused and named with the reason, the pass never waits on a pipe, and nothing is written
+// through a link to the file it points at.
+TEST_F(ReportFailureTest, WhatIsNotARegularFileUnderAPartNameIsRefused) {
+  struct Case {
+    const char* name;
+    const char* part;
+    std::function<void(const char*)> make;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"pipe as the first part", "tiny1.sol", [](const char* f) { mkfifo(f, 0644); },
+       "it is not a regular file"},
+      {"pipe as a later part", "tiny3.sol", [](const char* f) { mkfifo(f, 0644); },
+       "it is not a regular file"},
+      {"link as the first part", "tiny1.sol",
+       [](const char* f) { std::filesystem::create_symlink("kept.txt", f); },
+       "it is a symbolic link"},
+      {"link as a later part", "tfoot.sol",
+       [](const char* f) { std::filesystem::create_symlink("kept.txt", f); },
+       "it is a symbolic link"},
+      {"folder as a later part", "thead.sol",
+       [](const char* f) { std::filesystem::create_directory(f); }, "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    WriteFile("last.sol", PreviousReport);
+    WriteFile("kept.txt", "the user's own\n");
+    c.make(c.part);
 
-  CompactReportColumns();
-  SplitReport();
-  GroupCuttingLines();
-  JoinReport();
-  RemovePartFiles();
-  EXPECT_EQ(ReadFile("last.sol"), PreviousReport);
-  EXPECT_EQ(FilesLeft(), std::vector<std::string>{"last.sol"});
+    WriteOneStep();
+
+    EXPECT_EQ(ReportFailureMessage(),
+              std::string(" Cannot write ") + c.part + ": " + c.reason + " !.");
+    EXPECT_EQ(ReadFile("last.sol"), PreviousReport);
+    EXPECT_EQ(ReadFile("kept.txt"), "the user's own\n");
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"kept.txt", "last.sol", c.part}));
+  }
 }
 
 TEST_F(ReportFailureTest, TheNextPassWritesTheReportAgain) {

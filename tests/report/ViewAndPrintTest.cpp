@@ -134,7 +134,8 @@ TEST_F(ViewAndPrintTest, APageFileThatCannotBeWrittenIsNamedAndTheOthersGoOn) {
   EXPECT_EQ(ReadFile("page1"), Slice(report, 1, 66));
   EXPECT_EQ(ReadFile("page3"), Slice(report, 133, 198));
   EXPECT_EQ(ReadFile("page4"), Slice(report, 199, 264));
-  EXPECT_EQ(window.status_history, std::vector<std::string>{" Cannot write page2 !."});
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write page2: it is a folder !."});
   EXPECT_EQ(window.Get(txtLong).text_colour, Red);
   ExpectEditorStartedOnTheReport();
 }

@@ -10,6 +10,8 @@
 
 #include "FakePorts.h"
 #include "model/State.h"
+#include "model/TextFiles.h"
+#include "solver/BetterSearch.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -194,6 +196,88 @@ TEST_F(FindCommandTest, RejectedEntriesKeepTheEarlierReport) {
     EXPECT_FALSE(std::filesystem::exists("tiny1.sol"));
     EXPECT_EQ(platform.beeps, 0);
   }
+}
+
+// Everything a click changes lives in State: after a failed pass and another problem, a reset
+// state solves the first problem again into the same report, and leaves no note of the failure.
+TEST_F(FindCommandTest, AResetStateRunsAClickAsTheFirstOne) {
+  const std::vector<Row> standards = {{"6", "20"}, {"5.4", "17"}, {"7", "24"}};
+  const std::vector<Row> cuts = {{"1.65", "11"}, {"4.3", "11"}};
+  Type(standards, cuts);
+  Click(false, true);
+  ASSERT_TRUE(LastPassWroteReport());
+  const std::string report = ReadFile("last.sol");
+
+  std::filesystem::create_directory("tiny3.sol");
+  Type({{"9", "30"}, {"8", "25"}}, {{"2.5", "7"}, {"1", "3"}});
+  Click(true, true);
+  EXPECT_FALSE(LastPassWroteReport());
+  EXPECT_EQ(window.Text(txtLong), " Cannot write tiny3.sol: it is a folder !.");
+  std::filesystem::remove("tiny3.sol");
+
+  State = ProblemState{};
+  EXPECT_FALSE(LastPassWroteReport());
+  Type({{"", ""}, {"", ""}}, {{"", ""}, {"", ""}});
+  Type(standards, cuts);
+  Click(false, true);
+  EXPECT_TRUE(LastPassWroteReport());
+  EXPECT_EQ(ReadFile("last.sol"), report);
+}
+
+// A cutting line's waste summary takes the offcut as the decimal it stands for, as the footer's
+// totals do, and a figure that fills its field stands after a blank instead of running into the
+// figure before it.
+TEST_F(FindCommandTest, WasteSummaryFiguresAgreeWithTheTotalsAndNeverRunTogether) {
+  struct Case {
+    const char* name;
+    Row standard;
+    Row cut;
+    const char* cutting_line;
+    const char* method_line;
+  };
+  const Case cases[] = {
+      {"2273 offcuts of 234.54",
+       {"1000", "10"},
+       {"765.46", "2273"},
+       "   1000     2273       1 x 765.46   2273    234.54 533109.42      2.35   5341.55",
+       "Method Used    => A                 2273           533109.42             5341.55"},
+      {"money waste of ten digits",
+       {"10000.25", "99999.9"},
+       {"5735.97", "25"},
+       "10000.25      25       1 x5735.97     25   4264.28 106607.00  42641.69 1066042.25",
+       "Method Used    => A                   25           106607.00          1066042.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State = ProblemState{};
+    State.WasteSummaryOn = true;
+    Type({c.standard}, {c.cut});
+    Click(false, false);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadLines("last.sol", lines));
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[6], c.cutting_line);
+    EXPECT_EQ(lines[9], c.method_line);
+  }
+}
+
+// Orders whose solve cannot finish (only a state beyond entry validation has them) are never
+// judged: their partial figures are no solution, however cheap.
+TEST_F(FindCommandTest, AnUnfinishedOrderIsNeverJudged) {
+  State.UseMethodA = true;
+  State.AllPriced = true;
+  State.StandardLengths(1) = {.Length = 5, .Price = 10};
+  State.StandardLengths(2) = {.Length = 6, .Price = 12};
+  State.CuttingLengths(1) = {.Length = 7, .Quantity = 1, .SortedLength = 7, .SortedQuantity = 1};
+  State.StandardCount = 2;
+  State.CuttingCount = 1;
+  State.TotalPieces = 1;
+  State.BestCost = 1000;
+  State.BasicFigure = 1000;
+  SearchBetterOrder();
+  EXPECT_FALSE(State.BetterFound);
+  EXPECT_EQ(State.BestCost, 1000);
+  EXPECT_EQ(platform.beeps, 0);
 }
 
 TEST_F(FindCommandTest, SingleStandardLengthHasNothingToSearch) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ReferenceEnumeration.h"
@@ -153,6 +154,33 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorUnderASawCut) {
     if (ReferenceKeptVector(uncut) != expected) ++cut_decides;
   }
   EXPECT_GT(cut_decides, 1000);  // the cut really changed what was kept
+}
+
+// What the searches remember belongs to the thread that searches: threads searching at once, and
+// one that forgets its vectors meanwhile, all keep the enumerated vectors.
+TEST(PatternEnumerationTest, ThreadsSearchWithStoresOfTheirOwn) {
+  std::mt19937 rng(20261218);
+  std::vector<CountRanges> problems;
+  std::vector<KeptVector> expected;
+  for (int n = 0; n < 2000; ++n) {
+    problems.push_back(RandomWholeRanges(rng));
+    expected.push_back(ReferenceKeptVector(problems.back()));
+  }
+  std::vector<int> wrong(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+          const std::size_t at = (i * (t + 1)) % problems.size();
+          if (SearchBestVector(problems[at]) != expected[at]) ++wrong[t];
+        }
+        if (t == 0) ForgetKeptVectors();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST(PatternEnumerationTest, LiteralArithmeticKeepsTheEnumeratedVectorOfOtherValues) {

@@ -162,7 +162,7 @@ std::vector<Step> Solve() {
   return steps;
 }
 
-TEST(PatternSearchTest, GreedySolvesTakeTheSpecifiedSteps) {
+TEST(PatternSearchTest, GreedySolvesTakeTheirExpectedSteps) {
   struct Case {
     std::string name;
     std::vector<Standard> standards;

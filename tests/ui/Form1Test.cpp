@@ -33,7 +33,7 @@ class StartWindow : public WindowTest {
   Form1 form1_;
 };
 
-TEST_F(StartWindow, IsLaidOutAsDesigned) {
+TEST_F(StartWindow, HasItsFixedLayout) {
   EXPECT_EQ(form1_.windowTitle(), "Form1");
   // 9555 by 6840 twips: the buttons' left margin of 250 on the right too.
   EXPECT_EQ(form1_.size(), QSize(637, 456));
@@ -162,7 +162,7 @@ TEST_F(StartWindow, AManualThatCannotBeWrittenLeavesTheMainWindowUsable) {
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(form1_.isVisible());
-  EXPECT_EQ(main->Field(txtLong)->text(), " Cannot write readme.txt !.");
+  EXPECT_EQ(main->Field(txtLong)->text(), " Cannot write readme.txt: it is a folder !.");
   EXPECT_EQ(ReadFile("tv30-404.txt"), CrLf(ManualLines()));
   ASSERT_TRUE(Activate(*main));
   QTest::keyClicks(main->Field(txtSL(1)), "6");

@@ -246,7 +246,7 @@ TEST_F(MainWindowActions, ExitThatCannotWriteLastProKeepsTheWindowOpenOnce) {
   std::filesystem::create_directory("last.pro");  // no file can replace a folder
   Click("cmdExit");
   EXPECT_TRUE(window_.isVisible());
-  EXPECT_EQ(TextOf(txtLong), " Cannot write last.pro !.");
+  EXPECT_EQ(TextOf(txtLong), " Cannot write last.pro: it is a folder !.");
   Click("cmdExit");
   EXPECT_FALSE(window_.isVisible());
 }

@@ -150,7 +150,7 @@ TEST_F(MainWindowLayout, BarsRunBetweenTheirEndsInTheirColours) {
   EXPECT_EQ(window_.findChild<BarLine*>("Line2")->parentWidget(), window_.Panel());
 }
 
-TEST_F(MainWindowLayout, CaptionsAreThoseOfTheDesign) {
+TEST_F(MainWindowLayout, CaptionsAreTheWindowsOwn) {
   const std::pair<const char*, const char*> captions[] = {
       {"Label1", "Standard Lengths"},
       {"Label7", "Length"},

@@ -51,7 +51,7 @@ TEST(GuidelinesText, HasItsEighteenLinesWithTheirBlanks) {
   EXPECT_EQ(GuidelinesText().size(), 657u);
 }
 
-TEST_F(GuidelinesWindow, IsLaidOutAsDesigned) {
+TEST_F(GuidelinesWindow, HasItsFixedLayout) {
   Form3* form = Form3::Open();
   EXPECT_EQ(form->windowTitle(), "Form3");
   EXPECT_EQ(form->size(), QSize(337, 308));

@@ -49,8 +49,13 @@ class HeadlessPlatform : public PlatformPort {
   }
   void Beep() override {}
   bool StartEditor(const std::filesystem::path&) override { return false; }
-  std::filesystem::path ProgramFolder() override { return std::filesystem::current_path(); }
-  std::filesystem::path WorkingDirectory() override { return std::filesystem::current_path(); }
+  std::filesystem::path ProgramFolder() override { return WorkingDirectory(); }
+  // "." when the working directory has gone: files named without a path are still found there.
+  std::filesystem::path WorkingDirectory() override {
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : folder;
+  }
   bool SetWorkingDirectory(const std::filesystem::path&) override { return true; }
   std::tm Now() override;
 

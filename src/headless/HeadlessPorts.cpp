@@ -1,4 +1,4 @@
-#include "app/HeadlessPorts.h"
+#include "headless/HeadlessPorts.h"
 
 #include <ctime>
 
