@@ -1,14 +1,15 @@
 // A whole Find Solution on a problem decoded from the input: the texts are typed into the entry
 // fields as a user would type them, with Method A or B, the waste summary and the reference note
-// on or off, and once more with the Advanced search. Most decoded problems stay inside the entry
-// limits so that the solver and the report do real work; some fields get wild text.
+// on or off, sometimes a saw cut, and once more with the Advanced search. Most decoded problems
+// stay inside the entry limits so that the solver and the report do real work; some fields get wild
+// text.
 //
 // After every click the rules that must always hold are checked: the solve ends; a problem that
 // was accepted is cut completely (no piece left, every quantity 0); "last.sol" holds the heading,
 // one group per standard length bought whose cutting lines add up to its bars to buy and fit
-// their bar, and the closing lines; the pieces of all cutting lines are exactly the pieces
-// required; no part file or temporary file is left; and the Advanced search never announces a
-// solution that is worse than the basic one.
+// their bar with the cuts between their pieces, and the closing lines; the pieces of all cutting
+// lines are exactly the pieces required; no part file or temporary file is left; and the Advanced
+// search never announces a solution that is worse than the basic one.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
@@ -47,6 +48,7 @@ struct Problem {
   std::array<std::string, MaxStandardLengths> lengths, prices;
   std::array<std::string, MaxCuttingLengths> cuts, quantities;
   std::string reference;
+  float saw_cut = 0;  // as the setting holds it
 };
 
 // Texts found at the edges of entry validation and of the report's fields.
@@ -116,6 +118,11 @@ Problem Decode(FuzzedDataProvider& in, bool* waste_summary, bool* reference_on) 
   // The input box is one line of text.
   std::replace(p.reference.begin(), p.reference.end(), '\r', ' ');
   std::replace(p.reference.begin(), p.reference.end(), '\n', ' ');
+  // Only from what is left, so that an input that ends before has no saw cut, as it had before.
+  if (in.remaining_bytes() > 0 && in.ConsumeIntegral<std::uint8_t>() % 4 == 0) {
+    const auto width = in.ConsumeIntegralInRange<std::int32_t>(1, 99999);
+    p.saw_cut = static_cast<float>(width / 100.0);
+  }
   return p;
 }
 
@@ -123,9 +130,9 @@ Problem Decode(FuzzedDataProvider& in, bool* waste_summary, bool* reference_on) 
 // one saved input then tells what was typed.
 void ShowProblem(const Problem& p, bool waste_summary, bool reference_on) {
   if (std::getenv("FUZZ_SHOW") == nullptr) return;
-  std::fprintf(stderr, "method %s%s, waste summary %s, reference %s '%s'\n", p.method_b ? "B" : "A",
-               p.advanced ? " advanced" : "", waste_summary ? "on" : "off",
-               reference_on ? "on" : "off", p.reference.c_str());
+  std::fprintf(stderr, "method %s%s, waste summary %s, reference %s '%s', saw cut %.2f\n",
+               p.method_b ? "B" : "A", p.advanced ? " advanced" : "", waste_summary ? "on" : "off",
+               reference_on ? "on" : "off", p.reference.c_str(), p.saw_cut);
   for (int k = 0; k < MaxStandardLengths; ++k) {
     std::fprintf(stderr, "  standard '%s' price '%s'\n", p.lengths[k].c_str(), p.prices[k].c_str());
   }
@@ -284,12 +291,15 @@ void CheckReport(bool reference_on, bool advanced) {
       Require(static_cast<float>(line.length) == row.Length, "a line of its group's length");
       Require(line.bars >= 1, "a cutting line cuts a bar");
       std::int64_t used = 0;
+      std::int64_t pieces = 0;
       for (const auto& [length, count] : line.pieces) {
         used += length * count;
+        pieces += count;
         cut[length] += count * line.bars;
       }
       Require(!line.pieces.empty(), "a cutting line cuts a piece");
-      Require(used <= InHundredths(row.Length), "the pieces fit their bar");
+      Require(used + (pieces - 1) * InHundredths(State.SawCut) <= InHundredths(row.Length),
+              "the pieces and the cuts between them fit their bar");
       // The totals take lengths and offcuts as the decimals they stand for.
       const auto offcut = static_cast<float>((InHundredths(row.Length) - used) / 100.0);
       material_waste += RoundTo2ByFormat(DecimalValue(offcut) * line.bars);
@@ -312,9 +322,15 @@ void CheckReport(bool reference_on, bool advanced) {
           "cost line");
   Require(lines[next + 3].starts_with("----------------"), "percentage line");
   std::size_t end = next + 4;
+  if (State.SawCut != 0) {
+    Require(lines.size() > end &&
+                lines[end] == "Saw Cut        =>   " + FormatByPattern(State.SawCut, "######0.00"),
+            "saw cut line");
+    ++end;
+  }
   if (reference_on) {
-    Require(lines.size() > next + 5 && lines[next + 4].empty() &&
-                lines[next + 5] == "Reference      =>   " + State.ReferenceText,
+    Require(lines.size() > end + 1 && lines[end].empty() &&
+                lines[end + 1] == "Reference      =>   " + State.ReferenceText,
             "reference line");
     end += 2;
   }
@@ -403,6 +419,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   State.WasteSummaryOn = waste_summary;
   State.ReferenceOn = reference_on;
   State.PageWidth = 66;
+  State.SawCut = problem.saw_cut;
   HeadlessWindow window;
   HeadlessPlatform platform("", problem.reference);
   ConnectPorts(window, platform);

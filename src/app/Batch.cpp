@@ -7,6 +7,7 @@
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
+#include "files/SettingsFileFormat.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
 #include "model/ResultFields.h"
@@ -24,8 +25,8 @@ namespace tresvane {
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--pdf OUT.pdf]\n"
-    "                      [--json OUT.json] [--optimum]\n";
+    "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--saw-cut W]\n"
+    "                      [--pdf OUT.pdf] [--json OUT.json] [--optimum]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -36,6 +37,8 @@ constexpr const char* Help =
     "  --advanced        also try every order of the standard lengths (the Advanced option)\n"
     "  --reference TEXT  the reference note printed in the report, when the settings in\n"
     "                    tv3.cnf ask for one (empty when not given)\n"
+    "  --saw-cut W       the width of the saw cut for this run, a length from 0 to 999.99\n"
+    "                    (default: the one in tv3.cnf, 0 when it has none)\n"
     "  --pdf OUT.pdf     also write the cutting plan and the report as a PDF, the pages that\n"
     "                    Save as PDF writes%s\n"
     "  --json OUT.json   also write the schedule as JSON for other programs: status, method,\n"
@@ -74,6 +77,7 @@ struct Options {
   bool method_b = false;
   bool advanced = false;
   std::string reference;
+  std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
   std::string pdf;
   std::string json;
   bool help = false;
@@ -96,6 +100,14 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& args, std:
       options.method_b = args[++i] == "B";
     } else if (arg == "--reference" && has_value) {
       options.reference = args[++i];
+    } else if (arg == "--saw-cut" && has_value) {
+      options.saw_cut = ReadSawCut(args[++i]);
+      if (!options.saw_cut) {
+        err << "tresvane-batch: --saw-cut needs a length from 0 to 999.99, not '" << args[i]
+            << "'\n"
+            << Usage;
+        return std::nullopt;
+      }
     } else if (arg == "--pdf" && has_value && BatchCanWritePdf()) {
       options.pdf = args[++i];
     } else if (arg == "--pdf" && !BatchCanWritePdf()) {
@@ -211,6 +223,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   State = ProblemState{};
 
   LoadSettings();
+  if (options->saw_cut) State.SawCut = *options->saw_cut;  // for this run, not kept in tv3.cnf
   window.SetText(txtLong, "");
   LoadProblem();
   if (!window.Text(txtLong).empty()) {

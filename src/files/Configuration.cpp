@@ -22,14 +22,15 @@ constexpr std::string_view SettingsFile = "tv3.cnf";
 constexpr std::int16_t DefaultPageWidth = 66;
 constexpr double MinPageWidth = 60;
 constexpr double MaxPageWidth = 200;
+constexpr std::string_view BadSawCutMessage = " Saw cut must be a length from 0 to 999.99 !.";
 
-// Only the first three fields count; the start of a larger file is enough to read them.
+// Only the first four fields count; the start of a larger file is enough to read them.
 constexpr std::size_t MaxSettingsFileBytes = 1 << 16;
 
 // The settings stay in force when the file cannot be written; the status line says so.
 void WriteSettings() {
   const std::string line =
-      FormatSettingsLine(State.WasteSummaryOn, State.ReferenceOn, State.PageWidth);
+      FormatSettingsLine(State.WasteSummaryOn, State.ReferenceOn, State.PageWidth, State.SawCut);
   const FileOutcome written = WriteLinesReplacing(SettingsFile, {line});
   if (!written) ShowProblemMessage(CannotWriteMessage(SettingsFile, written.reason));
 }
@@ -47,6 +48,7 @@ void LoadSettings() {
     State.WasteSummaryOn = false;
     State.ReferenceOn = false;
     State.PageWidth = DefaultPageWidth;
+    State.SawCut = 0;
     WriteSettings();
     return;
   }
@@ -58,6 +60,8 @@ void LoadSettings() {
   if (reading.fields_read >= 1) State.WasteSummaryOn = reading.WasteSummaryOn;
   if (reading.fields_read >= 2) State.ReferenceOn = reading.ReferenceOn;
   if (reading.fields_read >= 3) State.PageWidth = reading.PageWidth;
+  // A file of three fields was written without a saw cut, and a fourth that is not one is none.
+  if (reading.fields_read >= 3) State.SawCut = reading.SawCut;
 }
 
 void ShowSettings() {
@@ -65,6 +69,7 @@ void ShowSettings() {
   Window().SetChecked(Check2, State.WasteSummaryOn);
   Window().SetChecked(Check3, State.ReferenceOn);
   Window().SetText(Text7, NumberToSpacedText(State.PageWidth));
+  Window().SetText(txtSawCut, NumberToText(State.SawCut));
 }
 
 void StoreSettings() {
@@ -75,6 +80,15 @@ void StoreSettings() {
   State.PageWidth = (typed >= MinPageWidth && typed <= MaxPageWidth)
                         ? static_cast<std::int16_t>(RoundHalfEven(typed, 0))
                         : DefaultPageWidth;
+  // Unlike the width, a saw cut that is not a length in range keeps the one in force, and the
+  // field shows that one again; an emptied field says nothing new, anything else is an error.
+  const std::string typed_cut = Window().Text(txtSawCut);
+  if (const std::optional<float> saw_cut = ReadSawCut(typed_cut)) {
+    State.SawCut = *saw_cut;
+  } else {
+    Window().SetText(txtSawCut, NumberToText(State.SawCut));
+    if (!IsBlankText(typed_cut)) ShowProblemMessage(BadSawCutMessage);
+  }
   WriteSettings();
   Window().SetPanelVisible(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The three settings, kept in "tv3.cnf" in the working directory.
+// The settings, kept in "tv3.cnf" in the working directory: waste summary, reference note,
+// page width and saw cut.
 
 namespace tresvane {
 

@@ -75,12 +75,31 @@ SettingsReading ParseSettingsFile(std::string_view text) {
   if (!width) return reading;
   reading.PageWidth = *width;
   reading.fields_read = 3;
+
+  const std::optional<float> saw_cut = ReadSawCut(field(3));
+  if (!saw_cut) return reading;
+  reading.SawCut = *saw_cut;
+  reading.fields_read = 4;
   return reading;
 }
 
-std::string FormatSettingsLine(bool waste_summary_on, bool reference_on, std::int16_t page_width) {
+std::string FormatSettingsLine(bool waste_summary_on, bool reference_on, std::int16_t page_width,
+                               float saw_cut) {
   const auto flag = [](bool on) { return std::string(on ? TrueText : FalseText); };
-  return flag(waste_summary_on) + "," + flag(reference_on) + "," + NumberToFileText(page_width);
+  std::string line =
+      flag(waste_summary_on) + "," + flag(reference_on) + "," + NumberToFileText(page_width);
+  if (saw_cut != 0) line += "," + NumberToFileText(saw_cut);
+  return line;
+}
+
+std::optional<float> ReadSawCut(std::string_view text) {
+  text = Trimmed(text, " \t");
+  if (text.empty()) return std::nullopt;
+  const std::optional<double> value = ReadDecimal(text, DecimalMode::Strict);
+  if (!value) return std::nullopt;
+  const double rounded = RoundHalfEven(*value, 2);
+  if (!(rounded >= 0 && rounded <= MaxSawCut)) return std::nullopt;
+  return rounded == 0 ? 0.0f : ToFloat(rounded);  // no -0
 }
 
 }  // namespace tresvane

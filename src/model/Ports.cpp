@@ -36,6 +36,8 @@ const char* GroupName(Group g) {
       return "Text6";
     case Group::Text7:
       return "Text7";
+    case Group::txtSawCut:
+      return "txtSawCut";
     case Group::txtLong:
       return "txtLong";
     case Group::cmdHelpTip:

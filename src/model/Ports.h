@@ -13,20 +13,21 @@
 namespace tresvane {
 
 enum class Group : std::uint8_t {
-  txtSL,    // standard length, rows 1..6
-  txtSP,    // price, rows 1..6
-  txtMon,   // Method A bars to buy, rows 1..6
-  txtMat,   // Method B bars to buy, rows 1..6
-  txtL,     // cutting length, rows 1..40
-  txtN,     // quantity, rows 1..40
-  Text1,    // Method A money waste: 1 amount, 2 percent
-  Text2,    // Method A material waste: 1 amount, 2 percent
-  Text3,    // Method A cost
-  Text4,    // Method B money waste
-  Text5,    // Method B material waste
-  Text6,    // Method B cost
-  Text7,    // page width in the configuration panel
-  txtLong,  // the status line
+  txtSL,      // standard length, rows 1..6
+  txtSP,      // price, rows 1..6
+  txtMon,     // Method A bars to buy, rows 1..6
+  txtMat,     // Method B bars to buy, rows 1..6
+  txtL,       // cutting length, rows 1..40
+  txtN,       // quantity, rows 1..40
+  Text1,      // Method A money waste: 1 amount, 2 percent
+  Text2,      // Method A material waste: 1 amount, 2 percent
+  Text3,      // Method A cost
+  Text4,      // Method B money waste
+  Text5,      // Method B material waste
+  Text6,      // Method B cost
+  Text7,      // page width in the configuration panel
+  txtSawCut,  // saw cut in the configuration panel
+  txtLong,    // the status line
   cmdHelpTip,
   ProgressBar1,
   Option1,  // "Method - A"
@@ -59,6 +60,7 @@ inline Control Text5(int i) { return {Group::Text5, i}; }
 inline constexpr Control Text3{Group::Text3};
 inline constexpr Control Text6{Group::Text6};
 inline constexpr Control Text7{Group::Text7};
+inline constexpr Control txtSawCut{Group::txtSawCut};
 inline constexpr Control txtLong{Group::txtLong};
 inline constexpr Control cmdHelpTip{Group::cmdHelpTip};
 inline constexpr Control ProgressBar1{Group::ProgressBar1};

@@ -161,6 +161,7 @@ struct ProblemState {
   bool WasteSummaryOn = false;
   bool ReferenceOn = false;
   std::int16_t PageWidth = 0;
+  float SawCut = 0;  // width of the saw cut in the length unit, two decimals; 0 takes nothing
 
   // The problem and schedule of the last pass that wrote a complete "last.sol"; what draws,
   // exports or improves the schedule reads this, never the report.

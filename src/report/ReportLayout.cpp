@@ -232,6 +232,10 @@ void WriteReportFooter() {
   WriteLine(MethodLine());
   WriteLine(CostLine());
   WriteLine(PercentLine());
+  // A saw cut takes material from every bar: the report says with which width it was made.
+  if (State.SawCut != 0) {
+    WriteLine("Saw Cut        =>   " + FormatByPattern(DecimalValue(State.SawCut), "######0.00"));
+  }
   if (State.ReferenceOn) {
     WriteLine("");
     WriteLine("Reference      =>   " + State.ReferenceText);

@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/FewestPieceSums.h"
+#include "solver/WholeRanges.h"
+
 namespace tresvane::patterns {
 
 namespace {
@@ -37,43 +40,25 @@ bool CanHoldAPiece(const CountRanges& ranges) {
 
 bool IsWhole(double x) { return x >= 1 && x < kWholeLimit && x == std::floor(x); }
 
-// The ranges as integers; rows that cannot hold a piece get the range [0, 0] (and the length 0
-// unless it is whole), and no upper bound exceeds what fits into the bar.
-struct WholeRanges {
-  int rows = 0;
-  std::int64_t length = 0;
-  std::array<std::int64_t, MaxCuttingLengths> cut{};
-  std::array<std::int64_t, MaxCuttingLengths> lower{};
-  std::array<std::int64_t, MaxCuttingLengths> upper{};
-};
+// The saw cut a search works with: none unless it is positive.
+double SawCut(const CountRanges& ranges) {
+  return ranges.saw_cut > 0 ? static_cast<double>(ranges.saw_cut) : 0.0;
+}
 
 WholeRanges ToWhole(const CountRanges& ranges) {
   WholeRanges whole;
   whole.rows = std::clamp(ranges.rows, 0, MaxCuttingLengths);
   whole.length = static_cast<std::int64_t>(ranges.length);
+  whole.saw = static_cast<std::int64_t>(SawCut(ranges));
   for (int i = 0; i < whole.rows; ++i) {
     // A length that cannot count only needs to be told apart from another for the kept sums.
     if (IsWhole(ranges.cut[i])) whole.cut[i] = static_cast<std::int64_t>(ranges.cut[i]);
     if (ranges.upper[i] <= 0) continue;
     whole.lower[i] = ranges.lower[i];
-    whole.upper[i] = std::min<std::int64_t>(ranges.upper[i], whole.length / whole.cut[i]);
+    whole.upper[i] =
+        std::min<std::int64_t>(ranges.upper[i], FitInRoom(whole, i, whole.length + whole.saw));
   }
   return whole;
-}
-
-// The most pieces of a row that fit into `rest`, at most its upper bound.
-std::int64_t MostThatFit(const WholeRanges& r, int k, std::int64_t rest) {
-  return r.cut[k] == 0 ? 0 : std::min(r.upper[k], rest / r.cut[k]);
-}
-
-KeptVector Kept(std::int64_t remainder, const std::array<std::int64_t, MaxCuttingLengths>& counts) {
-  KeptVector kept;
-  kept.found = true;
-  kept.remainder = static_cast<float>(remainder);
-  for (int i = 0; i < MaxCuttingLengths; ++i) {
-    kept.counts[i] = static_cast<std::int32_t>(counts[i]);
-  }
-  return kept;
 }
 
 class DepthFirst {
@@ -88,10 +73,15 @@ class DepthFirst {
     best_ = r_.length;
     // Every remainder leaves the bar's length modulo the common divisor: nothing goes below.
     least_possible_ = divisor_[0] > 0 ? r_.length % divisor_[0] : r_.length;
+    if (r_.saw > 0) {
+      SortRowsByYield();
+      least_possible_ =
+          LeastCongruent(r_.length - MostAdded(0, r_.length + r_.saw), r_.length, divisor_[0]);
+    }
   }
 
   std::optional<KeptVector> Run() {
-    Visit(0, r_.length);
+    Visit(0, r_.length, r_.length + r_.saw);
     if (gave_up_) return std::nullopt;
     if (best_ == r_.length) return KeptVector{false, static_cast<float>(r_.length), {}};
     return Kept(best_, best_counts_);
@@ -100,24 +90,79 @@ class DepthFirst {
  private:
   bool Done() const { return gave_up_ || best_ <= least_possible_; }
 
-  void Visit(int k, std::int64_t rest) {
+  // With a saw cut a piece of length l takes l + saw of the room: the longer the piece, the more
+  // of its room is piece. by_yield_[k] holds rows k.. longest first; falls_[k] tells whether no
+  // later row yields more than row k, so that a smaller count of row k never leaves less.
+  void SortRowsByYield() {
+    for (int k = 0; k < r_.rows; ++k) {
+      auto& order = by_yield_[static_cast<std::size_t>(k)];
+      order.clear();
+      for (int j = k; j < r_.rows; ++j) {
+        if (r_.upper[j] > 0) order.push_back(j);
+      }
+      std::stable_sort(order.begin(), order.end(),
+                       [this](int a, int b) { return r_.cut[a] > r_.cut[b]; });
+      falls_[k] = true;
+      for (int j = k + 1; j < r_.rows; ++j) {
+        if (r_.upper[j] > 0 && r_.cut[j] > r_.cut[k]) falls_[k] = false;
+      }
+    }
+  }
+
+  // The most that rows k.. can add to the pieces: without a saw cut all they can hold; with one,
+  // what the fractional fill of `room` gives (rows by yield, each as many as fit, the next in
+  // part), which no vector of theirs exceeds.
+  std::int64_t MostAdded(int k, std::int64_t room) const {
+    if (r_.saw == 0 || k >= r_.rows) return filled_[k];
+    std::int64_t added = 0;
+    for (const int j : by_yield_[static_cast<std::size_t>(k)]) {
+      const std::int64_t taken = r_.cut[j] + r_.saw;
+      const std::int64_t take = std::min(r_.upper[j], room / taken);
+      added += take * r_.cut[j];
+      room -= take * taken;
+      if (take < r_.upper[j]) {
+        added += room * r_.cut[j] / taken;
+        break;
+      }
+    }
+    return std::min(added, filled_[k]);
+  }
+
+  // The least remainder from `low` up that leaves `length` modulo `divisor` (0: none is added).
+  static std::int64_t LeastCongruent(std::int64_t low, std::int64_t length, std::int64_t divisor) {
+    if (divisor == 0) return length;
+    return low + ((length - low) % divisor + divisor) % divisor;
+  }
+
+  // `rest` is what of the bar is not yet in pieces, `room` what the later pieces and their cuts
+  // may take (see FitInRoom); without a saw cut the two are the same.
+  void Visit(int k, std::int64_t rest, std::int64_t room) {
     if (k >= MaxCuttingLengths) return;  // never: rows are at most the table's
-    for (std::int64_t c = MostThatFit(r_, k, rest); c >= r_.lower[k]; --c) {
+    for (std::int64_t c = MostThatFitWithCuts(r_, k, room); c >= r_.lower[k]; --c) {
       if (++visits_ > budget_) {
         gave_up_ = true;
         return;
       }
       const std::int64_t left = rest - c * r_.cut[k];
-      // Even the fullest rest of the vector leaves no less: nor does any smaller count.
-      if (left - filled_[k + 1] >= best_) break;
+      const std::int64_t left_room = room - c * (r_.cut[k] + r_.saw);
+      // Even the fullest rest of the vector leaves no less: nor does any smaller count, unless
+      // a later row yields more of its room than this one.
+      const std::int64_t least = left - MostAdded(k + 1, left_room);
+      if (least >= best_) {
+        if (falls_[k]) break;
+        continue;
+      }
       const std::int64_t divisor = divisor_[k + 1];
-      if ((divisor > 0 ? left % divisor : left) >= best_) continue;
+      if (r_.saw > 0 ? LeastCongruent(least, left, divisor) >= best_
+                     : (divisor > 0 ? left % divisor : left) >= best_) {
+        continue;
+      }
       counts_[k] = c;
       if (k + 1 == r_.rows) {
         best_ = left;
         best_counts_ = counts_;
       } else {
-        Visit(k + 1, left);
+        Visit(k + 1, left, left_room);
       }
       if (Done()) return;
     }
@@ -129,6 +174,8 @@ class DepthFirst {
   bool gave_up_ = false;
   std::array<std::int64_t, MaxCuttingLengths + 1> filled_{};
   std::array<std::int64_t, MaxCuttingLengths + 1> divisor_{};
+  std::array<std::vector<int>, MaxCuttingLengths> by_yield_;
+  std::array<bool, MaxCuttingLengths> falls_ = {true, true, true, true};
   std::int64_t best_ = 0;
   std::int64_t least_possible_ = 0;
   std::array<std::int64_t, MaxCuttingLengths> counts_{};
@@ -140,18 +187,7 @@ class DepthFirst {
 // rows and their quantities, and sets built for the longest bar serve every shorter one.
 class SumSets {
  public:
-  // Whether the kept sets hold, up to the bar of `r`, exactly the sums of its ranges: then the
-  // rows are the same and every range cut to what fits into that bar is the same.
-  bool Serve(const WholeRanges& r) const {
-    if (!built_ || r.rows != for_.rows || r.length > for_.length) return false;
-    for (int k = 0; k < r.rows; ++k) {
-      if (r.lower[k] != for_.lower[k]) return false;
-      if (r.upper[k] == 0 && for_.upper[k] == 0) continue;
-      if (r.cut[k] != for_.cut[k]) return false;
-      if (std::min(for_.upper[k], r.length / r.cut[k]) != r.upper[k]) return false;
-    }
-    return true;
-  }
+  bool Serve(const WholeRanges& r) const { return built_ && ServeSameSums(for_, r); }
 
   void Build(const WholeRanges& r) {
     for_ = r;
@@ -276,14 +312,21 @@ double Subtract(double rest, std::int32_t count, float cut) {
   return rest - static_cast<double>(count) * static_cast<double>(cut);
 }
 
+// What the later pieces and their cuts may take after `count` more pieces (see FitInRoom).
+double TakeRoom(double room, std::int32_t count, float cut, double saw) {
+  return room - static_cast<double>(count) * (static_cast<double>(cut) + saw);
+}
+
 class Literal {
  public:
-  explicit Literal(const CountRanges& r) : r_(r), rows_(std::clamp(r.rows, 0, MaxCuttingLengths)) {
+  explicit Literal(const CountRanges& r)
+      : r_(r), rows_(std::clamp(r.rows, 0, MaxCuttingLengths)), saw_(SawCut(r)) {
     best_ = r_.length;
   }
 
   KeptVector Run() {
-    Visit(0, static_cast<double>(r_.length));
+    // Without a saw cut the room is the remainder, computed alike.
+    Visit(0, static_cast<double>(r_.length), static_cast<double>(r_.length) + saw_);
     if (!found_) return NothingKept(r_);
     return KeptVector{true, best_, best_counts_};
   }
@@ -296,15 +339,15 @@ class Literal {
     return static_cast<float>(rest);
   }
 
-  // The largest count of row k in its range that leaves `rest` not negative, or lower - 1. The
-  // remainder falls as the count grows, so this is a boundary found by halving.
-  std::int32_t MostThatFit(int k, double rest) const {
+  // The largest count of row k in its range that leaves `room` not negative, or lower - 1. The
+  // room falls as the count grows, so this is a boundary found by halving.
+  std::int32_t MostThatFit(int k, double room) const {
     std::int32_t low = r_.lower[k];
     std::int32_t high = r_.upper[k];
-    if (Subtract(rest, low, r_.cut[k]) < 0) return low - 1;
+    if (TakeRoom(room, low, r_.cut[k], saw_) < 0) return low - 1;
     while (low < high) {
       const auto mid = static_cast<std::int32_t>(low + (std::int64_t{high} - low + 1) / 2);
-      if (Subtract(rest, mid, r_.cut[k]) >= 0) {
+      if (TakeRoom(room, mid, r_.cut[k], saw_) >= 0) {
         low = mid;
       } else {
         high = mid - 1;
@@ -315,8 +358,8 @@ class Literal {
 
   // Every value here is a multiple of the smallest float step, so a negative double stays
   // negative as a float: the test on the double decides as the float test would.
-  void Visit(int k, double rest) {
-    for (std::int32_t c = MostThatFit(k, rest); c >= r_.lower[k]; --c) {
+  void Visit(int k, double rest, double room) {
+    for (std::int32_t c = MostThatFit(k, room); c >= r_.lower[k]; --c) {
       const double left = Subtract(rest, c, r_.cut[k]);
       if (Least(k + 1, left) >= best_) break;
       counts_[k] = c;
@@ -327,13 +370,14 @@ class Literal {
         found_ = true;
         break;
       }
-      Visit(k + 1, left);
+      Visit(k + 1, left, TakeRoom(room, c, r_.cut[k], saw_));
       if (found_ && best_ <= 0) return;
     }
   }
 
   const CountRanges& r_;
   const int rows_;
+  const double saw_;
   float best_ = 0;
   bool found_ = false;
   std::array<std::int32_t, MaxCuttingLengths> counts_{};
@@ -345,25 +389,40 @@ class Literal {
 // would cost: no bar costs much more than the sums, and the many easy bars cost far less.
 constexpr std::int64_t kShortSearch = 20000;
 
+// With a saw cut the sums take a count, not a bit, per hundredth (about a nanosecond each per
+// shift, where a word of 64 bits costs about as much), and a visit costs more for its bound: four
+// times as many visits.
 std::int64_t DepthFirstBudget(const WholeRanges& r) {
   std::int64_t shifts = 0;
   for (int k = 0; k < r.rows; ++k) shifts += std::bit_width(static_cast<std::uint64_t>(r.upper[k]));
-  return kShortSearch + (r.length / 64 + 1) * shifts / 12;
+  const std::int64_t words = r.saw > 0 ? r.length / 16 + 1 : r.length / 64 + 1;
+  return kShortSearch + words * shifts / 12;
+}
+
+// Whether the sums kept from the last search answer this one.
+bool SumsServe(const WholeRanges& r) {
+  return r.saw > 0 ? LastFewestPieceSums().Serve(r) : LastSumSets().Serve(r);
 }
 
 }  // namespace
 
 CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLengths>& cut,
-                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows) {
+                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows,
+                            float saw_cut) {
   CountRanges ranges;
   ranges.length = length;
   ranges.rows = std::clamp(rows, 0, MaxCuttingLengths);
+  ranges.saw_cut = saw_cut > 0 ? saw_cut : 0;
+  const double saw = SawCut(ranges);
   for (int i = 0; i < MaxCuttingLengths; ++i) {
     std::int32_t fit = 0;
     if (i < ranges.rows) {
       ranges.cut[i] = cut[i];
-      if (cut[i] > 0 && std::isfinite(cut[i]) && std::isfinite(length)) {
-        const double pieces = std::floor(static_cast<double>(length) / cut[i]);
+      if (cut[i] > 0 && std::isfinite(cut[i]) && std::isfinite(length) && std::isfinite(saw)) {
+        // c pieces and the c - 1 cuts between them fit when c * (l + saw) <= length + saw.
+        const double pieces = saw > 0 ? std::floor((static_cast<double>(length) + saw) /
+                                                   (static_cast<double>(cut[i]) + saw))
+                                      : std::floor(static_cast<double>(length) / cut[i]);
         fit = pieces < 0 ? -1
               : pieces > std::numeric_limits<std::int32_t>::max()
                   ? std::numeric_limits<std::int32_t>::max()
@@ -383,6 +442,7 @@ CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLeng
 
 bool IsWholeHundredths(const CountRanges& ranges) {
   if (!IsWhole(ranges.length)) return false;
+  if (ranges.saw_cut != 0 && !IsWhole(ranges.saw_cut)) return false;
   for (int i = 0; i < std::clamp(ranges.rows, 0, MaxCuttingLengths); ++i) {
     if (ranges.upper[i] > 0 && !IsWhole(ranges.cut[i])) return false;
   }
@@ -396,13 +456,73 @@ std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64
   return DepthFirst(whole, visit_budget).Run();
 }
 
-KeptVector SearchReachableSums(const CountRanges& ranges) {
-  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
-  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
-  const WholeRanges r = ToWhole(ranges);
+namespace {
+
+KeptVector ReachableSums(const WholeRanges& r) {
+  if (r.saw > 0) {
+    FewestPieceSums& sums = LastFewestPieceSums();
+    if (!sums.Serve(r)) sums.Build(r);
+    return sums.Search(r);
+  }
   SumSets& sets = LastSumSets();
   if (!sets.Serve(r)) sets.Build(r);
   return sets.Search(r);
+}
+
+// Neighbouring rows of one length that both take part, as one row of both their counts. With a
+// saw cut the fill bound cannot tell such rows apart, and the depth-first search would try every
+// split of their pieces; one row tries each total once. The first vector in enumeration order
+// gives the earlier row as many of the total as it can hold, and so does Split.
+class MergedRows {
+ public:
+  explicit MergedRows(const WholeRanges& r) : original_(r) {
+    merged_ = r;
+    merged_.rows = 0;
+    for (int i = 0; i < r.rows; ++i) {
+      const int last = merged_.rows - 1;
+      if (last >= 0 && r.upper[i] > 0 && merged_.upper[last] > 0 && r.cut[i] == merged_.cut[last]) {
+        merged_.lower[last] += r.lower[i];
+        merged_.upper[last] =
+            std::min(merged_.upper[last] + r.upper[i], FitInRoom(r, i, r.length + r.saw));
+      } else {
+        merged_.cut[merged_.rows] = r.cut[i];
+        merged_.lower[merged_.rows] = r.lower[i];
+        merged_.upper[merged_.rows] = r.upper[i];
+        ++merged_.rows;
+      }
+      into_[i] = merged_.rows - 1;
+    }
+    for (int k = merged_.rows; k < MaxCuttingLengths; ++k) {
+      merged_.cut[k] = merged_.lower[k] = merged_.upper[k] = 0;
+    }
+  }
+
+  const WholeRanges& Ranges() const { return merged_; }
+
+  // The counts of the original rows: each merged total shared out in row order.
+  KeptVector Split(KeptVector kept) const {
+    std::array<std::int64_t, MaxCuttingLengths> left{};
+    for (int k = 0; k < merged_.rows; ++k) left[k] = kept.counts[k];
+    for (int i = 0; i < original_.rows; ++i) {
+      const std::int64_t share = std::min(original_.upper[i], left[into_[i]]);
+      kept.counts[i] = static_cast<std::int32_t>(share);
+      left[into_[i]] -= share;
+    }
+    return kept;
+  }
+
+ private:
+  const WholeRanges& original_;
+  WholeRanges merged_;
+  std::array<int, MaxCuttingLengths> into_{};
+};
+
+}  // namespace
+
+KeptVector SearchReachableSums(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  return ReachableSums(ToWhole(ranges));
 }
 
 KeptVector SearchLiteral(const CountRanges& ranges) {
@@ -412,9 +532,9 @@ KeptVector SearchLiteral(const CountRanges& ranges) {
 
 namespace {
 
-// The same bar against the same count ranges always keeps the same vector. A solve meets the
-// same ranges again in later steps, and the Advanced search solves one problem in up to 720
-// orders, so the vectors kept are remembered (up to a bound, then forgotten all at once).
+// The same bar against the same count ranges and saw cut always keeps the same vector. A solve
+// meets the same ranges again in later steps, and the Advanced search solves one problem in up to
+// 720 orders, so the vectors kept are remembered (up to a bound, then forgotten all at once).
 class KeptVectorMemo {
  public:
   const KeptVector* Find(const CountRanges& ranges) const {
@@ -431,6 +551,7 @@ class KeptVectorMemo {
   struct Hash {
     std::size_t operator()(const CountRanges& r) const {
       std::size_t h = std::hash<float>{}(r.length) ^ static_cast<std::size_t>(r.rows);
+      h = h * 1000003 ^ std::hash<float>{}(r.saw_cut);
       for (int i = 0; i < MaxCuttingLengths; ++i) {
         h = h * 1000003 ^ std::hash<float>{}(r.cut[i]);
         h = h * 1000003 ^ static_cast<std::size_t>(r.lower[i]);
@@ -443,14 +564,22 @@ class KeptVectorMemo {
   std::unordered_map<CountRanges, KeptVector, Hash> kept_;
 };
 
+KeptVector SearchWholeRanges(const WholeRanges& r) {
+  // With sets already built, reading them costs little more than a short search.
+  const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);
+  if (auto kept = DepthFirst(r, budget).Run()) return *kept;
+  return ReachableSums(r);
+}
+
 KeptVector SearchUnremembered(const CountRanges& ranges) {
   if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
-  const WholeRanges r = ToWhole(ranges);
-  // With sets already built, reading them costs little more than a short search.
-  const std::int64_t budget = LastSumSets().Serve(r) ? kShortSearch : DepthFirstBudget(r);
-  if (auto kept = DepthFirst(r, budget).Run()) return *kept;
-  return SearchReachableSums(ranges);
+  const WholeRanges whole = ToWhole(ranges);
+  if (whole.saw > 0) {
+    const MergedRows merged(whole);
+    return merged.Split(SearchWholeRanges(merged.Ranges()));
+  }
+  return SearchWholeRanges(whole);
 }
 
 // One per thread, as the sum sets: see the threading rule in the header.

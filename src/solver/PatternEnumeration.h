@@ -2,8 +2,11 @@
 
 // The search behind FindBestPattern: which count vector one bar keeps. The plain enumeration runs
 // row 1 outermost, every count from its upper bound down to its lower bound, and keeps the first
-// vector whose remainder is not negative and strictly smaller than the best so far (which starts
-// at the bar's length). Every search here keeps exactly that vector; they differ only in how much
+// vector that fits the bar and whose remainder is strictly smaller than the best so far (which
+// starts at the bar's length). With a saw cut of width k, n pieces of total length s fit a bar
+// of length L when s + (n - 1) * k <= L (the last piece may end at the bar's end), and the
+// remainder is L - s: the cuts are waste too. Without a cut a vector fits when its remainder is
+// not negative. Every search here keeps exactly that vector; they differ only in how much
 // of the enumeration they can skip, so none of them grows with the product of the count ranges
 // where it matters.
 //
@@ -24,11 +27,12 @@ struct CountRanges {
   std::array<float, MaxCuttingLengths> cut{};  // piece lengths of the rows taking part
   std::array<std::int32_t, MaxCuttingLengths> lower{};
   std::array<std::int32_t, MaxCuttingLengths> upper{};
+  float saw_cut = 0;  // width of one cut; 0 takes no material
   friend bool operator==(const CountRanges&, const CountRanges&) = default;
 };
 
-// The vector kept, or found == false when no vector with a piece leaves a remainder in
-// [0, length): then the counts are 0 and the remainder is the bar's length.
+// The vector kept, or found == false when no vector with a piece fits with a remainder below the
+// bar's length: then the counts are 0 and the remainder is the bar's length.
 struct KeptVector {
   bool found = false;
   float remainder = 0;
@@ -37,14 +41,18 @@ struct KeptVector {
 };
 
 // The ranges of a bar against the remaining quantities. A row's upper bound is how many of its
-// pieces fit into the bar, at most its quantity; a row whose length is not positive holds none.
-// The first row with a positive quantity has the lower bound 1, so every vector holds a piece of
-// the longest length still needed. Rows from `rows` on take part with the count 0 only.
+// pieces fit into the bar with their cuts (the largest c with c * l + (c - 1) * saw_cut <= length),
+// at most its quantity; a row whose length is not positive holds none. The first row with a
+// positive quantity has the lower bound 1, so every vector holds a piece of the longest length
+// still needed. Rows from `rows` on take part with the count 0 only. A saw cut that is not
+// positive is none.
 CountRanges MakeCountRanges(float length, const std::array<float, MaxCuttingLengths>& cut,
-                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows);
+                            const std::array<std::int32_t, MaxCuttingLengths>& quantity, int rows,
+                            float saw_cut = 0);
 
-// True when the bar and every piece that can go into it are whole numbers from 1 to 2^24 - 1:
-// then every remainder is an exact integer and the integer searches below apply.
+// True when the bar and every piece that can go into it are whole numbers from 1 to 2^24 - 1,
+// and the saw cut is 0 or such a number: then every remainder is an exact integer and the
+// integer searches below apply.
 bool IsWholeHundredths(const CountRanges& ranges);
 
 // Depth first in enumeration order, skipping what cannot be kept: counts that the rest of the
@@ -57,9 +65,13 @@ std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64
 // Exact in time proportional to the bar's length: the sums that rows k..last can reach are
 // built as bit sets (bounded counts by binary splitting), the largest reachable sum gives the
 // least remainder, and the counts are then taken row by row, each as large as still completes
-// that sum, which is the first such vector in enumeration order. The sets of the last call are
-// read again when they hold the same sums (the six bars of a step share the cutting rows).
-// Values that are not whole hundredths go to SearchLiteral.
+// that sum, which is the first such vector in enumeration order. With a saw cut a sum fits or
+// not by the number of its pieces, so the sets hold instead the fewest pieces that reach each
+// sum (a 32-bit count per hundredth of the bar and row, where the bit sets need one bit): the
+// largest sum whose fewest pieces fit gives the least remainder, and each count is taken as
+// large as a rest of few enough pieces still completes it. The sets of the last call are read
+// again when they hold the same sums (the six bars of a step share the cutting rows). Values
+// that are not whole hundredths go to SearchLiteral.
 KeptVector SearchReachableSums(const CountRanges& ranges);
 
 // The enumeration in its own arithmetic (the remainder subtracted from left to right in double

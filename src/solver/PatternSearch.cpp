@@ -90,8 +90,8 @@ void FindBestPattern(float& length, float& price,
     cut[static_cast<std::size_t>(i - 1)] = cutting(i).Length;
     quantity[static_cast<std::size_t>(i - 1)] = cutting(i).Quantity;
   }
-  const patterns::KeptVector kept =
-      patterns::SearchBestVector(patterns::MakeCountRanges(length, cut, quantity, rows));
+  const patterns::KeptVector kept = patterns::SearchBestVector(
+      patterns::MakeCountRanges(length, cut, quantity, rows, Hundredths(State.SawCut)));
 
   BestPattern& pattern = State.BestPatterns(row);
   for (int i = 1; i <= MaxCuttingLengths; ++i) {

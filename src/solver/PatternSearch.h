@@ -12,6 +12,8 @@
 namespace tresvane {
 
 // Best pattern of one slot: the least offcut, ties to more pieces of the longest cutting length.
+// With a saw cut (State.SawCut) the pieces and the cuts between them must fit the bar, and the
+// offcut is what of the bar is not in pieces, the cuts included.
 // Writes BestPatterns(row), WasteRanking(row) and, under Method A, CostRanking(row); leaves length,
 // price and the cutting lengths of rows 1..CuttingCount normalised to hundredths.
 void FindBestPattern(float& length, float& price,

@@ -18,6 +18,8 @@ Problem CurrentProblem() {
     const CuttingLength& row = State.CuttingLengths(i);
     problem.cuts.push_back({row.SortedLength, row.SortedQuantity});
   }
+  // The setting cannot change during a Find: it is the one the patterns were searched with.
+  problem.saw_cut = State.SawCut;
   return problem;
 }
 

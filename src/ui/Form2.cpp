@@ -254,6 +254,13 @@ void Form2::BuildPanel() {
   text7->SetTypedLimit(4);
   text7->setAlignment(Qt::AlignCenter);
   text7->setFont(SmallFont(true));
+  // The saw cut, under the page width and in the same faces.
+  MakeLabel(frame1_, "Label28", "Saw cut", TwipsRect(240, 2500, 1155, 255), panel_font);
+  EntryField* saw_cut =
+      AddField(frame1_, txtSawCut, TwipsRect(1440, 2440, 555, 360), FieldKind::Entry);
+  saw_cut->SetTypedLimit(6);
+  saw_cut->setAlignment(Qt::AlignCenter);
+  saw_cut->setFont(SmallFont(true));
   MakeCommand(frame1_, "Command1", "&Ok", TwipsRect(240, 2880, 1755, 495), Arial(12, true));
   frame1_->hide();
 }
@@ -272,7 +279,7 @@ void Form2::SetTabOrder() {
     order.push_back(Button(name));
   }
   order.insert(order.end(), {cmdHelpTip_, option1_, option2_, check1_, Button("cmdConfig"), check2_,
-                             Field(Text7), Button("Command1"), check3_});
+                             Field(Text7), Field(txtSawCut), Button("Command1"), check3_});
   for (std::size_t n = 1; n < order.size(); ++n) setTabOrder(order[n - 1], order[n]);
   KeepOneTabStopForMethods();
 }

@@ -77,6 +77,25 @@ TEST(BatchTest, ReferenceIsPrintedWhenTheSettingsAskForIt) {
             std::string::npos);
 }
 
+// --saw-cut overrides the setting for one run: the report is made with it, tv3.cnf keeps its own.
+TEST(BatchTest, SawCutOverridesTheSettingForOneRun) {
+  TempWorkDir dir;
+  WriteFile("tv3.cnf", "#FALSE#,#FALSE#,66,.05\r\n");
+  WriteFile("job.pro", "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n");
+  ASSERT_EQ(Batch({"job.pro"}).status, BatchReportWritten);
+  EXPECT_NE(ReadFile("last.sol").find("\r\nSaw Cut        =>   0.05\r\n"), std::string::npos);
+
+  const BatchRun cut = Batch({"job.pro", "--saw-cut", "0.3"});
+  EXPECT_EQ(cut.status, BatchReportWritten);
+  EXPECT_NE(cut.out.find("  6: 15"), std::string::npos);
+  EXPECT_NE(ReadFile("last.sol").find("\r\nSaw Cut        =>   0.30\r\n"), std::string::npos);
+
+  const BatchRun none = Batch({"job.pro", "--saw-cut", "0"});
+  EXPECT_NE(none.out.find("  6: 11"), std::string::npos);
+  EXPECT_EQ(ReadFile("last.sol").find("Saw Cut"), std::string::npos);
+  EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,.05\r\n");
+}
+
 TEST(BatchTest, RejectedEntriesExitWithOne) {
   TempWorkDir dir;
   WriteFile("job.pro", "6,20\r\n , \r\n5,0.5\r\n");
@@ -98,6 +117,10 @@ TEST(BatchTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
       {"unknown option", {"job.pro", "--fast"}},
       {"bad method", {"job.pro", "--method", "C"}},
       {"missing reference text", {"job.pro", "--reference"}},
+      {"missing saw cut", {"job.pro", "--saw-cut"}},
+      {"saw cut too wide", {"job.pro", "--saw-cut", "1000"}},
+      {"negative saw cut", {"job.pro", "--saw-cut", "-0.1"}},
+      {"saw cut that is no number", {"job.pro", "--saw-cut", "thin"}},
       {"file that does not exist", {"missing.pro"}},
   };
   for (const Case& c : cases) {
@@ -112,7 +135,8 @@ TEST(BatchTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
 TEST(BatchTest, HelpExplainsTheOptions) {
   const BatchRun run = Batch({"--help"});
   EXPECT_EQ(run.status, BatchReportWritten);
-  for (const char* word : {"--method", "--advanced", "--reference", "last.sol", "tv3.cnf"}) {
+  for (const char* word :
+       {"--method", "--advanced", "--reference", "--saw-cut", "last.sol", "tv3.cnf"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

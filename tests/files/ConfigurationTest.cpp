@@ -9,6 +9,7 @@
 #include "FilesFixture.h"
 #include "files/Configuration.h"
 #include "files/SettingsFileFormat.h"
+#include "model/Conversions.h"
 #include "model/State.h"
 
 namespace tresvane::testing {
@@ -147,7 +148,114 @@ TEST_F(ConfigurationTest, SettingsSurviveTheNextStart) {
   EXPECT_EQ(window.Text(Text7), " 100");
   EXPECT_EQ(window.events,
             (std::vector<std::string>{"SetPanelVisible on", "SetChecked Check2 on",
-                                      "SetChecked Check3 off", "SetText Text7 ' 100'"}));
+                                      "SetChecked Check3 off", "SetText Text7 ' 100'",
+                                      "SetText txtSawCut '0'"}));
+}
+
+// The saw cut is a fourth field only when it is not 0: a file without one stays what it was.
+TEST_F(ConfigurationTest, SawCutIsKeptAsAFourthFieldWhenItIsNotZero) {
+  struct Case {
+    const char* typed;
+    float stored;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"0.3", 0.3f, CrLf({"#FALSE#,#FALSE#,66,.3"})},
+      {"0", 0, CrLf({"#FALSE#,#FALSE#,66"})},
+      {"12.5", 12.5f, CrLf({"#FALSE#,#FALSE#,66,12.5"})},
+      {"999.99", 999.99f, CrLf({"#FALSE#,#FALSE#,66,999.99"})},
+      {"0.125", 0.12f, CrLf({"#FALSE#,#FALSE#,66,.12"})},
+      {"0.135", 0.14f, CrLf({"#FALSE#,#FALSE#,66,.14"})},
+      {" 3 ", 3, CrLf({"#FALSE#,#FALSE#,66,3"})},
+      {"0.001", 0, CrLf({"#FALSE#,#FALSE#,66"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window = FakeWindow{};
+    State.SawCut = 7;
+    ShowSettings();
+    window.Type(txtSawCut, c.typed);
+    StoreSettings();
+    EXPECT_EQ(State.SawCut, c.stored);
+    EXPECT_EQ(ReadFile("tv3.cnf"), c.file);
+    EXPECT_TRUE(window.status_history.empty());
+
+    // The next start reads it back, and Configure shows it as a length.
+    State = ProblemState{};
+    window = FakeWindow{};
+    LoadSettings();
+    EXPECT_EQ(State.SawCut, c.stored);
+    ShowSettings();
+    EXPECT_EQ(window.Text(txtSawCut), NumberToText(c.stored));
+  }
+}
+
+// Anything but a length from 0 to 999.99 keeps the saw cut in force, the field shows it again
+// and the status line says why; the other settings are stored all the same.
+TEST_F(ConfigurationTest, OkKeepsTheSawCutWhenTheTypedOneIsNoLength) {
+  const char* const typed[] = {"-0.5", "1000", "999.996", "abc", "0,3", "1e9", ".3x", "nan"};
+  for (const char* text : typed) {
+    SCOPED_TRACE(text);
+    window = FakeWindow{};
+    State.SawCut = 0.3f;
+    ShowSettings();
+    window.Type(Text7, "100");
+    window.Type(txtSawCut, text);
+    StoreSettings();
+    EXPECT_EQ(State.SawCut, 0.3f);
+    EXPECT_EQ(State.PageWidth, 100);
+    EXPECT_EQ(window.Text(txtSawCut), "0.3");
+    EXPECT_EQ(window.status_history,
+              std::vector<std::string>{" Saw cut must be a length from 0 to 999.99 !."});
+    EXPECT_EQ(window.Get(txtLong).text_colour, Red);
+    EXPECT_EQ(ReadFile("tv3.cnf"), CrLf({"#FALSE#,#FALSE#,100,.3"}));
+    EXPECT_FALSE(window.panel_visible);
+  }
+  // An emptied field gives nothing new: the cut stays, without a word.
+  window = FakeWindow{};
+  window.Type(txtSawCut, "  ");
+  StoreSettings();
+  EXPECT_EQ(State.SawCut, 0.3f);
+  EXPECT_EQ(window.Text(txtSawCut), "0.3");
+  EXPECT_TRUE(window.status_history.empty());
+}
+
+// A file of three fields, as every file was before the saw cut, or a fourth field that is no
+// saw cut, reads as none; the file is not rewritten.
+TEST_F(ConfigurationTest, LoadReadsTheSawCutOrNone) {
+  struct Case {
+    const char* name;
+    std::string content;
+    float saw_cut;
+  };
+  const Case cases[] = {
+      {"three fields", CrLf({"#TRUE#,#FALSE#,100"}), 0},
+      {"a saw cut", CrLf({"#TRUE#,#FALSE#,100,.3"}), 0.3f},
+      {"a saw cut on a line of its own", CrLf({"#TRUE#,#FALSE#,100", "2.5"}), 2.5f},
+      {"a saw cut rounded halves to even", CrLf({"#TRUE#,#FALSE#,100,0.125"}), 0.12f},
+      {"the largest saw cut", CrLf({"#TRUE#,#FALSE#,100,999.99"}), 999.99f},
+      {"a saw cut too wide", CrLf({"#TRUE#,#FALSE#,100,1000"}), 0},
+      {"a negative saw cut", CrLf({"#TRUE#,#FALSE#,100,-1"}), 0},
+      {"a fourth field that is no number", CrLf({"#TRUE#,#FALSE#,100,wide"}), 0},
+      {"an empty fourth field", CrLf({"#TRUE#,#FALSE#,100,"}), 0},
+      {"more fields after it", CrLf({"#TRUE#,#FALSE#,100,.5,x"}), 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = FakeWindow{};
+    State.SawCut = 9;
+    WriteFile("tv3.cnf", c.content);
+    LoadSettings();
+    EXPECT_EQ(Current(), (Settings{true, false, 100}));
+    EXPECT_EQ(State.SawCut, c.saw_cut);
+    EXPECT_EQ(ReadFile("tv3.cnf"), c.content);
+    EXPECT_TRUE(window.status_history.empty());
+  }
+  // A file cut short before the width leaves the saw cut as it was, like the width.
+  State.SawCut = 9;
+  WriteFile("tv3.cnf", CrLf({"#TRUE#,#FALSE#"}));
+  LoadSettings();
+  EXPECT_EQ(State.SawCut, 9);
 }
 
 TEST_F(ConfigurationTest, OkThatCannotWriteKeepsTheSettingsAndSaysSo) {
@@ -173,6 +281,9 @@ TEST(SettingsFileFormat, WritesOneLineOfThreeFields) {
   EXPECT_EQ(FormatSettingsLine(true, false, 100), "#TRUE#,#FALSE#,100");
   EXPECT_EQ(FormatSettingsLine(false, true, 200), "#FALSE#,#TRUE#,200");
   EXPECT_EQ(ParseSettingsFile("#TRUE#,#TRUE#,-5"), (SettingsReading{3, true, true, -5}));
+  EXPECT_EQ(FormatSettingsLine(false, false, 66, 0), "#FALSE#,#FALSE#,66");
+  EXPECT_EQ(FormatSettingsLine(true, false, 66, 0.3f), "#TRUE#,#FALSE#,66,.3");
+  EXPECT_EQ(ParseSettingsFile("#TRUE#,#FALSE#,66,.3"), (SettingsReading{4, true, false, 66, 0.3f}));
 }
 
 }  // namespace

@@ -408,6 +408,38 @@ const QuotedText Quotes[] = {
        ReadLines("tv3.cnf", lines);
        return lines.empty() ? "" : lines.front();
      }},
+    {"the settings file with a saw cut of 0.3",
+     [](ExampleRun& run) {
+       run.window.Type(Text7, "66");
+       run.window.Type(txtSawCut, "0.3");
+       StoreSettings();
+     },
+     [](ExampleRun&) {
+       std::vector<std::string> lines;
+       ReadLines("tv3.cnf", lines);
+       return lines.empty() ? "" : lines.front();
+     }},
+    {"a saw cut that is no length",
+     [](ExampleRun& run) {
+       run.window.Type(txtSawCut, "1000");
+       StoreSettings();
+     },
+     LastStatus},
+    {"the report's line of the saw cut",
+     [](ExampleRun& run) {
+       State.SawCut = 0.3f;
+       for (auto [field, text] :
+            Fields{{txtSL(1), "6"}, {txtSP(1), "20"}, {txtL(1), "4.3"}, {txtN(1), "11"}}) {
+         run.window.Type(field, text);
+       }
+       run.window.SetChecked(Option1, true);
+       FindSolution();
+     },
+     [](ExampleRun&) {
+       std::vector<std::string> lines;
+       ReadLines("last.sol", lines);
+       return lines.empty() ? "" : lines.back();
+     }},
 };
 
 TEST(ManualQuotesTest, EveryQuotedTextIsTheProgramsOwn) {

@@ -117,6 +117,74 @@ TEST_F(FindCommandTest, PlainRunWritesTheWorkedExampleReport) {
   }
 }
 
+// A saw cut of 0.05 leaves the worked example's schedule as it is (4.3 + 0.05 + 1.65 = 6), and
+// the report says the width right after the percentages, before the reference note.
+TEST_F(FindCommandTest, SawCutThatStillFitsIsSaidInTheReport) {
+  State.WasteSummaryOn = true;
+  State.ReferenceOn = true;
+  State.SawCut = 0.05f;
+  platform.input_answers = {"U channel Aluminium."};
+  Type({{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}});
+  Click(false, false);
+
+  const std::string expected = testing::CrLf({
+      "STANDARD LENGTHS    CUTTING DETAILS                WASTE SUMMARY                   "
+      "06-Apr-1999",
+      "----------------    ---------------                -------------                      "
+      "08:16 PM",
+      "",
+      "Length  Quantity    Num. x Length                  No.  Material     Total     Money     "
+      "Total",
+      "   (Price)(Total)                                  [x]     Waste     Waste     Waste     "
+      "Waste",
+      "----------------    ---------------------------    ---------------------------------------"
+      "----",
+      "      6       11       1 x    4.3    1 x   1.65     11      0.05      0.55      0.17      "
+      "1.87",
+      "   (20.00)(   11)",
+      "----------------    ---------------------------    ---------------------------------------"
+      "----",
+      "Method Used    => A                                 11                0.55                "
+      "1.87",
+      "Total  Cost    =>          220.00",
+      "----------------           ======                  Waste Material = 0.83 %      Money = "
+      "0.85 %",
+      "Saw Cut        =>   0.05",
+      "",
+      "Reference      =>   U channel Aluminium.",
+  });
+  EXPECT_EQ(ReadFile("last.sol"), expected);
+}
+
+// A saw cut of 0.3 leaves no room for a 1.65 beside a 4.3: fifteen bars instead of eleven, and
+// the cuts are waste: 15 x 6 bought, 11 x 4.3 + 11 x 1.65 in pieces, 24.55 wasted.
+TEST_F(FindCommandTest, SawCutThatTakesRoomChangesTheSchedule) {
+  State.WasteSummaryOn = true;
+  State.SawCut = 0.3f;
+  Type({{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}});
+  Click(false, false);
+
+  const std::string expected = testing::CrLf({
+      "STANDARD LENGTHS    CUTTING DETAI    WASTE SUMMARY                   06-Apr-1999",
+      "----------------    -------------    -------------                      08:16 PM",
+      "",
+      "Length  Quantity    Num. x Length    No.  Material     Total     Money     Total",
+      "   (Price)(Total)                    [x]     Waste     Waste     Waste     Waste",
+      "----------------    -------------    -------------------------------------------",
+      "      6       11       1 x    4.3     11      1.70     18.70      5.67     62.37",
+      "      6        3       3 x   1.65      3      1.05      3.15      3.50     10.50",
+      "      6        1       2 x   1.65      1      2.70      2.70      9.00      9.00",
+      "   (20.00)(   15)",
+      "----------------    -------------    -------------------------------------------",
+      "Method Used    => A                   15               24.55               81.87",
+      "Total  Cost    =>          300.00",
+      "----------------           ======    Waste Material =27.28 %      Money =27.29 %",
+      "Saw Cut        =>   0.30",
+  });
+  EXPECT_EQ(ReadFile("last.sol"), expected);
+  EXPECT_EQ(State.StandardLengths(1).BarsToBuy, 15);
+}
+
 TEST_F(FindCommandTest, RejectedEntriesKeepTheEarlierReport) {
   testing::WriteFile("last.sol", "earlier report\r\n");
   Type({{"6", "20"}}, {{"5", ""}});

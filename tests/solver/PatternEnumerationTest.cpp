@@ -69,8 +69,20 @@ Quantities RandomQuantities(std::mt19937& rng) {
   return q;
 }
 
-// A small problem in whole hundredths, small enough to enumerate.
-CountRanges RandomWholeRanges(std::mt19937& rng) {
+// A saw cut for a bar: a hundredth, a share of the bar, or wider than most pieces.
+float RandomSawCut(std::mt19937& rng, int bar) {
+  switch (Uniform(rng, 0, 3)) {
+    case 0:
+      return 1;
+    case 1:
+      return static_cast<float>(Uniform(rng, 1, std::max(1, bar / 3)));
+    default:
+      return static_cast<float>(Uniform(rng, 1, 50));
+  }
+}
+
+// A small problem in whole hundredths, small enough to enumerate, with or without a saw cut.
+CountRanges RandomWholeRanges(std::mt19937& rng, bool with_saw_cut = false) {
   for (;;) {
     const int bar = Uniform(rng, 1, 2500);
     const int rows = Uniform(rng, 0, MaxCuttingLengths);
@@ -78,7 +90,8 @@ CountRanges RandomWholeRanges(std::mt19937& rng) {
     Lengths cut{};
     for (int i = 0; i < rows; ++i) pieces.push_back(cut[i] = RandomPiece(rng, bar, pieces));
     if (Uniform(rng, 0, 1) == 0) SortLongestFirst(cut, rows);
-    CountRanges r = MakeCountRanges(static_cast<float>(bar), cut, RandomQuantities(rng), rows);
+    const float saw = with_saw_cut ? RandomSawCut(rng, bar) : 0.0f;
+    CountRanges r = MakeCountRanges(static_cast<float>(bar), cut, RandomQuantities(rng), rows, saw);
     if (VectorCount(r) <= 20000) return r;
   }
 }
@@ -117,6 +130,30 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorOfWholeHundredth
       ASSERT_EQ(*cut_short, expected);
     }
   }
+}
+
+// The same with a saw cut, where the reachable sums give way to the fewest pieces of each sum.
+TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorUnderASawCut) {
+  std::mt19937 rng(20261218);
+  int cut_decides = 0;  // problems whose kept vector differs from the one without the cut
+  for (int n = 0; n < 20000; ++n) {
+    const CountRanges r = RandomWholeRanges(rng, true);
+    SCOPED_TRACE(::testing::PrintToString(r));
+    ASSERT_TRUE(IsWholeHundredths(r));
+    const KeptVector expected = ReferenceKeptVector(r);
+    ASSERT_EQ(SearchDepthFirst(r, kUnlimited), expected);
+    ASSERT_EQ(SearchReachableSums(r), expected);
+    ASSERT_EQ(SearchLiteral(r), expected);
+    ASSERT_EQ(SearchBestVector(r), expected);
+    const auto cut_short = SearchDepthFirst(r, 3);
+    if (cut_short) {
+      ASSERT_EQ(*cut_short, expected);
+    }
+    CountRanges uncut = r;
+    uncut.saw_cut = 0;
+    if (ReferenceKeptVector(uncut) != expected) ++cut_decides;
+  }
+  EXPECT_GT(cut_decides, 1000);  // the cut really changed what was kept
 }
 
 // What the searches remember belongs to the thread that searches: threads searching at once, and
@@ -194,6 +231,44 @@ TEST(PatternEnumerationTest, ReachableSumsKeptFromTheLastBarAnswerTheNextOne) {
   }
 }
 
+// The same for the fewest pieces kept under a saw cut, where the next bar may also have another
+// cut or none.
+TEST(PatternEnumerationTest, FewestPieceSumsKeptFromTheLastBarAnswerTheNextOne) {
+  std::mt19937 rng(6);
+  for (int n = 0; n < 5000; ++n) {
+    const int bar = Uniform(rng, 200, 2500);
+    const int rows = Uniform(rng, 1, MaxCuttingLengths);
+    Lengths cut{};
+    std::vector<float> pieces;
+    for (int i = 0; i < rows; ++i) pieces.push_back(cut[i] = RandomPiece(rng, bar, pieces));
+    SortLongestFirst(cut, rows);
+    Quantities q = RandomQuantities(rng);
+    const float saw = RandomSawCut(rng, bar);
+    const CountRanges first = MakeCountRanges(static_cast<float>(bar), cut, q, rows, saw);
+    if (VectorCount(first) > 20000) continue;
+    SearchReachableSums(first);
+
+    float next_saw = saw;
+    switch (Uniform(rng, 0, 4)) {
+      case 0:
+        q[static_cast<std::size_t>(Uniform(rng, 0, rows - 1))] = Uniform(rng, 0, 12);
+        break;
+      case 1:
+        cut[static_cast<std::size_t>(Uniform(rng, 0, rows - 1))] += 1;
+        break;
+      case 2:
+        next_saw = Uniform(rng, 0, 1) == 0 ? 0.0f : saw + 1;
+        break;
+      default:
+        break;  // the same rows
+    }
+    const CountRanges next =
+        MakeCountRanges(static_cast<float>(Uniform(rng, 1, bar)), cut, q, rows, next_saw);
+    SCOPED_TRACE(::testing::PrintToString(first) + " then " + ::testing::PrintToString(next));
+    ASSERT_EQ(SearchReachableSums(next), ReferenceKeptVector(next));
+  }
+}
+
 // Problems too large to enumerate, where the two integer searches must agree with each other.
 // Lengths are small multiples of one base, so many vectors tie for the least remainder.
 TEST(PatternEnumerationTest, ReachableSumsAgreeWithTheDepthFirstSearchOnLongBars) {
@@ -207,6 +282,24 @@ TEST(PatternEnumerationTest, ReachableSumsAgreeWithTheDepthFirstSearchOnLongBars
     Quantities q{};
     for (auto& k : q) k = Uniform(rng, 0, 60);
     const CountRanges r = MakeCountRanges(static_cast<float>(bar), cut, q, MaxCuttingLengths);
+    SCOPED_TRACE(::testing::PrintToString(r));
+    ASSERT_EQ(SearchReachableSums(r), SearchDepthFirst(r, kUnlimited));
+  }
+}
+
+// The same with saw cuts of up to a share of the base length.
+TEST(PatternEnumerationTest, FewestPieceSumsAgreeWithTheDepthFirstSearchOnLongBars) {
+  std::mt19937 rng(98);
+  for (int n = 0; n < 100; ++n) {
+    const int bar = Uniform(rng, 100000, 1000000);
+    const int base = Uniform(rng, bar / 300, bar / 40);
+    Lengths cut{};
+    for (auto& l : cut) l = static_cast<float>(base * Uniform(rng, 1, 9) + Uniform(rng, 0, 1));
+    SortLongestFirst(cut, MaxCuttingLengths);
+    Quantities q{};
+    for (auto& k : q) k = Uniform(rng, 0, 60);
+    const auto saw = static_cast<float>(Uniform(rng, 1, base / 4));
+    const CountRanges r = MakeCountRanges(static_cast<float>(bar), cut, q, MaxCuttingLengths, saw);
     SCOPED_TRACE(::testing::PrintToString(r));
     ASSERT_EQ(SearchReachableSums(r), SearchDepthFirst(r, kUnlimited));
   }
@@ -285,6 +378,41 @@ TEST(PatternEnumerationTest, CountRangesFollowTheBarAndTheQuantities) {
   }
 }
 
+// c pieces and their c - 1 cuts fit: c * l + (c - 1) * saw <= bar, just under, at and over.
+TEST(PatternEnumerationTest, CountRangesLeaveRoomForTheCutsBetweenPieces) {
+  struct Case {
+    std::string name;
+    float bar;
+    float saw;
+    std::int32_t upper;
+  };
+  const std::vector<Case> cases = {
+      {"two of 300 in 600 without a cut", 600, 0, 2},
+      {"one of 300 in 600 with a cut", 600, 1, 1},
+      {"three of 300 in 1000 with cuts of 50", 1000, 50, 3},
+      {"three of 300 in 999 with cuts of 50", 999, 50, 2},
+      {"three of 300 in 1000 with cuts of 51", 1000, 51, 2},
+      {"one piece as long as the bar needs no cut", 300, 999, 1},
+      {"a negative cut is none", 600, -5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CountRanges r = MakeCountRanges(c.bar, {300}, {9}, 1, c.saw);
+    EXPECT_EQ(r.upper[0], c.upper);
+    EXPECT_EQ(r.saw_cut, c.saw > 0 ? c.saw : 0);
+  }
+}
+
+// The same ranges with another saw cut keep another vector: what is remembered is told apart.
+TEST(PatternEnumerationTest, RememberedVectorsAreKeptApartBySawCut) {
+  CountRanges r{600, 1, {300}, {1}, {2}};
+  CountRanges cut = r;
+  cut.saw_cut = 1;
+  EXPECT_EQ(SearchBestVector(r), (KeptVector{true, 0, {2}}));
+  EXPECT_EQ(SearchBestVector(cut), (KeptVector{true, 300, {1}}));
+  EXPECT_EQ(SearchBestVector(r), (KeptVector{true, 0, {2}}));
+}
+
 TEST(PatternEnumerationTest, WholeHundredthsAreWholeNumbersBelowTwoToThe24) {
   struct Case {
     std::string name;
@@ -300,6 +428,12 @@ TEST(PatternEnumerationTest, WholeHundredthsAreWholeNumbersBelowTwoToThe24) {
       {"bar just below 2^24", 16777215.0f, {235, 100}, true},
       {"a fraction in a piece too long to count", 1000, {2000.5f, 100}, true},
   };
+  const std::vector<std::pair<float, bool>> saw_cuts = {
+      {0, true}, {1, true}, {99999, true}, {0.5f, false}, {16777216.0f, false}};
+  for (const auto& [saw, whole] : saw_cuts) {
+    SCOPED_TRACE(saw);
+    EXPECT_EQ(IsWholeHundredths(MakeCountRanges(1000, {235, 100}, {5, 5}, 2, saw)), whole);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsWholeHundredths(MakeCountRanges(c.bar, c.cut, {5, 5}, 2)), c.whole);

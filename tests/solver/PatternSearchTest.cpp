@@ -236,6 +236,69 @@ TEST(PatternSearchTest, GreedySolvesTakeTheirExpectedSteps) {
   }
 }
 
+// The pieces and the cuts between them fit the bar; the cuts count as waste.
+TEST(PatternSearchTest, GreedySolvesLeaveRoomForTheSawCut) {
+  struct Case {
+    std::string name;
+    std::vector<Standard> standards;
+    std::vector<Cut> cuts;
+    float saw_cut;
+    bool method_a;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a bar of 6 holds two pieces of 3 without a cut",
+       {{6}},
+       {{3, 2}},
+       0,
+       false,
+       {{1, 0, 1, {2}}}},
+      {"a cut turns the exact fill into two bars", {{6}}, {{3, 2}}, 0.01f, false, {{1, 3, 2, {1}}}},
+      {"10 holds three of 3 with cuts of 0.5: the last piece ends at the bar's end",
+       {{10}},
+       {{3, 4}},
+       0.5f,
+       false,
+       {{1, 1, 1, {3}}, {1, 7, 1, {1}}}},
+      {"cuts of 0.51 leave room for two",
+       {{10}},
+       {{3, 3}},
+       0.51f,
+       false,
+       {{1, 4, 1, {2}}, {1, 7, 1, {1}}}},
+      {"a tie under a cut goes to more pieces of the longest length",
+       {{10}},
+       {{4, 6}, {2, 6}},
+       1,
+       false,
+       {{1, 2, 3, {2, 0}}, {1, 4, 2, {0, 3}}}},
+      {"method A prices the length in pieces, not the cuts",
+       {{6, 60}, {4, 36}},
+       {{2, 12}},
+       0.5f,
+       true,
+       {{1, 2, 6, {2}}}},
+      {"a cut as wide as the rest of the bar",
+       {{10}},
+       {{4, 2}, {1, 1}},
+       2,
+       false,
+       {{1, 2, 1, {2, 0}}, {1, 9, 1, {0, 1}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(c.standards, c.cuts, c.method_a);
+    State.SawCut = c.saw_cut;
+    EXPECT_EQ(Solve(), c.steps);
+    EXPECT_EQ(State.RemainingPieces, 0);
+    // What was bought and is not in pieces is the waste, cuts included.
+    double pieces = 0;
+    for (const Cut& cut : c.cuts) pieces += static_cast<double>(cut.length) * cut.quantity;
+    const SolutionTotals& t = c.method_a ? State.TotalsA : State.TotalsB;
+    EXPECT_NEAR(t.MaterialWaste, t.LengthBought - pieces, 1e-6);
+  }
+}
+
 TEST(PatternSearchTest, TotalsAreRoundedAfterEveryUpdate) {
   struct Case {
     std::string name;
@@ -393,8 +456,9 @@ class RandomProblems {
   explicit RandomProblems(unsigned seed) : rng_(seed) {}
 
   // Lengths with two decimals from a few values, so that equal lengths occur; pieces may be
-  // longer than some bars (fits_somewhere keeps them within the longest).
-  void MakeProblem(bool fits_somewhere) {
+  // longer than some bars (fits_somewhere keeps them within the longest). With with_saw_cut a
+  // saw cut of up to 5 (a third of them up to 0.1) is set.
+  void MakeProblem(bool fits_somewhere, bool with_saw_cut = false) {
     const int standards = Uniform(0, 3) == 0 ? Uniform(0, 6) : Uniform(1, 3);
     std::vector<Standard> bars;
     for (int k = 0; k < standards; ++k) bars.push_back({Hundredths(100, 3000), Price()});
@@ -410,6 +474,8 @@ class RandomProblems {
     SortLongestFirst(cuts, [](const Cut& c) { return c.length; });
     const bool priced = std::all_of(bars.begin(), bars.end(), [](auto& s) { return s.price > 0; });
     Prepare(bars, cuts, priced && !bars.empty() && Uniform(0, 1) == 0);
+    if (with_saw_cut)
+      State.SawCut = static_cast<float>(Uniform(1, Uniform(0, 2) == 0 ? 10 : 500) / 100.0);
   }
 
  private:
@@ -447,10 +513,24 @@ TEST(PatternSearchTest, ChoicesMatchTheEnumerationOnRandomProblems) {
   }
 }
 
-TEST(PatternSearchTest, GreedySolvesMatchTheEnumerationOnRandomProblems) {
-  RandomProblems problems(4321);
+TEST(PatternSearchTest, ChoicesMatchTheEnumerationUnderASawCut) {
+  RandomProblems problems(5678);
+  for (int n = 0; n < 6000; ++n) {
+    problems.MakeProblem(false, true);
+    const ProblemState start = State;
+    testing::ReferenceChooseNextPattern();
+    const ChoiceRecord expected = RecordChoice();
+    State = start;
+    ChooseNextPattern();
+    ASSERT_EQ(RecordChoice(), expected) << "problem " << n << ", saw cut " << State.SawCut;
+  }
+}
+
+// Whole solves, with or without a saw cut.
+void ExpectGreedySolvesMatchTheEnumeration(unsigned seed, bool with_saw_cut) {
+  RandomProblems problems(seed);
   for (int n = 0; n < 1500; ++n) {
-    problems.MakeProblem(true);
+    problems.MakeProblem(true, with_saw_cut);
     const ProblemState start = State;
     std::vector<ChoiceRecord> expected;
     while (State.RemainingPieces > 0) {
@@ -474,6 +554,14 @@ TEST(PatternSearchTest, GreedySolvesMatchTheEnumerationOnRandomProblems) {
     ASSERT_EQ(State.TotalsB, reference_end.TotalsB) << "problem " << n;
     ASSERT_EQ(State.RemainingPieces, reference_end.RemainingPieces) << "problem " << n;
   }
+}
+
+TEST(PatternSearchTest, GreedySolvesMatchTheEnumerationOnRandomProblems) {
+  ExpectGreedySolvesMatchTheEnumeration(4321, false);
+}
+
+TEST(PatternSearchTest, GreedySolvesMatchTheEnumerationUnderASawCut) {
+  ExpectGreedySolvesMatchTheEnumeration(8765, true);
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ float Normalised(float x) {
 int Rows() { return State.CuttingCount < 0 ? 0 : State.CuttingCount > 4 ? 4 : State.CuttingCount; }
 
 // The four nested loops over the given bounds. Rows from `rows` on hold no piece and subtract
-// nothing.
+// nothing. With a saw cut a vector of n pieces fits when its remainder covers the n - 1 cuts
+// between them.
 patterns::KeptVector Enumerate(float length, const std::array<float, 4>& l,
                                const std::array<std::int32_t, 4>& lower,
-                               const std::array<std::int32_t, 4>& upper, int rows) {
+                               const std::array<std::int32_t, 4>& upper, int rows, float saw) {
   patterns::KeptVector kept;
   float best = length;
   kept.remainder = length;
@@ -36,9 +37,15 @@ patterns::KeptVector Enumerate(float length, const std::array<float, 4>& l,
       for (c[2] = upper[2]; c[2] >= lower[2]; --c[2]) {
         for (c[3] = upper[3]; c[3] >= lower[3]; --c[3]) {
           double r = length;
-          for (int i = 0; i < rows; ++i) r = r - static_cast<double>(c[i]) * l[i];
+          std::int64_t pieces = 0;
+          for (int i = 0; i < rows; ++i) {
+            r = r - static_cast<double>(c[i]) * l[i];
+            pieces += c[i];
+          }
           const float remainder = static_cast<float>(r);
-          if (remainder >= 0 && remainder < best) {
+          const bool fits = saw > 0 ? pieces > 0 && r - static_cast<double>(pieces - 1) * saw >= 0
+                                    : remainder >= 0;
+          if (fits && remainder < best) {
             best = remainder;
             kept.found = true;
             kept.remainder = remainder;
@@ -63,13 +70,15 @@ void BubbleSort(RowTable<Entry, MaxStandardLengths>& ranking, Value value) {
 }  // namespace
 
 patterns::KeptVector ReferenceKeptVector(const patterns::CountRanges& ranges) {
-  return Enumerate(ranges.length, ranges.cut, ranges.lower, ranges.upper, ranges.rows);
+  return Enumerate(ranges.length, ranges.cut, ranges.lower, ranges.upper, ranges.rows,
+                   ranges.saw_cut);
 }
 
 void ReferenceFindBestPattern(float& length, float& price,
                               RowTable<CuttingLength, MaxCuttingLengths>& cutting,
                               std::uint8_t row) {
   const int rows = Rows();
+  const float saw = Normalised(State.SawCut);
   length = Normalised(length);
   price = Normalised(price);
   for (int i = 1; i <= rows; ++i) cutting(i).Length = Normalised(cutting(i).Length);
@@ -83,7 +92,8 @@ void ReferenceFindBestPattern(float& length, float& price,
     if (i < rows) l[i] = cutting(i + 1).Length;
     upper[i] = 0;
     if (i < rows && l[i] > 0) {
-      const double fit = std::floor(static_cast<double>(length) / l[i]);
+      // The largest c with c * l + (c - 1) * saw <= length.
+      const double fit = std::floor((static_cast<double>(length) + saw) / (l[i] + saw));
       upper[i] = fit < q ? static_cast<std::int32_t>(fit) : q;
     } else if (q < 0) {
       upper[i] = q;
@@ -95,7 +105,7 @@ void ReferenceFindBestPattern(float& length, float& price,
       break;
     }
   }
-  const patterns::KeptVector kept = Enumerate(length, l, lower, upper, rows);
+  const patterns::KeptVector kept = Enumerate(length, l, lower, upper, rows, saw);
 
   BestPattern& pattern = State.BestPatterns(row);
   for (int i = 0; i < 4; ++i) pattern.Pieces(i + 1) = kept.counts[i];
@@ -164,6 +174,7 @@ std::ostream& operator<<(std::ostream& out, const CountRanges& r) {
   for (int i = 0; i < 4; ++i) {
     out << " [" << r.cut[i] << ": " << r.lower[i] << ".." << r.upper[i] << "]";
   }
+  if (r.saw_cut != 0) out << ", saw cut " << r.saw_cut;
   return out << "}";
 }
 

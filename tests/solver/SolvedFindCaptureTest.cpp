@@ -98,6 +98,30 @@ TEST_F(SolvedFindCaptureTest, StepsCutEveryPieceAndRejectedEntriesKeepThePreviou
   EXPECT_EQ(*State.LastFind, before);
 }
 
+// The problem carries the saw cut the Find used, and every step fits its bar with its cuts.
+TEST_F(SolvedFindCaptureTest, SawCutOfTheFindIsKeptWithTheProblem) {
+  window.Type(txtSL(1), "6");
+  window.Type(txtSP(1), "20");
+  window.Type(txtL(1), "4.3");
+  window.Type(txtN(1), "11");
+  window.Type(txtL(2), "1.65");
+  window.Type(txtN(2), "11");
+  State.SawCut = 0.3f;
+  Find(false, false);
+
+  ASSERT_TRUE(State.LastFind.has_value());
+  const SolvedFind& found = *State.LastFind;
+  EXPECT_EQ(found.problem, (Problem{{{6, 20}}, {{4.3f, 11}, {1.65f, 11}}, 0.3f}));
+  // 4.3 and 1.65 need 6.25 with the cut between them: one 4.3 per bar, three 1.65 per bar.
+  const Plan expected{Method::A,
+                      false,
+                      true,
+                      {{1, 11, {1, 0}, 1.7f}, {1, 3, {0, 3}, 1.05f}, {1, 1, {0, 2}, 2.7f}},
+                      {300, 90, 24.55, 27.28, 81.87, 27.29},
+                      ""};
+  EXPECT_EQ(found.plan, expected);
+}
+
 // Each step's pieces and offcut make up the bar of its own row, also when the Advanced search
 // kept a better order of the rows and the report sorted them afterwards.
 TEST_F(SolvedFindCaptureTest, EveryStepFillsTheBarOfItsRowAfterABetterOrder) {

@@ -186,6 +186,28 @@ TEST_F(MainWindowActions, ConfigureShowsThePanelOverTheCommandsAndOkStoresAndHid
   EXPECT_EQ(ReadFile("tv3.cnf"), "#TRUE#,#FALSE#,100\r\n");
 }
 
+// The saw cut is typed in the panel as a person would, kept in tv3.cnf and shown again by the
+// next Configure; a width out of range is refused and the field shows the one in force.
+TEST_F(MainWindowActions, SawCutIsTypedInThePanelAndKept) {
+  Click("cmdConfig");
+  EXPECT_EQ(TextOf(txtSawCut), "0");
+  QTest::mouseClick(W(txtSawCut), Qt::LeftButton);
+  QTest::keyClick(W(txtSawCut), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(W(txtSawCut), "0.125");
+  Click("Command1");
+  EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,.12\r\n");
+
+  Click("cmdConfig");
+  EXPECT_EQ(TextOf(txtSawCut), "0.12");
+  QTest::mouseClick(W(txtSawCut), Qt::LeftButton);
+  QTest::keyClick(W(txtSawCut), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(W(txtSawCut), "1000");
+  Click("Command1");
+  EXPECT_EQ(TextOf(txtSawCut), "0.12");
+  EXPECT_EQ(TextOf(txtLong), " Saw cut must be a length from 0 to 999.99 !.");
+  EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,.12\r\n");
+}
+
 TEST_F(MainWindowActions, HelpTipTwiceLeavesOneGuidelinesWindowAndTheMainWindowWorks) {
   Click("cmdHelpTip");
   Form3* first = Form3::Current();

@@ -83,6 +83,8 @@ std::vector<Place> MainWindowPlaces() {
       {"Check3", 180, 1560, 1815, 240},
       {"Label3", 240, 2100, 1155, 255},
       {"Text7", 1440, 2040, 555, 360},
+      {"Label28", 240, 2500, 1155, 255},
+      {"txtSawCut", 1440, 2440, 555, 360},
       {"Command1", 240, 2880, 1755, 495},
   };
   for (int k = 1; k <= 6; ++k) {
@@ -119,6 +121,8 @@ TEST_F(MainWindowLayout, EveryControlStandsInItsPlace) {
   }
   EXPECT_EQ(Named("Label27")->parentWidget(), window_.Panel());
   EXPECT_EQ(window_.Field(Text7)->parentWidget(), window_.Panel());
+  EXPECT_EQ(window_.Field(txtSawCut)->parentWidget(), window_.Panel());
+  EXPECT_EQ(qobject_cast<QLabel*>(Named("Label28"))->text(), "Saw cut");
 }
 
 TEST_F(MainWindowLayout, BarsRunBetweenTheirEndsInTheirColours) {
@@ -235,6 +239,8 @@ TEST_F(MainWindowLayout, FontsAreTheNamedOnesOrTheirStandIns) {
       {"Check3", "Times New Roman", 11.25, true},
       {"Label3", "Times New Roman", 11.25, true},
       {"Text7", "MS Sans Serif", 8.25, true},
+      {"Label28", "Times New Roman", 11.25, true},
+      {"txtSawCut", "MS Sans Serif", 8.25, true},
       {"Command1", "Arial", 12, true},
   };
   for (const Font& expected : fonts) {
@@ -288,6 +294,7 @@ TEST_F(MainWindowLayout, ResultFieldsAreRightAligned) {
     EXPECT_TRUE(window_.Field(c)->alignment() & Qt::AlignLeft);
   }
   EXPECT_TRUE(window_.Field(Text7)->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(window_.Field(txtSawCut)->alignment() & Qt::AlignHCenter);
 }
 
 TEST_F(MainWindowLayout, OpensWithEmptyFieldsMethodAAndTheFocusInTheFirstLength) {
@@ -367,8 +374,8 @@ TEST_F(MainWindowLayout, TheShownPanelAddsItsControlsAfterConfigure) {
   Click("cmdConfig");
   ASSERT_TRUE(window_.Panel()->isVisible());
   W(Check1)->setFocus();
-  EXPECT_EQ(FocusAfterTabs(window_, 6),
-            Names({"cmdConfig", "Check2", "Text7", "Command1", "Check3", "txtSL(1)"}));
+  EXPECT_EQ(FocusAfterTabs(window_, 7),
+            Names({"cmdConfig", "Check2", "Text7", "txtSawCut", "Command1", "Check3", "txtSL(1)"}));
 }
 
 // Typing is limited, text set by the program is not.
@@ -380,6 +387,8 @@ TEST_F(MainWindowLayout, AnEighthTypedCharacterIsRefused) {
   }
   Type(Text7, "12345");
   EXPECT_EQ(window_.Field(Text7)->text(), "1234");
+  Type(txtSawCut, "0.12345");
+  EXPECT_EQ(window_.Field(txtSawCut)->text(), "0.1234");
 }
 
 TEST_F(MainWindowLayout, ReplacingASelectionIsNoExtraCharacter) {
