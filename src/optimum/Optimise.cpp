@@ -118,13 +118,13 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
 }  // namespace
 
 double ScheduleValue(const Problem& problem, Method method, const Plan& plan) {
-  double value = 0;
+  // Summed in whole hundredths, so equal schedules compare equal whatever their order.
+  std::int64_t value = 0;
   for (const PlanStep& step : plan.steps) {
     const ProblemStock& stock = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1));
-    const std::int64_t each = optimum::Hundredths(method == Method::A ? stock.Price : stock.Length);
-    value += InUserUnits(each * step.bars);
+    value += optimum::Hundredths(method == Method::A ? stock.Price : stock.Length) * step.bars;
   }
-  return value;
+  return InUserUnits(value);
 }
 
 Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, const Limits& limits) {

@@ -8,11 +8,12 @@
 
 namespace tresvane::testing {
 
-SolvedFind GreedyFind(const TypedProblem& problem, Method method, bool advanced) {
+SolvedFind GreedyFind(const TypedProblem& problem, Method method, bool advanced, float saw_cut) {
   TempWorkDir dir;
   FakeWindow window;
   FakePlatform platform;
   State = ProblemState{};
+  State.SawCut = saw_cut;
   ConnectPorts(window, platform);
   for (std::size_t k = 0; k < problem.stock.size(); ++k) {
     window.Type(txtSL(static_cast<int>(k) + 1), problem.stock[k].first);

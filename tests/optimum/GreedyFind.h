@@ -17,6 +17,8 @@ struct TypedProblem {
 
 // Types the problem into a fresh window, clicks Find with the method and returns what it kept.
 // Runs in a temporary working directory of its own.
-SolvedFind GreedyFind(const TypedProblem& problem, Method method, bool advanced = false);
+// The saw cut is the setting's, as the Configure panel leaves it.
+SolvedFind GreedyFind(const TypedProblem& problem, Method method, bool advanced = false,
+                      float saw_cut = 0);
 
 }  // namespace tresvane::testing

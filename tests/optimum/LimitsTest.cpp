@@ -67,6 +67,34 @@ TEST(LimitsTest, SawCutFallsBetweenPiecesOnly) {
   }
 }
 
+// The greedy search and the optimiser read the saw cut alike: every greedy schedule fits by the
+// optimiser's rule, and the optimum is never worse.
+TEST(LimitsTest, GreedySchedulesWithASawCutFitAndTheOptimumIsNoWorse) {
+  const std::vector<testing::TypedProblem> problems = {
+      {{{"6", "64.18"}, {"12", "123.29"}},
+       {{"4.76", "4"}, {"4.46", "257"}, {"2.03", "9"}, {"1.83", "149"}}},
+      {{{"6000", "30.89"}, {"6500", "33.46"}, {"7000", "36.03"}}, {{"1089", "14"}, {"997", "9"}}},
+      {{{"10", "10"}}, {{"3.3", "7"}, {"2.5", "5"}}},
+  };
+  for (const float saw_cut : {0.05f, 0.5f, 3.0f}) {
+    for (const auto& typed : problems) {
+      for (const Method method : {Method::A, Method::B}) {
+        SCOPED_TRACE(::testing::Message() << "saw cut " << saw_cut << ", " << typed.stock[0].first
+                                          << (method == Method::A ? " A" : " B"));
+        const SolvedFind found = GreedyFind(typed, method, false, saw_cut);
+        ASSERT_FALSE(found.plan.steps.empty());
+        EXPECT_FLOAT_EQ(found.problem.saw_cut, saw_cut);
+        EXPECT_TRUE(IsValidSchedule(found.problem, found.plan));
+        const Optimum best = Optimise(found.problem, method, found.plan, Limits{});
+        EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
+        EXPECT_LE(ScheduleValue(found.problem, method, best.plan),
+                  ScheduleValue(found.problem, method, found.plan));
+        EXPECT_TRUE(best.proven);
+      }
+    }
+  }
+}
+
 TEST(LimitsTest, TotalsOfStepsAreTheFootersOfARealFind) {
   const std::vector<testing::TypedProblem> problems = {
       {{{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}}},
