@@ -8,7 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  coinor-libcbc-dev
+  # Cbc's pkg-config file links zlib, which its -dev packages do not bring along.
+  coinor-libcbc-dev zlib1g-dev
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils
