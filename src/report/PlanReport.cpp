@@ -5,39 +5,14 @@
 
 #include "model/Conversions.h"
 #include "model/TextFiles.h"
+#include "report/ReportFields.h"
+#include "report/ReportLines.h"
 
 namespace tresvane {
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
-}
-
-std::string Repeat(std::string_view text, int count) {
-  std::string result;
-  for (int i = 0; i < count; ++i) result += text;
-  return result;
-}
-
-// Right-aligned as the report's fields are: a text wider than its field is printed whole, only
-// the sign position of a non-negative number gives way.
-std::string Fit(std::string_view text, int width) {
-  if (static_cast<int>(text.size()) > width && !text.empty() && text.front() == ' ') {
-    text.remove_prefix(1);
-  }
-  if (static_cast<int>(text.size()) >= width) return std::string(text);
-  return RightAlign(text, width, width);
-}
-
-std::string Digits(std::string text) {
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
-std::string Money(double x) { return FormatByPattern(x, "######0.00"); }
 
 std::string Head(const std::string& line, int count) {
   return line.substr(0, std::min(line.size(), static_cast<std::size_t>(std::max(count, 0))));
@@ -53,13 +28,25 @@ class PlanReport {
         settings_(settings),
         columns_(std::clamp(static_cast<int>(problem.cuts.size()), 0, 4)),
         waste_(settings.waste_summary),
-        priced_(plan.priced) {}
+        priced_(plan.priced),
+        shape_{columns_, waste_, priced_} {}
 
   Lines Lines_() {
-    Lines head = {TitleLine(), TitleRuleLine(), "", CaptionLine(), UnitLine(), RuleLine()};
+    Lines head = {TitleLine(shape_, settings_.now),
+                  TitleRuleLine(shape_, settings_.now),
+                  "",
+                  CaptionLine(shape_),
+                  UnitLine(shape_),
+                  RuleLine(shape_)};
     Lines cuts;
     for (const PlanStep& step : plan_.steps) cuts.push_back(CuttingLine(step));
-    Lines foot = {RuleLine(), MethodLine(), CostLine(), PercentLine()};
+    const PlanTotals& totals = plan_.totals;
+    Lines foot = {RuleLine(shape_),
+                  MethodLine(shape_, settings_.method, static_cast<float>(wasted_bars_),
+                             totals.material_waste, totals.money_waste),
+                  CostLine(priced_, totals.cost),
+                  PercentLine(shape_, totals.cost, totals.material_waste_percent,
+                              totals.money_waste_percent)};
     if (settings_.reference) {
       foot.push_back("");
       foot.push_back("Reference      =>   " + plan_.reference);
@@ -75,61 +62,13 @@ class PlanReport {
   }
 
  private:
-  std::string RuleLine() const {
-    std::string line = "----------------    -------------" + Repeat("--------------", columns_ - 1);
-    if (waste_) line += "    ---" + Repeat("----------", priced_ ? 4 : 2);
-    return line;
-  }
-
-  std::string TitleLine() const {
-    std::string line = "STANDARD LENGTHS    CUTTING DETAILS" + Blanks(14 * columns_ - 13);
-    if (waste_) {
-      line += " WASTE SUMMARY";
-      line += priced_ ? Blanks(19) + FormatClock(settings_.now, "dd-mmm-yyyy")
-                      : Blanks(4) + FormatClock(settings_.now, "dd-mmm");
-    }
-    return line;
-  }
-
-  std::string TitleRuleLine() const {
-    std::string line = "----------------    ---------------" + Blanks(14 * columns_ - 13);
-    if (waste_) {
-      line += " -------------";
-      line += priced_ ? Blanks(22) + FormatClock(settings_.now, "hh:mm AM/PM")
-                      : Blanks(5) + FormatClock(settings_.now, "hh:mm");
-    }
-    return line;
-  }
-
-  std::string CaptionLine() const {
-    std::string line = "Length  Quantity    Num. x Length" + Blanks(14 * (columns_ - 1));
-    if (waste_) {
-      line += priced_ ? "    No.  Material     Total     Money     Total"
-                      : "    No.  Material     Total";
-    }
-    return line;
-  }
-
-  std::string UnitLine() const {
-    std::string line = priced_ ? "   (Price)(Total)  " : "          (Total)  ";
-    line += Blanks(14 * columns_);
-    if (waste_) {
-      line += priced_ ? "    [x]     Waste     Waste     Waste     Waste"
-                      : "    [x]     Waste     Waste";
-    }
-    return line;
-  }
-
   const ProblemStock& StockOf(const PlanStep& step) const {
     return problem_.stock.at(static_cast<std::size_t>(step.standard_row - 1));
   }
 
   std::string CuttingLine(const PlanStep& step) {
     const float length = StockOf(step).Length;
-    const std::string length_text = Digits(NumberToSpacedText(length));
-    const int length_width = std::max(7, static_cast<int>(length_text.size()));
-    std::string line = Fit(length_text, length_width) +
-                       Fit(NumberToSpacedText(step.bars), 16 - length_width) + Blanks(3);
+    std::string line = StepStart(length, step.bars) + Blanks(3);
     int used = 0;
     for (std::size_t i = 0; i < problem_.cuts.size() && i < step.pieces.size(); ++i) {
       if (step.pieces[i] <= 0) continue;
@@ -143,14 +82,6 @@ class PlanReport {
       line += StepWasteSummary(step);
     }
     return line;
-  }
-
-  static std::string PieceColumn(std::int32_t pieces, float cutting_length) {
-    const double rounded = ReadNumber(FormatByPattern(cutting_length, "#####.00"));
-    const std::string length_text = Digits(NumberToSpacedText(rounded));
-    const int length_width = std::max(7, static_cast<int>(length_text.size()));
-    return Fit(NumberToSpacedText(pieces), 12 - length_width) + " x" +
-           Fit(length_text, length_width);
   }
 
   // The money waste of a bar is its offcut at the bar's price per unit length, rounded as the
@@ -167,52 +98,6 @@ class PlanReport {
       part += Fit(Money(RoundTo2ByFormat(step.bars * bar)), 10);
     }
     return part;
-  }
-
-  std::string MethodLine() const {
-    std::string line = "Method Used    => " + settings_.method;
-    line += Blanks(14 * (columns_ - 1) + 12);
-    if (waste_) {
-      line += Fit(NumberToSpacedText(static_cast<float>(wasted_bars_)), 7);
-      line += Blanks(10) + Fit(FormatByPattern(plan_.totals.material_waste, "#####0.00"), 10);
-      if (priced_) {
-        line += Blanks(10) + Fit(FormatByPattern(plan_.totals.money_waste, "#####0.00"), 10);
-      }
-    }
-    return line;
-  }
-
-  std::string CostLine() const {
-    if (!priced_) return Blanks(33);
-    return "Total  Cost    =>  " + Fit(FormatByPattern(plan_.totals.cost, "##########0.00"), 14);
-  }
-
-  std::string CostUnderline() const {
-    if (!priced_) return Blanks(14);
-    const double cost = plan_.totals.cost;
-    int signs = static_cast<int>(NumberToSpacedText(cost).size()) + 2;
-    const double fraction = cost - static_cast<double>(static_cast<long long>(cost));
-    if (fraction != 0) {
-      signs -= 3;
-      const double hundredths = RoundHalfEven(fraction * 100, 0);
-      if (static_cast<long long>(hundredths) % 10 == 0) signs += 1;
-    }
-    return Blanks(14 - signs) + std::string(static_cast<std::size_t>(std::max(signs, 0)), '=');
-  }
-
-  std::string PercentLine() const {
-    std::string line = "----------------" + Blanks(3) + CostUnderline();
-    line += Blanks(19 + 14 * columns_ - static_cast<int>(line.size()));
-    if (waste_) {
-      line += Blanks(4) + "Waste Material =" +
-              Fit(FormatByPattern(plan_.totals.material_waste_percent, "#0.00"), 5);
-      if (priced_) {
-        line +=
-            " %      Money =" + Fit(FormatByPattern(plan_.totals.money_waste_percent, "#0.00"), 5);
-      }
-      line += " %";
-    }
-    return line;
   }
 
   int UsedColumns() const { return std::clamp(max_used_, std::min(columns_, 1), columns_); }
@@ -264,18 +149,11 @@ class PlanReport {
             groups.push_back(cuts[n]);
           }
         }
-        groups.push_back(GroupLine(problem_.stock[row], bars[row]));
+        groups.push_back(GroupLine(priced_, problem_.stock[row].Price, bars[row]));
       }
       if (position + 1 < MaxRows && in_use(position + 1)) groups.push_back(" ");
     }
     return groups;
-  }
-
-  std::string GroupLine(const ProblemStock& stock, std::int32_t bars) const {
-    std::string line =
-        priced_ ? Fit("(" + FormatByPattern(stock.Price, "#####.00"), 9) + ")" : Blanks(10);
-    const double count = ReadNumber(FormatByPattern(bars, "#####"));
-    return line + "(" + Fit(NumberToSpacedText(count), 5) + ")";
   }
 
   const Problem& problem_;
@@ -283,6 +161,7 @@ class PlanReport {
   const PlanReportSettings& settings_;
   int columns_;
   bool waste_, priced_;
+  ReportShape shape_;
   int max_used_ = 0;
   std::int64_t wasted_bars_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "model/Conversions.h"
 #include "model/State.h"
+#include "report/ReportFields.h"
 
 namespace tresvane {
 
@@ -26,10 +27,7 @@ int PieceColumns() { return std::clamp<int>(State.CuttingCount, 0, MaxCuttingLen
 
 std::string GroupLine(int k) {
   const StandardLength& row = State.StandardLengths(k);
-  std::string line =
-      PricedReport() ? Fit("(" + FormatByPattern(row.Price, "#####.00"), 9) + ")" : Blanks(10);
-  const double bars = ReadNumber(FormatByPattern(row.BarsToBuy, "#####"));
-  return line + "(" + Fit(NumberToSpacedText(bars), 5) + ")";
+  return GroupLine(PricedReport(), row.Price, row.BarsToBuy);
 }
 
 }  // namespace tresvane

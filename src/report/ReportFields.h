@@ -1,0 +1,51 @@
+#pragma once
+
+// The lines of the report's heading and footer and the fields of its cutting lines, built from
+// the figures they print. The pass's writer (ReportLayout.cpp) fills them from State, the report
+// of a kept schedule (PlanReport.cpp) from a Plan, so both print the same bytes.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace tresvane {
+
+// What decides the width of the lines: the piece columns they are made for, whether the waste
+// summary is printed and whether the money columns are.
+struct ReportShape {
+  int columns = 0;
+  bool waste = false;
+  bool priced = false;
+};
+
+// A number's digits without the sign position, for fields whose width depends on them.
+std::string Digits(std::string text);
+
+// Two decimals, as the money and waste fields print them.
+std::string Money(double x);
+
+// Heading lines 1, 2, 4, 5 and 6 (6 is also footer line 1); `now` is the heading's date and time.
+std::string TitleLine(const ReportShape& shape, const std::tm& now);
+std::string TitleRuleLine(const ReportShape& shape, const std::tm& now);
+std::string CaptionLine(const ReportShape& shape);
+std::string UnitLine(const ReportShape& shape);
+std::string RuleLine(const ReportShape& shape);
+
+// The standard length and the bars of a step, 16 characters.
+std::string StepStart(float length, std::int32_t bars);
+
+// One piece column of 14 characters: count, " x", cutting length.
+std::string PieceColumn(std::int32_t pieces, float cutting_length);
+
+// The line closing a standard length's group: its price (when priced) and its bars to buy.
+std::string GroupLine(bool priced, float price, std::int32_t bars);
+
+// Footer lines 2 to 4. `method` is the three characters after "Method Used    => ".
+std::string MethodLine(const ReportShape& shape, std::string_view method, float wasted_bars,
+                       double material_waste, double money_waste);
+std::string CostLine(bool priced, double cost);
+std::string PercentLine(const ReportShape& shape, double cost, double material_waste_percent,
+                        double money_waste_percent);
+
+}  // namespace tresvane
