@@ -17,15 +17,9 @@ double ObjectiveOf(const IntegerJob& job, const Pattern& pattern) {
 }
 
 void AddColumn(ClpSimplex& lp, const IntegerJob& job, const Pattern& pattern) {
-  std::vector<int> rows;
-  std::vector<double> elements;
-  for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-    if (pattern.counts[i] == 0) continue;
-    rows.push_back(static_cast<int>(i));
-    elements.push_back(static_cast<double>(pattern.counts[i]));
-  }
-  lp.addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
-               ObjectiveOf(job, pattern));
+  const SparseColumn column = SparseColumnOf(pattern);
+  lp.addColumn(static_cast<int>(column.rows.size()), column.rows.data(), column.elements.data(),
+               0.0, COIN_DBL_MAX, ObjectiveOf(job, pattern));
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ std::int64_t PiecesLength(const IntegerJob& job, const Pattern& pattern) {
   return used;
 }
 
+SparseColumn SparseColumnOf(const Pattern& pattern) {
+  SparseColumn column;
+  for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
+    if (pattern.counts[i] == 0) continue;
+    column.rows.push_back(static_cast<int>(i));
+    column.elements.push_back(static_cast<double>(pattern.counts[i]));
+  }
+  return column;
+}
+
 bool Fits(const IntegerJob& job, const Pattern& pattern) {
   std::int64_t pieces = 0;
   for (const std::int64_t c : pattern.counts) {

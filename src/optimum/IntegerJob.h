@@ -59,6 +59,14 @@ inline std::int64_t Width(const IntegerJob& job, int cut) {
 bool Fits(const IntegerJob& job, const Pattern& pattern);
 std::int64_t PiecesLength(const IntegerJob& job, const Pattern& pattern);  // sum c·l
 
+// A pattern as a column of the cut rows' matrix: the rows it holds pieces of (cut indices) and
+// its counts there, as the solvers' addColumn and appendCol take them.
+struct SparseColumn {
+  std::vector<int> rows;
+  std::vector<double> elements;
+};
+SparseColumn SparseColumnOf(const Pattern& pattern);
+
 // The greedy plan as columns of the job; steps on rows the job leaves out are dropped (it has
 // none when the greedy plan is a valid schedule of the problem).
 std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan);

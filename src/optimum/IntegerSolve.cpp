@@ -44,16 +44,12 @@ Layout LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
   matrix.setDimensions(m + layout.stock, 0);
   std::vector<double> lower, upper, objective;
   for (const Pattern& pattern : patterns) {
-    std::vector<int> rows;
-    std::vector<double> elements;
-    for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-      if (pattern.counts[i] == 0) continue;
-      rows.push_back(static_cast<int>(i));
-      elements.push_back(static_cast<double>(pattern.counts[i]));
-    }
-    rows.push_back(m + pattern.stock);
-    elements.push_back(1);
-    matrix.appendCol(static_cast<int>(rows.size()), rows.data(), elements.data());
+    // Besides its cut rows, the column counts one bar of its stock row.
+    SparseColumn column = SparseColumnOf(pattern);
+    column.rows.push_back(m + pattern.stock);
+    column.elements.push_back(1);
+    matrix.appendCol(static_cast<int>(column.rows.size()), column.rows.data(),
+                     column.elements.data());
     lower.push_back(0);
     upper.push_back(MostBars(job, pattern));
     objective.push_back(0);

@@ -6,6 +6,24 @@ namespace tresvane::optimum {
 
 namespace {
 
+// Keeps the counts as a pattern of `stock` when they hold a piece and no further piece fits in
+// the `room` they leave; false when keeping it would pass `limit`. Copies only what it keeps: it
+// runs at every leaf of the listing.
+bool KeepIfMaximal(const IntegerJob& job, int stock, const std::vector<std::int64_t>& counts,
+                   std::int64_t room, std::size_t limit, std::vector<Pattern>& out) {
+  bool any = false;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] > 0) any = true;
+    if (counts[i] < job.cuts[i].quantity && Width(job, static_cast<int>(i)) <= room) {
+      return true;
+    }
+  }
+  if (!any) return true;
+  if (out.size() >= limit) return false;
+  out.push_back({stock, counts});
+  return true;
+}
+
 class Lister {
  public:
   Lister(const IntegerJob& job, std::size_t limit, const Deadline& deadline)
@@ -41,17 +59,7 @@ class Lister {
     if (++visits_ % 4096 == 0 && deadline_.Passed()) return false;
     // Too many leaves that are not maximal: listing would take longer than generating.
     if (visits_ > 64 * (limit_ + 64)) return false;
-    bool any = false;
-    for (std::size_t i = 0; i < counts_.size(); ++i) {
-      if (counts_[i] > 0) any = true;
-      if (counts_[i] < job_.cuts[i].quantity && Width(job_, static_cast<int>(i)) <= room) {
-        return true;
-      }
-    }
-    if (!any) return true;
-    if (out_->size() >= limit_) return false;
-    out_->push_back({stock_, counts_});
-    return true;
+    return KeepIfMaximal(job_, stock_, counts_, room, limit_, *out_);
   }
 
   const IntegerJob& job_;
@@ -137,17 +145,7 @@ class NearLister {
 
   bool Leaf(std::int64_t room, double value) {
     if (value < threshold_) return true;
-    bool any = false;
-    for (std::size_t i = 0; i < counts_.size(); ++i) {
-      if (counts_[i] > 0) any = true;
-      if (counts_[i] < job_.cuts[i].quantity && Width(job_, static_cast<int>(i)) <= room) {
-        return true;
-      }
-    }
-    if (!any) return true;
-    if (out_->size() >= limit_) return false;
-    out_->push_back({stock_, counts_});
-    return true;
+    return KeepIfMaximal(job_, stock_, counts_, room, limit_, *out_);
   }
 
   const IntegerJob& job_;
