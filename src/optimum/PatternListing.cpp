@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "optimum/PatternPricing.h"
+
 namespace tresvane::optimum {
 
 namespace {
@@ -102,26 +104,7 @@ class NearLister {
  private:
   // What the cuts from i on can add in `room` at most: the continuous knapsack.
   double Bound(std::size_t i, std::int64_t room) const {
-    std::vector<std::size_t> rest;
-    for (std::size_t j = i; j < job_.cuts.size(); ++j) {
-      if (worth_[j] > 0) rest.push_back(j);
-    }
-    std::sort(rest.begin(), rest.end(), [&](std::size_t a, std::size_t b) {
-      return worth_[a] / static_cast<double>(Width(job_, static_cast<int>(a))) >
-             worth_[b] / static_cast<double>(Width(job_, static_cast<int>(b)));
-    });
-    double bound = 0;
-    for (const std::size_t j : rest) {
-      const std::int64_t width = Width(job_, static_cast<int>(j));
-      const std::int64_t whole = std::min(job_.cuts[j].quantity, room / width);
-      bound += static_cast<double>(whole) * worth_[j];
-      room -= whole * width;
-      if (whole < job_.cuts[j].quantity) {
-        bound += worth_[j] * static_cast<double>(room) / static_cast<double>(width);
-        break;
-      }
-    }
-    return bound;
+    return ContinuousBound(job_, worth_, ByWorthPerWidth(job_, worth_, i), room);
   }
 
   bool Descend(std::size_t i, std::int64_t room, double value) {

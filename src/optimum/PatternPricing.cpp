@@ -12,13 +12,7 @@ class Pricer {
   Pricer(const IntegerJob& job, int stock, const std::vector<double>& worth,
          const Deadline& deadline)
       : job_(job), worth_(worth), deadline_(deadline) {
-    for (std::size_t i = 0; i < job.cuts.size(); ++i) {
-      if (worth[i] > 0) order_.push_back(i);
-    }
-    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-      return worth[a] / static_cast<double>(Width(job, static_cast<int>(a))) >
-             worth[b] / static_cast<double>(Width(job, static_cast<int>(b)));
-    });
+    order_ = ByWorthPerWidth(job, worth);
     counts_.assign(job.cuts.size(), 0);
     best_.pattern = {stock, counts_};
     capacity_ = Capacity(job, stock);
@@ -35,19 +29,7 @@ class Pricer {
  private:
   // The continuous knapsack over the pieces from position p on: a bound on what they add.
   double Bound(std::size_t p, std::int64_t room) const {
-    double bound = 0;
-    for (; p < order_.size() && room > 0; ++p) {
-      const std::size_t i = order_[p];
-      const std::int64_t width = Width(job_, static_cast<int>(i));
-      const std::int64_t whole = std::min(job_.cuts[i].quantity, room / width);
-      bound += static_cast<double>(whole) * worth_[i];
-      room -= whole * width;
-      if (whole < job_.cuts[i].quantity) {
-        bound += worth_[i] * static_cast<double>(room) / static_cast<double>(width);
-        break;
-      }
-    }
-    return bound;
+    return ContinuousBound(job_, worth_, std::span(order_).subspan(p), room);
   }
 
   // False when the deadline cut the search short.
@@ -92,6 +74,36 @@ class Pricer {
 };
 
 }  // namespace
+
+std::vector<std::size_t> ByWorthPerWidth(const IntegerJob& job, const std::vector<double>& worth,
+                                         std::size_t from) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = from; i < job.cuts.size(); ++i) {
+    if (worth[i] > 0) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return worth[a] / static_cast<double>(Width(job, static_cast<int>(a))) >
+           worth[b] / static_cast<double>(Width(job, static_cast<int>(b)));
+  });
+  return order;
+}
+
+double ContinuousBound(const IntegerJob& job, const std::vector<double>& worth,
+                       std::span<const std::size_t> order, std::int64_t room) {
+  double bound = 0;
+  for (std::size_t p = 0; p < order.size() && room > 0; ++p) {
+    const std::size_t i = order[p];
+    const std::int64_t width = Width(job, static_cast<int>(i));
+    const std::int64_t whole = std::min(job.cuts[i].quantity, room / width);
+    bound += static_cast<double>(whole) * worth[i];
+    room -= whole * width;
+    if (whole < job.cuts[i].quantity) {
+      bound += worth[i] * static_cast<double>(room) / static_cast<double>(width);
+      break;
+    }
+  }
+  return bound;
+}
 
 PricedPattern PriceStock(const IntegerJob& job, int stock, const std::vector<double>& worth,
                          const Deadline& deadline) {

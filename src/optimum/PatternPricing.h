@@ -3,6 +3,9 @@
 // The pricing step of the column generation: the pattern of one stock length whose pieces are
 // worth most at the given prices per piece (the duals of the covering rows).
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "optimum/Deadline.h"
@@ -16,6 +19,15 @@ struct PricedPattern {
   double bound = 0;    // no pattern of this stock is worth more (equals value when exact)
   bool exact = false;  // the search ran to its end
 };
+
+// The cuts from `from` on that are worth anything, most worth per unit of width first.
+std::vector<std::size_t> ByWorthPerWidth(const IntegerJob& job, const std::vector<double>& worth,
+                                         std::size_t from = 0);
+
+// The continuous knapsack of the cuts in `order` (as ByWorthPerWidth sorts them) in `room`: no
+// counts of them within their quantities add more worth.
+double ContinuousBound(const IntegerJob& job, const std::vector<double>& worth,
+                       std::span<const std::size_t> order, std::int64_t room);
 
 // A depth-first search over the counts, most valuable piece per length first, cut short by the
 // bound of the continuous knapsack of what is left; with four cutting lengths at most this is
