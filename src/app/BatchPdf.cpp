@@ -37,7 +37,7 @@ bool WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
   }
   std::vector<PlanPagesContent> parts = {{found, found.report, date}};
   if (optimal != nullptr) {
-    parts.push_back({*optimal, optimal->report, date, OptimalReportHeading});
+    parts.push_back({*optimal, optimal->report, date, OptimalReportHeading, OptimalPlanTitle});
   }
   return WritePlanPdf(file, parts, DefaultPageLayout());
 }

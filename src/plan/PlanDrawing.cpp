@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/Conversions.h"
 
@@ -70,9 +71,10 @@ QFont ReportFont(double points) {
 }
 
 PlanDrawing::PlanDrawing(const Problem& problem, const Plan& plan, const QPaintDevice& device,
-                         double width)
+                         double width, QString title)
     : problem_(problem),
       plan_(plan),
+      title_(std::move(title)),
       groups_(GroupsInReportOrder(problem, plan)),
       device_(device),
       dpi_(device.logicalDpiY()),
@@ -179,7 +181,7 @@ void PlanDrawing::PaintTitle(QPainter& painter, QPointF at) const {
   painter.setFont(title);
   const double title_height = LineHeight(title);
   painter.drawText(QRectF(at.x(), at.y(), width_, title_height), Qt::AlignLeft | Qt::AlignVCenter,
-                   "Cutting plan");
+                   title_);
   painter.setFont(PlanFont(TextPoints));
   painter.drawText(QRectF(at.x(), at.y() + title_height, width_, LineHeight(PlanFont(TextPoints))),
                    Qt::AlignLeft | Qt::AlignVCenter, Subtitle());

@@ -34,8 +34,10 @@ QFont ReportFont(double points);
 
 class PlanDrawing {
  public:
-  // Laid out for `width` device pixels of the device (a widget, a printer or a PDF writer).
-  PlanDrawing(const Problem& problem, const Plan& plan, const QPaintDevice& device, double width);
+  // Laid out for `width` device pixels of the device (a widget, a printer or a PDF writer), under
+  // the given heading.
+  PlanDrawing(const Problem& problem, const Plan& plan, const QPaintDevice& device, double width,
+              QString title = "Cutting plan");
 
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
   double BlockHeight(int b) const { return blocks_[static_cast<std::size_t>(b)].height; }
@@ -87,6 +89,7 @@ class PlanDrawing {
 
   Problem problem_;
   Plan plan_;
+  QString title_;
   std::vector<PlanGroup> groups_;
   const QPaintDevice& device_;
   double dpi_;

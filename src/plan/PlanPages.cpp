@@ -139,7 +139,8 @@ std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesConten
   const double width = device.width();
   PageFlow flow(device.height() - footer);
   if (content.find) {
-    laid->drawing.emplace(content.find->problem, content.find->plan, device, width);
+    laid->drawing.emplace(content.find->problem, content.find->plan, device, width,
+                          QString::fromStdString(content.plan_title));
     const PlanDrawing& drawing = *laid->drawing;
     for (int b = 0; b < drawing.BlockCount(); ++b) {
       double needed = drawing.BlockHeight(b);

@@ -22,6 +22,7 @@ struct PlanPagesContent {
   std::vector<std::string> report;  // the lines of "last.sol"
   std::string date;                 // for the footer, such as "18-Dec-2026"
   std::string report_heading = "Report (last.sol)";
+  std::string plan_title = "Cutting plan";
 };
 
 // A4 portrait with margins of 15 mm.

@@ -15,6 +15,8 @@ namespace tresvane {
 
 // The heading of the optimal plan's report where it is printed beside the greedy one.
 inline constexpr const char* OptimalReportHeading = "Best possible schedule (Method O)";
+// The heading of its cutting plan.
+inline constexpr const char* OptimalPlanTitle = "Best possible schedule";
 
 struct PlanReportSettings {
   bool waste_summary = false;

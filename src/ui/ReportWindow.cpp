@@ -68,15 +68,16 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
   setPalette(white);
 }
 
-void PlanView::SetFind(std::optional<SolvedFind> find) {
+void PlanView::SetFind(std::optional<SolvedFind> find, QString title) {
   find_ = std::move(find);
+  title_ = std::move(title);
   updateGeometry();
   update();
 }
 
 int PlanView::heightForWidth(int width) const {
   if (!find_) return 0;
-  const PlanDrawing drawing(find_->problem, find_->plan, *this, width - 2 * PlanMargin);
+  const PlanDrawing drawing(find_->problem, find_->plan, *this, width - 2 * PlanMargin, title_);
   return static_cast<int>(std::ceil(drawing.Height())) + 2 * PlanMargin;
 }
 
@@ -85,7 +86,7 @@ QSize PlanView::sizeHint() const { return {600, heightForWidth(600)}; }
 void PlanView::paintEvent(QPaintEvent*) {
   if (!find_) return;
   QPainter painter(this);
-  const PlanDrawing drawing(find_->problem, find_->plan, *this, width() - 2 * PlanMargin);
+  const PlanDrawing drawing(find_->problem, find_->plan, *this, width() - 2 * PlanMargin, title_);
   drawing.Paint(painter, QPointF(PlanMargin, PlanMargin));
 }
 
@@ -215,12 +216,13 @@ PlanPagesContent ReportWindow::Shown() const {
   shown.find = WithOtherPlan(*content_.find, *optimal, settings);
   shown.report = shown.find->report;
   shown.report_heading = OptimalReportHeading;
+  shown.plan_title = OptimalPlanTitle;
   return shown;
 }
 
 void ReportWindow::ShowChosenPlan() {
   const PlanPagesContent shown = Shown();
-  plan_view_->SetFind(shown.find);
+  plan_view_->SetFind(shown.find, QString::fromStdString(shown.plan_title));
   report_view_->setPlainText(ReportString(shown.report));
 }
 

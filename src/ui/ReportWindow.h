@@ -95,7 +95,8 @@ class PlanView : public QWidget {
 
  public:
   explicit PlanView(QWidget* parent);
-  void SetFind(std::optional<SolvedFind> find);
+  // The plan to draw and the heading above it.
+  void SetFind(std::optional<SolvedFind> find, QString title = "Cutting plan");
   const std::optional<SolvedFind>& Find() const { return find_; }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -106,6 +107,7 @@ class PlanView : public QWidget {
 
  private:
   std::optional<SolvedFind> find_;
+  QString title_ = "Cutting plan";
 };
 
 }  // namespace tresvane

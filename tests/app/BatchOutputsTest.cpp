@@ -189,6 +189,11 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
   ASSERT_NE(greedy_report, std::string::npos) << text;
   ASSERT_NE(optimal_report, std::string::npos) << text;
   EXPECT_LT(greedy_report, optimal_report);
+  // The optimal plan is drawn under a heading of its own, before its report.
+  const std::size_t optimal_plan = text.find("Best possible schedule\n");
+  ASSERT_NE(optimal_plan, std::string::npos) << text;
+  EXPECT_LT(greedy_report, optimal_plan);
+  EXPECT_LT(optimal_plan, optimal_report);
   EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
   EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
   EXPECT_NE(text.find("Method Used    => O", optimal_report), std::string::npos);
