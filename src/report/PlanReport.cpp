@@ -87,17 +87,11 @@ class PlanReport {
   // The money waste of a bar is its offcut at the bar's price per unit length, rounded as the
   // totals round it.
   std::string StepWasteSummary(const PlanStep& step) const {
-    std::string part = Fit(NumberToSpacedText(step.bars), 7);
-    part += Fit(Money(step.waste), 10);
-    part += Fit(Money(static_cast<double>(step.waste) * static_cast<double>(step.bars)), 10);
-    if (priced_) {
-      const ProblemStock& stock = StockOf(step);
-      const double ls = DecimalValue(stock.Length), ps = DecimalValue(stock.Price);
-      const double bar = ls > 0 ? RoundTo2ByFormat(DecimalValue(step.waste) * ps / ls) : 0;
-      part += Fit(Money(bar), 10);
-      part += Fit(Money(RoundTo2ByFormat(step.bars * bar)), 10);
-    }
-    return part;
+    const ProblemStock& stock = StockOf(step);
+    const double ls = DecimalValue(stock.Length), ps = DecimalValue(stock.Price);
+    const double bar = ls > 0 ? RoundTo2ByFormat(DecimalValue(step.waste) * ps / ls) : 0;
+    return tresvane::StepWasteSummary(step.bars, step.waste, priced_, bar,
+                                      RoundTo2ByFormat(step.bars * bar));
   }
 
   int UsedColumns() const { return std::clamp(max_used_, std::min(columns_, 1), columns_); }

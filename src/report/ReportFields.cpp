@@ -100,6 +100,28 @@ std::string PieceColumn(std::int32_t pieces, float cutting_length) {
   return Fit(NumberToSpacedText(pieces), 12 - length_width) + " x" + Fit(length_text, length_width);
 }
 
+namespace {
+
+std::string SummaryFigure(const std::string& text, int width) {
+  const std::string digits = Digits(text);
+  if (static_cast<int>(digits.size()) >= width) return " " + digits;
+  return Fit(text, width);
+}
+
+}  // namespace
+
+std::string StepWasteSummary(std::int32_t bars, float waste, bool priced, double bar_money,
+                             double step_money) {
+  std::string part = SummaryFigure(NumberToSpacedText(bars), 7);
+  part += SummaryFigure(Money(waste), 10);
+  part += SummaryFigure(Money(DecimalValue(waste) * static_cast<double>(bars)), 10);
+  if (priced) {
+    part += SummaryFigure(Money(bar_money), 10);
+    part += SummaryFigure(Money(step_money), 10);
+  }
+  return part;
+}
+
 std::string GroupLine(bool priced, float price, std::int32_t bars) {
   std::string line = priced ? Fit("(" + FormatByPattern(price, "#####.00"), 9) + ")" : Blanks(10);
   const double count = ReadNumber(FormatByPattern(bars, "#####"));

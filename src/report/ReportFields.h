@@ -38,6 +38,14 @@ std::string StepStart(float length, std::int32_t bars);
 // One piece column of 14 characters: count, " x", cutting length.
 std::string PieceColumn(std::int32_t pieces, float cutting_length);
 
+// The waste summary of a cutting line: its bars, the offcut of one bar and of all of them and,
+// when priced, the money one bar and all of them waste. The offcut of all bars counts as the
+// decimal it stands for, as in the totals: 2273 offcuts of 234.54 are 533109.42, not the
+// 533109.40 of the float's value. A figure whose digits fill its field or more is printed whole
+// after one blank, so that it never runs into the figure before it.
+std::string StepWasteSummary(std::int32_t bars, float waste, bool priced, double bar_money,
+                             double step_money);
+
 // The line closing a standard length's group: its price (when priced) and its bars to buy.
 std::string GroupLine(bool priced, float price, std::int32_t bars);
 

@@ -28,27 +28,10 @@ void WriteLine(const std::string& line, int row = 0) {
   if (State.Pass.Open) State.Pass.Lines.push_back({line, row});
 }
 
-// A figure of a cutting line's waste summary, right-aligned in its field. One whose digits fill
-// the field or more is printed whole after one blank, so that it never runs into the figure
-// before it.
-std::string SummaryFigure(const std::string& text, int width) {
-  const std::string digits = Digits(text);
-  if (static_cast<int>(digits.size()) >= width) return " " + digits;
-  return Fit(text, width);
-}
-
-std::string StepWasteSummary() {
+std::string SelectionWasteSummary() {
   const PatternSelection& step = State.Selection;
-  std::string part = SummaryFigure(NumberToSpacedText(step.Bars), 7);
-  part += SummaryFigure(Money(step.Waste), 10);
-  // The offcut counts as the decimal it stands for, as in the totals: 2273 offcuts of 234.54 are
-  // 533109.42, not the 533109.40 of the float's value.
-  part += SummaryFigure(Money(DecimalValue(step.Waste) * static_cast<double>(step.Bars)), 10);
-  if (PricedReport()) {
-    part += SummaryFigure(Money(TotalsInUse().BarMoneyWaste), 10);
-    part += SummaryFigure(Money(TotalsInUse().StepMoneyWaste), 10);
-  }
-  return part;
+  return StepWasteSummary(step.Bars, step.Waste, PricedReport(), TotalsInUse().BarMoneyWaste,
+                          TotalsInUse().StepMoneyWaste);
 }
 
 }  // namespace
@@ -98,7 +81,7 @@ void WriteCuttingLine() {
 
   if (State.WasteSummaryOn && State.Selection.Waste > 0) {
     State.WastedBars += static_cast<float>(State.Selection.Bars);
-    line += StepWasteSummary();
+    line += SelectionWasteSummary();
   }
   WriteLine(line, k);
 }

@@ -66,6 +66,12 @@ TEST_F(PlanReportTest, GreedyPlanGivesTheReportTheFindWrote) {
                        {{"2.35", "22"}, {"1.47", "24"}, {"1.05", "21"}, {"0.62", "21"}}};
   const Typed unpriced = {{{"10", ""}, {"5", ""}, {"8", ""}},
                           {{"2", "5"}, {"1.5", "8"}, {"4.3", "7"}}};
+  // Waste-summary figures that fill their fields, and offcuts that count as their decimals; the
+  // rows the cases before typed are emptied.
+  const Typed wide = {{{"10000.25", "99999.9"}, {"", ""}, {"", ""}},
+                      {{"5735.97", "25"}, {"", ""}, {"", ""}, {"", ""}}};
+  const Typed many = {{{"1000", "10"}, {"", ""}, {"", ""}},
+                      {{"765.46", "2273"}, {"", ""}, {"", ""}, {"", ""}}};
   struct Row {
     const char* name;
     const Typed* typed;
@@ -78,6 +84,8 @@ TEST_F(PlanReportTest, GreedyPlanGivesTheReportTheFindWrote) {
       {"three lengths, Method B, no summary", &three, true, false, false, false},
       {"unpriced Method B, Advanced, summary", &unpriced, true, true, true, true},
       {"unpriced Method B, plain", &unpriced, true, false, false, false},
+      {"figures filling their fields", &wide, false, false, true, false},
+      {"many offcuts as decimals", &many, false, false, true, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
