@@ -316,7 +316,7 @@ TEST_P(DocumentFormTest, SpeaksOfTheProgramOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, DocumentFormTest,
                          ::testing::Values(Document{"readme.txt", 175},
-                                           Document{"tv30-404.txt", 1335}),
+                                           Document{"tv30-404.txt", 1341}),
                          [](const auto& info) {
                            return std::string(info.param.file[0] == 'r' ? "Readme" : "Manual");
                          });
