@@ -29,18 +29,6 @@ int Batch(const std::vector<std::string>& args, std::string* err = nullptr) {
   return status;
 }
 
-// What the command prints on its standard output.
-std::string Output(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
-}
-
 // The numbers of the report's lines from the first to the last given one (0-based, inclusive),
 // in their first `columns` characters.
 std::vector<std::string> NumbersOf(const std::string& report, std::size_t first, std::size_t last,
@@ -122,7 +110,7 @@ TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
   EXPECT_FALSE(std::filesystem::exists("page-2.png"));
   EXPECT_GT(std::filesystem::file_size("page-1.png"), 1000u);
 
-  const std::string text = Output("pdftotext -layout plan.pdf -");
+  const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");
   const std::size_t report_at = text.find("Report (last.sol)");
   ASSERT_NE(report_at, std::string::npos) << text;
   const std::string picture = text.substr(0, report_at);
@@ -183,7 +171,7 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
             "    \"lower_bound\": 18000\n"
             "  }\n}\n");
   if (!BatchCanWritePdf()) return;
-  const std::string text = Output("pdftotext -layout plan.pdf -");
+  const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");
   const std::size_t greedy_report = text.find("Report (last.sol)");
   const std::size_t optimal_report = text.find("Best possible schedule (Method O)");
   ASSERT_NE(greedy_report, std::string::npos) << text;

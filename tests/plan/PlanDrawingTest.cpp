@@ -34,18 +34,6 @@ class GuiEnvironment : public ::testing::Environment {
 [[maybe_unused]] const ::testing::Environment* const gui_environment =
     ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      text.append(buffer, n);
-    }
-    pclose(pipe);
-  }
-  return text;
-}
-
 int Grey(const QColor& c) { return qGray(c.rgb()); }
 
 // Bars of 6 and 3 cut into pieces of 1.5 with nothing left.
@@ -122,7 +110,7 @@ TEST(PlanDrawingTest, TheSawCutIsSaidAndShownOnlyWhenThereIsOne) {
     found.plan.steps = {{1, 1, {3}, 1.5f}, {2, 1, {1}, 1.5f}};
     ASSERT_TRUE(
         WritePlanPdf("plan.pdf", {found, {"a report line"}, "18-Dec-2026"}, DefaultPageLayout()));
-    const std::string text = Output("pdftotext plan.pdf -");
+    const std::string text = testing::CommandOutput("pdftotext plan.pdf -");
     EXPECT_EQ(text.find("Saw cut 0.3") != std::string::npos, cut != 0) << text;
     EXPECT_EQ(text.find("aw cut") != std::string::npos, cut != 0) << text;
     // After three pieces of 1.5 and three cuts of 0.3 a bar of 6 keeps 0.6.
@@ -167,14 +155,14 @@ TEST(PlanDrawingTest, PagesKeepEveryStepWholeAndCountThemselves) {
   found.plan.priced = true;
   std::vector<std::string> report(80, "      12        1       1 x    1.1    1 x     .7");
   ASSERT_TRUE(WritePlanPdf("plan.pdf", {found, report, "18-Dec-2026"}, DefaultPageLayout()));
-  const std::string info = Output("pdfinfo plan.pdf");
+  const std::string info = testing::CommandOutput("pdfinfo plan.pdf");
   const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
   ASSERT_GE(pages, 3);
   int steps = 0;
   for (int p = 1; p <= pages; ++p) {
     SCOPED_TRACE(p);
-    const std::string page = Output("pdftotext -layout -f " + std::to_string(p) + " -l " +
-                                    std::to_string(p) + " plan.pdf -");
+    const std::string page = testing::CommandOutput("pdftotext -layout -f " + std::to_string(p) +
+                                                    " -l " + std::to_string(p) + " plan.pdf -");
     int counts = 0, captions = 0;
     for (std::size_t at = 0; (at = page.find(" ×\n", at)) != std::string::npos; ++at) ++counts;
     for (std::size_t at = 0; (at = page.find("Each bar:", at)) != std::string::npos; ++at) {

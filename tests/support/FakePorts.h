@@ -113,5 +113,7 @@ std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 // Joins lines, each followed by CR LF.
 std::string CrLf(const std::vector<std::string>& lines);
+// What a shell command prints on its standard output (pdftotext, pdfinfo).
+std::string CommandOutput(const std::string& command);
 
 }  // namespace tresvane::testing

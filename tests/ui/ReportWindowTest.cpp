@@ -22,24 +22,12 @@
 namespace tresvane::testing {
 namespace {
 
-// What the command prints on its standard output.
-std::string Output(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
-}
-
 std::string PdfText(const std::filesystem::path& pdf) {
-  return Output("pdftotext -layout '" + pdf.string() + "' -");
+  return testing::CommandOutput("pdftotext -layout '" + pdf.string() + "' -");
 }
 
 int PdfPages(const std::filesystem::path& pdf) {
-  const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+  const std::string info = testing::CommandOutput("pdfinfo '" + pdf.string() + "'");
   const auto at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
 }
