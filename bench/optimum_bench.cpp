@@ -56,7 +56,7 @@ void TypicalJobs(benchmark::State& bench, Method method) {
     greedy_total = best_total = worst_loss = 0;
     for (const SolvedFind& find : finds) {
       const auto start = std::chrono::steady_clock::now();
-      const Optimum best = Optimise(find.problem, method, find.plan, Limits{});
+      const Optimum best = Optimise(find.problem, method, find.plan, SearchBudget{});
       times.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
@@ -120,7 +120,7 @@ void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method) {
   const HardProblem& hard = HardProblems()[index];
   const SolvedFind find = GreedyOf(hard.job, method);
   Optimum best;
-  for (auto _ : bench) best = Optimise(find.problem, method, find.plan, Limits{});
+  for (auto _ : bench) best = Optimise(find.problem, method, find.plan, SearchBudget{});
   const double greedy = ScheduleValue(find.problem, method, find.plan);
   const double value = ScheduleValue(find.problem, method, best.plan);
   bench.counters["proven"] = best.proven ? 1 : 0;

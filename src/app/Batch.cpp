@@ -14,9 +14,9 @@
 #include "model/State.h"
 #include "model/TextFiles.h"
 #include "optimum/Optimum.h"
-#include "optimum/Verdict.h"
 #include "report/PlanJson.h"
 #include "report/PlanReport.h"
+#include "report/Verdict.h"
 #include "solver/FindCommand.h"
 #include "solver/SolveDriver.h"
 
@@ -150,7 +150,7 @@ void PrintFigures(const WindowPort& window, std::ostream& out) {
 
 // The optimum of the Find that wrote last.sol, printed after the greedy figures.
 Optimum PrintOptimum(const SolvedFind& find, std::ostream& out) {
-  const Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, Limits{});
+  const Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, SearchBudget{});
   for (const std::string& line :
        BatchVerdictLines(find.problem, find.plan.method, find.plan, optimum)) {
     out << line << "\n";

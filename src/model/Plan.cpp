@@ -41,6 +41,16 @@ std::int32_t PiecesPerBar(const PlanStep& step) {
   return std::accumulate(step.pieces.begin(), step.pieces.end(), std::int32_t{0});
 }
 
+double ScheduleValue(const Problem& problem, Method method, const Plan& plan) {
+  std::int64_t value = 0;
+  for (const PlanStep& step : plan.steps) {
+    const ProblemStock& stock = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1));
+    const float figure = method == Method::A ? stock.Price : stock.Length;
+    value += std::llround(static_cast<double>(figure) * 100.0) * step.bars;
+  }
+  return static_cast<double>(value) / 100.0;
+}
+
 double OffcutAfterCuts(const Problem& problem, const PlanStep& step) {
   if (problem.saw_cut == 0) return DecimalValue(step.waste);
   // In whole hundredths, as the pattern search counts, so the figure is exact.

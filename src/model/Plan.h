@@ -90,6 +90,10 @@ std::vector<PlanGroup> GroupsInReportOrder(const Problem& problem, const Plan& p
 // cut it is the step's waste.
 double OffcutAfterCuts(const Problem& problem, const PlanStep& step);
 
+// What a schedule costs under the method: its price (A) or its length bought (B), from its steps,
+// summed in whole hundredths so that equal schedules compare equal whatever their order.
+double ScheduleValue(const Problem& problem, Method method, const Plan& plan);
+
 // The pieces of one bar of the step.
 std::int32_t PiecesPerBar(const PlanStep& step);
 

@@ -117,18 +117,9 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
 
 }  // namespace
 
-double ScheduleValue(const Problem& problem, Method method, const Plan& plan) {
-  // Summed in whole hundredths, so equal schedules compare equal whatever their order.
-  std::int64_t value = 0;
-  for (const PlanStep& step : plan.steps) {
-    const ProblemStock& stock = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1));
-    value += optimum::Hundredths(method == Method::A ? stock.Price : stock.Length) * step.bars;
-  }
-  return InUserUnits(value);
-}
-
-Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, const Limits& limits) {
-  const Deadline deadline(limits.time_cap, limits.stop);
+Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
+                 const SearchBudget& budget) {
+  const Deadline deadline(budget.time_cap, budget.stop);
   const IntegerJob job = MakeIntegerJob(problem, method);
   const std::vector<Column> greedy_columns = ColumnsOfPlan(job, greedy);
   const std::int64_t greedy_value = ValueOf(job, greedy_columns);
@@ -138,7 +129,7 @@ Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, cons
   result.plan.advanced = false;
   if (job.cuts.empty() || job.stock.empty() || !EveryCutFits(job)) return result;
 
-  Search search = SolveJob(job, greedy_columns, limits.max_listed_patterns, deadline);
+  Search search = SolveJob(job, greedy_columns, budget.max_listed_patterns, deadline);
   if (search.columns.size() > 1 && search.patterns.size() <= MaxPatternsForFewest &&
       deadline.SecondsLeft() > MinSecondsForFewest) {
     search.columns = FewestPatterns(job, search.patterns, ValueOf(job, search.columns),
@@ -156,6 +147,9 @@ Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, cons
   const std::int64_t bound = search.bound_steps * job.step;
   result.proven = best <= bound;
   result.lower_bound = InUserUnits(std::min(bound, best));
+  if (!result.proven) {
+    result.stopped_by = budget.stop.stop_requested() ? StopReason::Stopped : StopReason::TimeLimit;
+  }
   return result;
 }
 

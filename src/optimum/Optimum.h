@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <stop_token>
 
+#include "model/OptimumResult.h"
 #include "model/Plan.h"
 
 namespace tresvane {
 
-struct Limits {
+// What the search for the best schedule may spend.
+struct SearchBudget {
   // Wall-clock time for the whole search; the best schedule known by then is returned.
   std::chrono::milliseconds time_cap{2000};
   // A stop requested from another thread ends the search as the cap would.
@@ -21,20 +23,11 @@ struct Limits {
   std::size_t max_listed_patterns = 4000;
 };
 
-struct Optimum {
-  Plan plan;            // cuts every piece exactly as often as asked
-  bool proven = false;  // no schedule costs less (Method A) or buys less length (Method B)
-  // No schedule costs less than this (Method A, money) or buys less length (Method B).
-  double lower_bound = 0;
-};
-
 // Under Method A the least total price of the bars bought, under Method B the least total length
 // bought; a bar of length L holds counts c(i) of the cutting lengths l(i) when
 // sum c(i)·l(i) + (n − 1)·saw_cut ≤ L, n = sum c(i). Never worse than `greedy`, a complete
 // schedule of the same problem, which it returns itself when nothing better is found in time.
-Optimum Optimise(const Problem& problem, Method method, const Plan& greedy, const Limits& limits);
-
-// What a schedule costs under the method: its price (A) or its length bought (B), from its steps.
-double ScheduleValue(const Problem& problem, Method method, const Plan& plan);
+Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
+                 const SearchBudget& budget);
 
 }  // namespace tresvane

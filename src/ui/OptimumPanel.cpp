@@ -12,8 +12,8 @@
 #include "model/State.h"
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
-#include "optimum/Verdict.h"
 #include "report/PlanReport.h"
+#include "report/Verdict.h"
 #include "ui/OptimumRunner.h"
 
 namespace tresvane {

@@ -22,7 +22,7 @@ void OptimumRunner::Start(const SolvedFind& find, std::chrono::milliseconds cap)
   auto done = std::make_shared<std::atomic<bool>>(false);
   // The worker has its own copy of the Find and touches nothing of the window or the state.
   std::jthread thread([this, generation, find, cap, done](std::stop_token stop) {
-    Limits limits;
+    SearchBudget limits;
     limits.time_cap = cap;
     limits.stop = std::move(stop);
     Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, limits);

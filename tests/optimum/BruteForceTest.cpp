@@ -112,7 +112,7 @@ TEST(BruteForceTest, OptimumMatchesAPlainEnumerationOnTinyProblems) {
                                           << (listed == 0 ? " generated" : " listed"));
         Plan greedy = OneBarPerPiece(problem, method);
         greedy.totals = TotalsOfSteps(problem, method, true, greedy.steps);
-        Limits limits;
+        SearchBudget limits;
         limits.max_listed_patterns = listed;
         const Optimum best = Optimise(problem, method, greedy, limits);
         ASSERT_TRUE(IsValidSchedule(problem, best.plan));

@@ -76,7 +76,7 @@ TEST(OptimiseTest, KnownOptimaAreFoundProvenAndValid) {
     if (row.greedy) {
       EXPECT_DOUBLE_EQ(greedy_value, *row.greedy);
     }
-    const Optimum best = Optimise(greedy.problem, row.method, greedy.plan, Limits{});
+    const Optimum best = Optimise(greedy.problem, row.method, greedy.plan, SearchBudget{});
     EXPECT_TRUE(IsValidSchedule(greedy.problem, best.plan));
     EXPECT_TRUE(best.proven);
     EXPECT_DOUBLE_EQ(ScheduleValue(greedy.problem, row.method, best.plan), row.optimum);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "optimum/Verdict.h"
+#include "report/Verdict.h"
 
 namespace tresvane {
 namespace {

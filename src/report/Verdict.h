@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/OptimumResult.h"
 #include "model/Plan.h"
-#include "optimum/Optimum.h"
 
 namespace tresvane {
 

@@ -55,7 +55,7 @@ TEST(LimitsTest, SawCutFallsBetweenPiecesOnly) {
     SCOPED_TRACE(row.name);
     const Problem problem{{{10, 0}}, {{3.3f, 3}}, row.saw_cut};
     const Plan greedy = HandPlan(Method::B, problem, {{1, 3, {1}, 6.7f}});
-    const Optimum best = Optimise(problem, Method::B, greedy, Limits{});
+    const Optimum best = Optimise(problem, Method::B, greedy, SearchBudget{});
     EXPECT_TRUE(IsValidSchedule(problem, best.plan));
     EXPECT_TRUE(best.proven);
     EXPECT_DOUBLE_EQ(ScheduleValue(problem, Method::B, best.plan), row.optimum);
@@ -85,7 +85,7 @@ TEST(LimitsTest, GreedySchedulesWithASawCutFitAndTheOptimumIsNoWorse) {
         ASSERT_FALSE(found.plan.steps.empty());
         EXPECT_FLOAT_EQ(found.problem.saw_cut, saw_cut);
         EXPECT_TRUE(IsValidSchedule(found.problem, found.plan));
-        const Optimum best = Optimise(found.problem, method, found.plan, Limits{});
+        const Optimum best = Optimise(found.problem, method, found.plan, SearchBudget{});
         EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
         EXPECT_LE(ScheduleValue(found.problem, method, best.plan),
                   ScheduleValue(found.problem, method, found.plan));
@@ -109,7 +109,7 @@ TEST(LimitsTest, TotalsOfStepsAreTheFootersOfARealFind) {
       ASSERT_FALSE(found.plan.steps.empty());
       EXPECT_EQ(TotalsOfSteps(found.problem, method, found.plan.priced, found.plan.steps),
                 found.plan.totals);
-      const Optimum best = Optimise(found.problem, method, found.plan, Limits{});
+      const Optimum best = Optimise(found.problem, method, found.plan, SearchBudget{});
       EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
       EXPECT_EQ(best.plan.priced, found.plan.priced);
       EXPECT_LE(ScheduleValue(found.problem, method, best.plan),
@@ -135,7 +135,7 @@ TEST(LimitsTest, CapAndStopEndWithAValidScheduleAndABound) {
     SCOPED_TRACE(row.name);
     std::stop_source stop;
     if (row.stop_first) stop.request_stop();
-    Limits limits;
+    SearchBudget limits;
     limits.time_cap = row.cap;
     limits.stop = stop.get_token();
     const Optimum best = Optimise(found.problem, Method::A, found.plan, limits);
@@ -150,7 +150,7 @@ TEST(LimitsTest, CapAndStopEndWithAValidScheduleAndABound) {
 TEST(LimitsTest, StopFromAnotherThreadEndsALongSearch) {
   const SolvedFind found = GreedyFind(HardProblem(), Method::B);
   std::stop_source stop;
-  Limits limits;
+  SearchBudget limits;
   limits.time_cap = std::chrono::minutes(10);
   limits.stop = stop.get_token();
   Optimum best;
@@ -171,13 +171,16 @@ TEST(LimitsTest, TwoSearchesAtOnceFindWhatEachFindsAlone) {
                  Method::A);
   const SolvedFind aluminium = GreedyFind(
       {{{"6000", "30.89"}, {"6500", "33.46"}, {"7000", "36.03"}}, {{"1089", "14"}}}, Method::B);
-  const Optimum steel_alone = Optimise(steel.problem, Method::A, steel.plan, Limits{});
-  const Optimum aluminium_alone = Optimise(aluminium.problem, Method::B, aluminium.plan, Limits{});
+  const Optimum steel_alone = Optimise(steel.problem, Method::A, steel.plan, SearchBudget{});
+  const Optimum aluminium_alone =
+      Optimise(aluminium.problem, Method::B, aluminium.plan, SearchBudget{});
   for (int round = 0; round < 3; ++round) {
     Optimum steel_best, aluminium_best;
-    std::thread a([&] { steel_best = Optimise(steel.problem, Method::A, steel.plan, Limits{}); });
-    std::thread b(
-        [&] { aluminium_best = Optimise(aluminium.problem, Method::B, aluminium.plan, Limits{}); });
+    std::thread a(
+        [&] { steel_best = Optimise(steel.problem, Method::A, steel.plan, SearchBudget{}); });
+    std::thread b([&] {
+      aluminium_best = Optimise(aluminium.problem, Method::B, aluminium.plan, SearchBudget{});
+    });
     a.join();
     b.join();
     EXPECT_EQ(ScheduleValue(steel.problem, Method::A, steel_best.plan),
@@ -193,8 +196,8 @@ TEST(LimitsTest, SolverPrintsNothing) {
   const SolvedFind hard = GreedyFind(HardProblem(), Method::A);
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  Optimise(listed.problem, Method::A, listed.plan, Limits{});
-  Limits short_cap;
+  Optimise(listed.problem, Method::A, listed.plan, SearchBudget{});
+  SearchBudget short_cap;
   short_cap.time_cap = std::chrono::milliseconds(300);
   Optimise(hard.problem, Method::A, hard.plan, short_cap);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");

@@ -1,4 +1,4 @@
-#include "optimum/Verdict.h"
+#include "report/Verdict.h"
 
 #include <cmath>
 
