@@ -1,16 +1,18 @@
 #include "app/Batch.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <numeric>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
+#include "app/BatchArguments.h"
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "files/SettingsFileFormat.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
-#include "model/ResultFields.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
 #include "optimum/Optimum.h"
@@ -43,7 +45,8 @@ constexpr const char* Help =
     "                    Save as PDF writes%s\n"
     "  --json OUT.json   also write the schedule as JSON for other programs: status, method,\n"
     "                    advanced, steps (standard_length, price, bars, pieces of one bar as\n"
-    "                    length and count, waste of one bar) in the order of the solve,\n"
+    "                    length and count, offcut: what is left of one bar, waste: the\n"
+    "                    offcut and the saw cuts) in the order of the solve,\n"
     "                    bars_to_buy, totals (cost, length_bought, material_waste,\n"
     "                    material_waste_percent, money_waste, money_waste_percent), saw_cut\n"
     "                    and reference; figures the report leaves out are null\n"
@@ -52,14 +55,18 @@ constexpr const char* Help =
     "                    it to the PDF and, as \"optimum\", to the JSON\n"
     "  --help            this text\n"
     "\n"
+    "Options take their value as the next argument or after \"=\" (--json=OUT.json); an\n"
+    "option is never taken as a value.\n"
+    "\n"
     "Settings are read from tv3.cnf in the current directory (created with the defaults when\n"
     "missing). The first line printed is the status line's message; then the figures of the\n"
     "method used and the bars to buy of each standard length; with --optimum then the best\n"
     "possible figure (or the best found and the lower bound) and the schedule's excess.\n"
-    "Rejected entries write neither the PDF nor the JSON.\n"
+    "Rejected entries are told on standard error with the row they are about, and write\n"
+    "neither the PDF nor the JSON.\n"
     "\n"
-    "Exit status: 0 report written, 1 entries rejected, 2 usage error or unreadable file,\n"
-    "3 the report, the PDF or the JSON could not be written.\n";
+    "Exit status: 0 report written (or this help shown), 1 entries rejected, 2 usage error\n"
+    "or unreadable file, 3 the report, the PDF or the JSON could not be written.\n";
 
 // Said in --help of a build without the window layer, which cannot draw.
 constexpr const char* NoPdfNote =
@@ -72,79 +79,41 @@ std::string HelpText() {
   return help.substr(0, at) + note + help.substr(at + 2);
 }
 
-struct Options {
-  std::string file;
-  bool method_b = false;
-  bool advanced = false;
-  std::string reference;
-  std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
-  std::string pdf;
-  std::string json;
-  bool help = false;
-  bool optimum = false;
-};
-
-// Returns the options, or nothing after writing the reason to err.
-std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
-  Options options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool has_value = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--optimum") {
-      options.optimum = true;
-    } else if (arg == "--advanced") {
-      options.advanced = true;
-    } else if (arg == "--method" && has_value && (args[i + 1] == "A" || args[i + 1] == "B")) {
-      options.method_b = args[++i] == "B";
-    } else if (arg == "--reference" && has_value) {
-      options.reference = args[++i];
-    } else if (arg == "--saw-cut" && has_value) {
-      options.saw_cut = ReadSawCut(args[++i]);
-      if (!options.saw_cut) {
-        err << "tresvane-batch: --saw-cut needs a length from 0 to 999.99, not '" << args[i]
-            << "'\n"
-            << Usage;
-        return std::nullopt;
-      }
-    } else if (arg == "--pdf" && has_value && BatchCanWritePdf()) {
-      options.pdf = args[++i];
-    } else if (arg == "--pdf" && !BatchCanWritePdf()) {
-      err << "tresvane-batch: --pdf needs the window layer, which this build does not have\n";
-      return std::nullopt;
-    } else if (arg == "--json" && has_value) {
-      options.json = args[++i];
-    } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
-      options.file = arg;
-    } else {
-      err << "tresvane-batch: unexpected argument '" << arg << "'\n" << Usage;
-      return std::nullopt;
-    }
-  }
-  if (!options.help && options.file.empty()) {
-    err << "tresvane-batch: no problem file given\n" << Usage;
-    return std::nullopt;
-  }
-  return options;
+// A refusal of the command line: the reason, then how the command is used.
+int Refused(std::string_view reason, std::ostream& err) {
+  err << "tresvane-batch: " << reason << "\n" << Usage;
+  return BatchUsageOrUnreadable;
 }
 
-void PrintFigures(const WindowPort& window, std::ostream& out) {
-  const bool a = State.UseMethodA;
-  out << "Method " << (a ? "A" : "B") << "\n";
-  const ResultFields& f = ResultFieldsInUse();
-  if (a || State.AllPriced) {
-    out << "Money waste: " << Trimmed(window.Text(f.money)) << " ("
-        << Trimmed(window.Text(f.money_percent)) << " %)\n";
+// A figure as the result fields show it, without the blanks before it.
+std::string Figure(double x) {
+  return std::string(Trimmed(NumberToSpacedText(RoundTo2ByFormat(x))));
+}
+
+// The figures of the plan as the main window shows them after the Find: the totals of the method
+// used, then every standard length, longest first, with its bars to buy.
+void PrintFigures(const SolvedFind& found, std::ostream& out) {
+  const Plan& plan = found.plan;
+  const PlanTotals& t = plan.totals;
+  out << "Method " << (plan.method == Method::A ? "A" : "B") << "\n";
+  if (plan.priced) {
+    out << "Money waste: " << Figure(t.money_waste) << " (" << Figure(t.money_waste_percent)
+        << " %)\n";
   }
-  out << "Material waste: " << Trimmed(window.Text(f.material)) << " ("
-      << Trimmed(window.Text(f.material_percent)) << " %)\n";
-  if (a || State.AllPriced) out << "Cost: " << Trimmed(window.Text(f.cost)) << "\n";
+  out << "Material waste: " << Figure(t.material_waste) << " (" << Figure(t.material_waste_percent)
+      << " %)\n";
+  if (plan.priced) out << "Cost: " << Figure(t.cost) << "\n";
   out << "Bars to buy:\n";
-  for (int k = 1; k <= MaxStandardLengths; ++k) {
-    const std::string length = window.Text(txtSL(k));
-    if (length.empty()) continue;
-    out << "  " << length << ": " << State.StandardLengths(k).BarsToBuy << "\n";
+  const std::vector<std::int32_t> bars = BarsToBuy(found.problem, plan);
+  std::vector<std::size_t> rows(found.problem.stock.size());
+  std::iota(rows.begin(), rows.end(), std::size_t{0});
+  // The window sorts its rows longest first, keeping the order of the Find among equal lengths.
+  std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+    return found.problem.stock[a].Length > found.problem.stock[b].Length;
+  });
+  for (const std::size_t k : rows) {
+    out << "  " << NumberToText(found.problem.stock[k].Length) << ": " << NumberToText(bars[k])
+        << "\n";
   }
 }
 
@@ -158,32 +127,18 @@ Optimum PrintOptimum(const SolvedFind& find, std::ostream& out) {
   return optimum;
 }
 
-// The document with one more member, "optimum": the optimal plan's steps, bars to buy and
-// totals in the shape of the greedy ones, whether it is proven and the proven bound.
-std::string WithOptimum(std::string json, const SolvedFind& found, const Optimum& optimum) {
-  const std::string end = "\n}\n";
-  json.erase(json.size() - end.size());
-  return json + ",\n  \"optimum\": {\n" + PlanMembersJson(found.problem, optimum.plan, 4) +
-         ",\n    \"proven\": " + (optimum.proven ? "true" : "false") +
-         ",\n    \"lower_bound\": " + JsonNumber(optimum.lower_bound) + "\n  }" + end;
-}
-
-bool Written(bool ok, const std::string& file, std::ostream& err, std::string_view reason = "") {
-  if (!ok) err << "tresvane-batch:" << CannotWriteMessage(file, reason) << "\n";
-  return ok;
+bool Written(const FileOutcome& outcome, const std::string& file, std::ostream& err) {
+  if (!outcome) err << "tresvane-batch:" << CannotWriteMessage(file, outcome.reason) << "\n";
+  return outcome.ok;
 }
 
 // The PDF and the JSON of the Find that wrote last.sol.
-int WriteOutputs(const Options& options, const std::string& status,
+int WriteOutputs(const BatchOptions& options, const SolvedFind& found, const std::string& status,
                  const std::optional<Optimum>& optimum, std::ostream& err) {
-  if (!State.LastFind) return BatchReportNotWritten;
-  const SolvedFind& found = *State.LastFind;
   bool ok = true;
   if (!options.json.empty()) {
-    std::string text = SolvedFindJson(found, status);
-    if (optimum) text = WithOptimum(std::move(text), found, *optimum);
-    const FileOutcome json = WriteBytesReplacing(options.json, text);
-    ok = Written(json.ok, options.json, err, json.reason) && ok;
+    const std::string text = SolvedFindJson(found, status, optimum ? &*optimum : nullptr);
+    ok = Written(WriteBytesReplacing(options.json, text), options.json, err) && ok;
   }
   if (!options.pdf.empty()) {
     const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
@@ -195,58 +150,80 @@ int WriteOutputs(const Options& options, const std::string& status,
       settings.now = Platform().Now();
       optimal = WithOtherPlan(found, optimum->plan, settings);
     }
-    ok = Written(WriteBatchPdf(options.pdf, found, date, optimal ? &*optimal : nullptr),
-                 options.pdf, err) &&
-         ok;
+    const FileOutcome pdf = WriteBatchPdf(options.pdf, found, date, optimal ? &*optimal : nullptr);
+    ok = Written(pdf, options.pdf, err) && ok;
   }
   return ok ? BatchReportWritten : BatchReportNotWritten;
+}
+
+// The first cutting row the Find marked, as the problem file gave it: "cutting row 2 (5, 0)".
+std::string MarkedRow(const HeadlessWindow& window, const ProblemFileContent& content) {
+  for (int i = 1; i <= MaxCuttingLengths; ++i) {
+    if (window.TextColour(txtL(i)) != Red) continue;
+    const FileCuttingRow& row = content.CuttingLengths(i);
+    return "cutting row " + std::to_string(i) + " (" + NumberToText(row.Length) + ", " +
+           NumberToText(row.Quantity) + ")";
+  }
+  return "";
+}
+
+// Why the Find refused the problem, printed once: the status line's message and the row it is
+// about; a problem without any standard length stops the Find without a message.
+void PrintRefusal(const HeadlessWindow& window, const BatchOptions& options,
+                  const ProblemFileContent& content, std::ostream& err) {
+  const std::string status(Trimmed(window.Text(txtLong)));
+  const std::string row = MarkedRow(window, content);
+  err << "tresvane-batch: ";
+  if (status.empty()) {
+    err << options.file << " has no standard length to cut from\n";
+  } else if (row.empty()) {
+    err << status << "\n";
+  } else {
+    err << status << " " << options.file << ": " << row << "\n";
+  }
 }
 
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<Options> options = ParseArguments(args, err);
-  if (!options) return BatchUsageOrUnreadable;
-  if (options->help) {
+  const BatchArguments read = ReadBatchArguments(args, BatchCanWritePdf());
+  if (!read.refusal.empty()) return Refused(read.refusal, err);
+  const BatchOptions& options = read.options;
+  if (options.help) {
     out << Usage << "\n" << HelpText();
-    return BatchReportWritten;
-  }
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(options->file, error);
-  if (error) {
-    err << "tresvane-batch: cannot find the folder of " << options->file << "\n";
-    return BatchUsageOrUnreadable;
+    return BatchHelpShown;
   }
   HeadlessWindow window;
-  HeadlessPlatform platform(absolute.string(), options->reference);
+  HeadlessPlatform platform("", options.reference);
   const PortConnection ports(window, platform);
   State = ProblemState{};
 
   LoadSettings();
-  if (options->saw_cut) State.SawCut = *options->saw_cut;  // for this run, not kept in tv3.cnf
-  window.SetText(txtLong, "");
-  LoadProblem();
-  if (!window.Text(txtLong).empty()) {
-    err << "tresvane-batch:" << window.Text(txtLong) << "\n";
+  if (options.saw_cut) State.SawCut = *options.saw_cut;  // for this run, not kept in tv3.cnf
+  const ProblemFileOutcome loaded = LoadProblemFile(options.file);
+  if (!loaded) {
+    err << "tresvane-batch:" << CannotReadMessage(options.file, loaded.reason) << "\n";
     return BatchUsageOrUnreadable;
   }
-  window.SetChecked(options->method_b ? Option2 : Option1, true);
-  window.SetChecked(Check1, options->advanced);
+  ShowProblemFile(loaded.content);
+  window.SetChecked(options.method_b ? Option2 : Option1, true);
+  window.SetChecked(Check1, options.advanced);
 
   FindSolution();
-  out << window.Text(txtLong) << "\n";
   if (State.EntryRejected || State.CutTooLong) {
-    err << "tresvane-batch:" << window.Text(txtLong) << "\n";
+    PrintRefusal(window, options, loaded.content, err);
     return BatchEntriesRejected;
   }
-  if (!LastPassWroteReport()) {
+  if (!LastPassWroteReport() || !State.LastFind) {
     err << "tresvane-batch:" << window.Text(txtLong) << "\n";
     return BatchReportNotWritten;
   }
-  PrintFigures(window, out);
+  const SolvedFind& found = *State.LastFind;
+  out << window.Text(txtLong) << "\n";
+  PrintFigures(found, out);
   std::optional<Optimum> optimum;
-  if (options->optimum && State.LastFind) optimum = PrintOptimum(*State.LastFind, out);
-  return WriteOutputs(*options, window.Text(txtLong), optimum, err);
+  if (options.optimum) optimum = PrintOptimum(found, out);
+  return WriteOutputs(options, found, window.Text(txtLong), optimum, err);
 }
 
 }  // namespace tresvane

@@ -1,7 +1,8 @@
 #pragma once
 
 // The command-line solver: loads a problem file, runs Find Solution as a click would, writes
-// "last.sol" in the current working directory and prints the outcome.
+// "last.sol" in the current working directory and prints the outcome. Returns one of the exit
+// statuses below.
 
 #include <iosfwd>
 #include <string>
@@ -13,6 +14,7 @@ inline constexpr int BatchReportWritten = 0;
 inline constexpr int BatchEntriesRejected = 1;
 inline constexpr int BatchUsageOrUnreadable = 2;
 inline constexpr int BatchReportNotWritten = 3;
+inline constexpr int BatchHelpShown = 0;  // --help: nothing solved, nothing wrong
 
 // args are the command-line arguments after the program name.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -5,9 +5,9 @@ namespace tresvane {
 // Built without the window layer: nothing can draw the pages.
 bool BatchCanWritePdf() { return false; }
 
-bool WriteBatchPdf(const std::filesystem::path&, const SolvedFind&, const std::string&,
-                   const SolvedFind*) {
-  return false;
+FileOutcome WriteBatchPdf(const std::filesystem::path&, const SolvedFind&, const std::string&,
+                          const SolvedFind*) {
+  return {false, "this build has no window layer to draw it"};
 }
 
 }  // namespace tresvane

@@ -23,8 +23,8 @@ void QuietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
 
 bool BatchCanWritePdf() { return true; }
 
-bool WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
-                   const std::string& date, const SolvedFind* optimal) {
+FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
+                          const std::string& date, const SolvedFind* optimal) {
   // Drawing text needs a GUI application; the offscreen platform needs no display.
   std::unique_ptr<QGuiApplication> application;
   static int argc = 3;

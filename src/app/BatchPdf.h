@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/FileAccess.h"
 #include "model/Plan.h"
 
 namespace tresvane {
@@ -13,9 +14,9 @@ namespace tresvane {
 bool BatchCanWritePdf();
 
 // Draws the plan and the report of the Find on Qt's offscreen platform and writes the PDF,
-// complete or not at all; false when it could not be written. With `optimal`, the optimal plan
-// and its report follow on pages of their own.
-bool WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
-                   const std::string& date, const SolvedFind* optimal = nullptr);
+// complete or not at all; not ok, with the reason, when it could not be written. With `optimal`,
+// the optimal plan and its report follow on pages of their own.
+FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
+                          const std::string& date, const SolvedFind* optimal = nullptr);
 
 }  // namespace tresvane

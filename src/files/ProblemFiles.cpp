@@ -1,9 +1,9 @@
 #include "files/ProblemFiles.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/FileFields.h"
 #include "files/NewProblem.h"
@@ -76,27 +76,57 @@ bool WriteProblem(const fs::path& file) {
   return false;
 }
 
-std::optional<ProblemFileContent> ReadProblem(const fs::path& file) {
+}  // namespace
+
+void SaveProblem() {
+  const std::string chosen =
+      Platform().SaveFileDialog(SaveTitle, SaveFilters, Platform().ProgramFolder());
+  if (chosen.empty()) return;
+  WriteProblem(ChosenFile(chosen));
+}
+
+// The window is cleared and filled only from a file that was read whole and is a problem file;
+// a cancelled dialog or a bad file leaves the user's problem on the window.
+void LoadProblem() {
+  const std::string chosen =
+      Platform().OpenFileDialog(LoadTitle, LoadFilters, Platform().ProgramFolder());
+  if (chosen.empty()) return;
+  const fs::path file = ChosenFile(chosen);
+  const ProblemFileOutcome loaded = LoadProblemFile(file);
+  if (!loaded) {
+    ShowProblemMessage(CannotReadMessage(NameOf(file), loaded.reason));
+    return;
+  }
+  ShowProblemFile(loaded.content);
+}
+
+bool SaveLastProblem() { return WriteProblem(fs::path(LastProblemFile)); }
+
+ProblemFileOutcome LoadProblemFile(const fs::path& file) {
+  ProblemFileOutcome outcome;
   std::string text;
   const FileOutcome read = ReadFileBytes(file, text, MaxProblemFileBytes);
   if (!read) {
-    ShowProblemMessage(CannotReadMessage(NameOf(file), read.reason));
-    return std::nullopt;
+    outcome.failure = ProblemFileFailure::Unreadable;
+    outcome.reason = read.reason;
+    return outcome;
   }
   if (text.size() > MaxProblemFileBytes) {
-    ShowProblemMessage(CannotReadMessage(NameOf(file), "it is too large for a problem file"));
-    return std::nullopt;
+    outcome.failure = ProblemFileFailure::TooLarge;
+    outcome.reason = "it is too large for a problem file";
+    return outcome;
   }
   ProblemFileReading reading = ParseProblemFile(text);
   if (!reading.ok) {
-    ShowProblemMessage(CannotReadMessage(NameOf(file), reading.reason));
-    return std::nullopt;
+    outcome.failure = ProblemFileFailure::NotAProblemFile;
+    outcome.reason = std::move(reading.reason);
+    return outcome;
   }
-  return reading.content;
+  outcome.content = reading.content;
+  return outcome;
 }
 
-// The tables take the file's values as they are; the next Find validates them.
-void ShowProblem(const ProblemFileContent& content) {
+void ShowProblemFile(const ProblemFileContent& content) {
   ClearProblem();
   for (int k = 1; k <= MaxStandardLengths; ++k) {
     const FileStandardRow& row = content.StandardLengths(k);
@@ -115,26 +145,5 @@ void ShowProblem(const ProblemFileContent& content) {
     Window().SetText(txtN(i), NumberToText(row.Quantity));
   }
 }
-
-}  // namespace
-
-void SaveProblem() {
-  const std::string chosen =
-      Platform().SaveFileDialog(SaveTitle, SaveFilters, Platform().ProgramFolder());
-  if (chosen.empty()) return;
-  WriteProblem(ChosenFile(chosen));
-}
-
-// The window is cleared and filled only from a file that was read whole and is a problem file;
-// a cancelled dialog or a bad file leaves the user's problem on the window.
-void LoadProblem() {
-  const std::string chosen =
-      Platform().OpenFileDialog(LoadTitle, LoadFilters, Platform().ProgramFolder());
-  if (chosen.empty()) return;
-  const std::optional<ProblemFileContent> content = ReadProblem(ChosenFile(chosen));
-  if (content) ShowProblem(*content);
-}
-
-bool SaveLastProblem() { return WriteProblem(fs::path(LastProblemFile)); }
 
 }  // namespace tresvane

@@ -13,6 +13,11 @@ void HeadlessWindow::SetText(Control field, std::string_view text) {
   texts_[field] = std::string(text);
 }
 
+Rgb HeadlessWindow::TextColour(Control field) const {
+  auto it = colours_.find(field);
+  return it == colours_.end() ? Black : it->second;
+}
+
 bool HeadlessWindow::IsChecked(Control box) const {
   auto it = checked_.find(box);
   return it != checked_.end() && it->second;

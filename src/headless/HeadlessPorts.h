@@ -14,7 +14,9 @@ class HeadlessWindow : public WindowPort {
  public:
   std::string Text(Control field) const override;
   void SetText(Control field, std::string_view text) override;
-  void SetTextColour(Control, Rgb) override {}
+  void SetTextColour(Control field, Rgb colour) override { colours_[field] = colour; }
+  // The last colour given to the field's text (black before any): how a Find marks a bad row.
+  Rgb TextColour(Control field) const;
   void SetBackColour(Control, Rgb) override {}
   void SetFocus(Control) override {}
   void Repaint(Control) override {}
@@ -29,10 +31,12 @@ class HeadlessWindow : public WindowPort {
  private:
   std::map<Control, std::string> texts_;
   std::map<Control, bool> checked_;
+  std::map<Control, Rgb> colours_;
 };
 
 // Works in the current working directory and never moves it; the open dialog "chooses" the file
-// given to the constructor, the input box answers with the given reference.
+// given to the constructor (none when it is empty), the input box answers with the given
+// reference.
 class HeadlessPlatform : public PlatformPort {
  public:
   HeadlessPlatform(std::string chosen_file, std::string reference)

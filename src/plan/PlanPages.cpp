@@ -236,18 +236,17 @@ QByteArray PlanPdf(const std::vector<PlanPagesContent>& parts, const QPageLayout
   return buffer.data();
 }
 
-bool WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& content,
-                  const QPageLayout& layout) {
+FileOutcome WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& content,
+                         const QPageLayout& layout) {
   return WritePlanPdf(file, std::vector<PlanPagesContent>{content}, layout);
 }
 
-bool WritePlanPdf(const std::filesystem::path& file, const std::vector<PlanPagesContent>& parts,
-                  const QPageLayout& layout) {
+FileOutcome WritePlanPdf(const std::filesystem::path& file,
+                         const std::vector<PlanPagesContent>& parts, const QPageLayout& layout) {
   const QByteArray pdf = PlanPdf(parts, layout);
-  if (pdf.isEmpty()) return false;
+  if (pdf.isEmpty()) return {false, "its pages could not be drawn"};
   return WriteBytesReplacing(
-             file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))
-      .ok;
+      file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace tresvane

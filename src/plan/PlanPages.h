@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FileAccess.h"
 #include "model/Plan.h"
 
 class QPagedPaintDevice;
@@ -38,10 +39,11 @@ int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesContent
 QByteArray PlanPdf(const PlanPagesContent& content, const QPageLayout& layout);
 QByteArray PlanPdf(const std::vector<PlanPagesContent>& parts, const QPageLayout& layout);
 
-// Writes PlanPdf to the file, complete or not at all; false when nothing could be written.
-bool WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& content,
-                  const QPageLayout& layout);
-bool WritePlanPdf(const std::filesystem::path& file, const std::vector<PlanPagesContent>& parts,
-                  const QPageLayout& layout);
+// Writes PlanPdf to the file, complete or not at all; not ok, with the reason, when nothing
+// could be written (the pages could not be drawn, or the file's own reason).
+FileOutcome WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& content,
+                         const QPageLayout& layout);
+FileOutcome WritePlanPdf(const std::filesystem::path& file,
+                         const std::vector<PlanPagesContent>& parts, const QPageLayout& layout);
 
 }  // namespace tresvane

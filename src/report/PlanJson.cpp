@@ -40,7 +40,8 @@ std::string StepJson(const Problem& problem, const PlanStep& step) {
   }
   return "{" + StockMembers(problem, step.standard_row) +
          ", \"bars\": " + std::to_string(step.bars) + ", \"pieces\": [" + pieces +
-         "], \"waste\": " + JsonNumber(step.waste) + "}";
+         "], \"waste\": " + JsonNumber(step.waste) +
+         ", \"offcut\": " + JsonNumber(OffcutAfterCuts(problem, step)) + "}";
 }
 
 // Items one per line inside brackets: "[\n<item>,\n<item>\n<indent>]", or "[]".
@@ -82,6 +83,29 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
     return 0;
   }
   return n;
+}
+
+const char* StopName(StopReason reason) {
+  switch (reason) {
+    case StopReason::Proven:
+      return "proven";
+    case StopReason::WorkLimit:
+      return "work_limit";
+    case StopReason::TimeLimit:
+      return "time_limit";
+    case StopReason::Stopped:
+      return "stopped";
+  }
+  return "stopped";
+}
+
+// The member "optimum": the optimal plan's members in the shape of the greedy ones, whether it is
+// proven, the proven bound and why the search ended.
+std::string OptimumJson(const Problem& problem, const Optimum& optimum) {
+  return "  \"optimum\": {\n" + PlanMembersJson(problem, optimum.plan, 4) +
+         ",\n    \"proven\": " + (optimum.proven ? "true" : "false") +
+         ",\n    \"lower_bound\": " + JsonNumber(optimum.lower_bound) +
+         ",\n    \"stopped_by\": \"" + StopName(optimum.stopped_by) + "\"\n  }";
 }
 
 }  // namespace
@@ -136,14 +160,16 @@ std::string PlanMembersJson(const Problem& problem, const Plan& plan, int indent
          "\"bars_to_buy\": " + List(bars, indent) + ",\n" + in + "\"totals\": " + TotalsJson(plan);
 }
 
-std::string SolvedFindJson(const SolvedFind& found, std::string_view status) {
+std::string SolvedFindJson(const SolvedFind& found, std::string_view status,
+                           const Optimum* optimum) {
   const Plan& plan = found.plan;
   return "{\n  \"status\": " + JsonString(status) + ",\n  \"method\": \"" +
          (plan.method == Method::A ? "A" : "B") +
          "\",\n  \"advanced\": " + (plan.advanced ? "true" : "false") + ",\n" +
          PlanMembersJson(found.problem, plan, 2) +
          ",\n  \"saw_cut\": " + Length(found.problem.saw_cut) +
-         ",\n  \"reference\": " + JsonString(plan.reference) + "\n}\n";
+         ",\n  \"reference\": " + JsonString(plan.reference) +
+         (optimum != nullptr ? ",\n" + OptimumJson(found.problem, *optimum) : "") + "\n}\n";
 }
 
 }  // namespace tresvane

@@ -55,7 +55,8 @@ TEST(BatchOutputsTest, JsonOfTheWorkedExample) {
             "{\n  \"status\": \" Done !.\",\n  \"method\": \"A\",\n  \"advanced\": false,\n"
             "  \"steps\": [\n"
             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
-            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05}\n"
+            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+            "0.05}\n"
             "  ],\n  \"bars_to_buy\": [\n"
             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n  ],\n"
             "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
@@ -157,9 +158,9 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
             ",\n  \"optimum\": {\n"
             "    \"steps\": [\n"
             "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 2, \"pieces\": "
-            "[{\"length\": 1089, \"count\": 5}], \"waste\": 555},\n"
+            "[{\"length\": 1089, \"count\": 5}], \"waste\": 555, \"offcut\": 555},\n"
             "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 1, \"pieces\": "
-            "[{\"length\": 1089, \"count\": 4}], \"waste\": 1644}\n"
+            "[{\"length\": 1089, \"count\": 4}], \"waste\": 1644, \"offcut\": 1644}\n"
             "    ],\n"
             "    \"bars_to_buy\": [\n"
             "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 3}\n"
@@ -168,7 +169,8 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
             "2754, \"material_waste_percent\": 15.3, \"money_waste\": 14.18, "
             "\"money_waste_percent\": 15.3},\n"
             "    \"proven\": true,\n"
-            "    \"lower_bound\": 18000\n"
+            "    \"lower_bound\": 18000,\n"
+            "    \"stopped_by\": \"proven\"\n"
             "  }\n}\n");
   if (!BatchCanWritePdf()) return;
   const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");

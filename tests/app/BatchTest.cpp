@@ -96,47 +96,150 @@ TEST(BatchTest, SawCutOverridesTheSettingForOneRun) {
   EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,.05\r\n");
 }
 
-TEST(BatchTest, RejectedEntriesExitWithOne) {
+// The figures are those of the plan: a waste wider than its field in the main window is printed
+// whole, not from the digits the field keeps.
+TEST(BatchTest, FiguresAreThePlansWhateverTheirWidth) {
   TempWorkDir dir;
-  WriteFile("job.pro", "6,20\r\n , \r\n5,0.5\r\n");
-  const BatchRun run = Batch({"job.pro"});
-  EXPECT_EQ(run.status, BatchEntriesRejected);
-  EXPECT_EQ(FirstLine(run.out), " Unacceptable Entry !.");
-  EXPECT_NE(run.err.find("Unacceptable Entry"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists("last.sol"));
+  WriteFile("job.pro", "99999.9,0\r\n , \r\n50000.01,99999\r\n");
+  const BatchRun run = Batch({"job.pro", "--method", "B"});
+  EXPECT_EQ(run.status, BatchReportWritten);
+  EXPECT_EQ(run.out,
+            " Done !.\nMethod B\nMaterial waste: 4999939000.11 (50 %)\nBars to buy:\n"
+            "  99999.9: 99999\n");
 }
 
-TEST(BatchTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
+// A report that cannot be written is told once, on standard error.
+TEST(BatchTest, ReportThatCannotBeWrittenExitsWithThree) {
   TempWorkDir dir;
+  WriteFile("job.pro", "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n");
+  std::filesystem::create_directory("last.sol");
+  const BatchRun run = Batch({"job.pro"});
+  EXPECT_EQ(run.status, BatchReportNotWritten);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("last.sol"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// A refusal is told once, on standard error, with the row of the file it is about; standard
+// output stays empty, so a script reading the figures finds none.
+TEST(BatchTest, RejectedEntriesExitWithOneAndNameTheRow) {
+  struct Row {
+    const char* name;
+    const char* file;
+    std::string err;
+  };
+  const Row rows[] = {
+      {"length without a quantity", "6,20\r\n , \r\n4.3,11\r\n5,0.5\r\n",
+       "tresvane-batch: Unacceptable Entry !. job.pro: cutting row 2 (5, 0)\n"},
+      {"quantity over the limit", "6,20\r\n , \r\n4.3,100000\r\n",
+       "tresvane-batch: Unacceptable Entry !. job.pro: cutting row 1 (4.3, 100000)\n"},
+      {"piece longer than every bar", "6,20\r\n5,10\r\n , \r\n4.3,11\r\n7.5,3\r\n",
+       "tresvane-batch: This length exceeds the longest standard length !. job.pro: cutting row 2 "
+       "(7.5, 3)\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempWorkDir dir;
+    WriteFile("job.pro", row.file);
+    const BatchRun run = Batch({"job.pro"});
+    EXPECT_EQ(run.status, BatchEntriesRejected);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_FALSE(std::filesystem::exists("last.sol"));
+  }
+}
+
+// Each bad command line gets the reason of its own, then the usage; nothing is solved or printed
+// on standard output. An option is never taken as the value of the one before it.
+TEST(BatchTest, EachBadArgumentIsNamed) {
+  TempWorkDir dir;
+  WriteFile("job.pro", "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n");
+  std::filesystem::create_directories("jobs/folder.pro");
   struct Case {
     const char* name;
     std::vector<std::string> args;
+    std::string reason;  // the first line of standard error
   };
   const Case cases[] = {
-      {"no file", {}},
-      {"unknown option", {"job.pro", "--fast"}},
-      {"bad method", {"job.pro", "--method", "C"}},
-      {"missing reference text", {"job.pro", "--reference"}},
-      {"missing saw cut", {"job.pro", "--saw-cut"}},
-      {"saw cut too wide", {"job.pro", "--saw-cut", "1000"}},
-      {"negative saw cut", {"job.pro", "--saw-cut", "-0.1"}},
-      {"saw cut that is no number", {"job.pro", "--saw-cut", "thin"}},
-      {"file that does not exist", {"missing.pro"}},
+      {"no file", {}, "tresvane-batch: no problem file given"},
+      {"only options", {"--optimum"}, "tresvane-batch: no problem file given"},
+      {"two files",
+       {"job.pro", "other.pro"},
+       "tresvane-batch: one problem file at a time: 'job.pro' and 'other.pro' were given"},
+      {"unknown option", {"job.pro", "--fast"}, "tresvane-batch: unknown option '--fast'"},
+      {"unknown short option", {"job.pro", "-x"}, "tresvane-batch: unknown option '-x'"},
+      {"bad method",
+       {"job.pro", "--method", "C"},
+       "tresvane-batch: --method needs A or B, not 'C'"},
+      {"bad method after =",
+       {"job.pro", "--method=a"},
+       "tresvane-batch: --method needs A or B, not 'a'"},
+      {"missing method", {"job.pro", "--method"}, "tresvane-batch: --method needs A or B"},
+      {"option where the method goes",
+       {"job.pro", "--method", "--advanced"},
+       "tresvane-batch: --method needs A or B"},
+      {"missing reference text",
+       {"job.pro", "--reference"},
+       "tresvane-batch: --reference needs a text"},
+      {"missing saw cut",
+       {"job.pro", "--saw-cut"},
+       "tresvane-batch: --saw-cut needs a length from 0 to 999.99"},
+      {"saw cut too wide",
+       {"job.pro", "--saw-cut", "1000"},
+       "tresvane-batch: --saw-cut needs a length from 0 to 999.99, not '1000'"},
+      {"negative saw cut",
+       {"job.pro", "--saw-cut", "-0.1"},
+       "tresvane-batch: --saw-cut needs a length from 0 to 999.99, not '-0.1'"},
+      {"saw cut that is no number",
+       {"job.pro", "--saw-cut=thin"},
+       "tresvane-batch: --saw-cut needs a length from 0 to 999.99, not 'thin'"},
+      {"option where the JSON file goes",
+       {"job.pro", "--json", "--optimum"},
+       "tresvane-batch: --json needs a file name"},
+      {"JSON at the end", {"job.pro", "--json"}, "tresvane-batch: --json needs a file name"},
+      {"empty JSON name", {"job.pro", "--json="}, "tresvane-batch: --json needs a file name"},
+      {"JSON twice",
+       {"job.pro", "--json", "a.json", "--json=b.json"},
+       "tresvane-batch: --json is given twice"},
+      {"flag with a value",
+       {"job.pro", "--optimum=yes"},
+       "tresvane-batch: --optimum takes no value"},
+      {"file that does not exist", {"missing.pro"}, "tresvane-batch: Cannot read missing.pro !."},
+      {"folder, named as given",
+       {"jobs/folder.pro"},
+       "tresvane-batch: Cannot read jobs/folder.pro: it is a folder !."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const BatchRun run = Batch(c.args);
     EXPECT_EQ(run.status, BatchUsageOrUnreadable);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(FirstLine(run.err), c.reason);
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists("last.sol"));
+    EXPECT_FALSE(std::filesystem::exists("--optimum"));
   }
+}
+
+// "--opt=value" reads as "--opt value"; a value that is a negative number is not an option.
+TEST(BatchTest, ValuesAfterAnEqualsSign) {
+  TempWorkDir dir;
+  WriteFile("job.csv", "10,0\r\n5,0\r\n8,0\r\n,\r\n2,5\r\n1.5,8\r\n4.3,7\r\n");
+  const BatchRun spaced = Batch({"job.csv", "--method", "B", "--saw-cut", "0.05", "--json", "a"});
+  const std::string a = ReadFile("a");
+  const BatchRun joined = Batch({"job.csv", "--method=B", "--saw-cut=0.05", "--json=b"});
+  EXPECT_EQ(joined.status, BatchReportWritten);
+  EXPECT_EQ(joined.out, spaced.out);
+  EXPECT_EQ(ReadFile("b"), a);
+  EXPECT_NE(a.find("\"saw_cut\": 0.05"), std::string::npos);
+  EXPECT_EQ(Batch({"job.csv", "--reference", "-12"}).status, BatchReportWritten);
 }
 
 TEST(BatchTest, HelpExplainsTheOptions) {
   const BatchRun run = Batch({"--help"});
-  EXPECT_EQ(run.status, BatchReportWritten);
-  for (const char* word :
-       {"--method", "--advanced", "--reference", "--saw-cut", "last.sol", "tv3.cnf"}) {
+  EXPECT_EQ(run.status, BatchHelpShown);
+  EXPECT_EQ(run.err, "");
+  for (const char* word : {"--method", "--advanced", "--reference", "--saw-cut", "last.sol",
+                           "tv3.cnf", "offcut", "--json=OUT.json"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

@@ -314,6 +314,52 @@ TEST_F(ProblemFilesTest, FileThatCannotBeReadIsNamed) {
   EXPECT_EQ(after, before);
 }
 
+// Reading a problem file as a value: the outcome says which failure it was and why, and the
+// window, the state and the working directory are left as they were, whatever the file.
+TEST_F(ProblemFilesTest, LoadProblemFileGivesAnOutcomeAndTouchesNothing) {
+  const fs::path folder = Folder("sheets");
+  fs::create_directory(folder / "folder.pro");
+  WriteFile(folder / "good.pro", "6,20\r\n , \r\n4.3,11\r\n");
+  WriteFile(folder / "bad.pro", "6,20\r\n , \r\nsteel,4\r\n");
+  WriteFile(folder / "huge.pro", std::string((1 << 20) + 1, '1'));
+  struct Case {
+    const char* name;
+    fs::path file;
+    ProblemFileFailure failure;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"good", folder / "good.pro", ProblemFileFailure::None, ""},
+      {"missing", folder / "gone.pro", ProblemFileFailure::Unreadable, ""},
+      {"folder", folder / "folder.pro", ProblemFileFailure::Unreadable, "it is a folder"},
+      {"too large", folder / "huge.pro", ProblemFileFailure::TooLarge,
+       "it is too large for a problem file"},
+      {"no problem file", folder / "bad.pro", ProblemFileFailure::NotAProblemFile,
+       "line 3 is not two numbers"},
+  };
+  const fs::path before = fs::current_path();
+  State.StandardLengths(1).Length = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProblemFileOutcome outcome = LoadProblemFile(c.file);
+    EXPECT_EQ(outcome.failure, c.failure);
+    EXPECT_EQ(static_cast<bool>(outcome), c.failure == ProblemFileFailure::None);
+    EXPECT_EQ(outcome.reason, c.reason);
+  }
+  EXPECT_TRUE(window.events.empty());
+  EXPECT_TRUE(platform.asked.empty());
+  EXPECT_EQ(State.StandardLengths(1).Length, 7);
+  ExpectWorkingDirectory(before);
+
+  const ProblemFileOutcome good = LoadProblemFile(folder / "good.pro");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good.content.StandardLengths(1), (FileStandardRow{6, 20}));
+  EXPECT_EQ(good.content.CuttingLengths(1), (FileCuttingRow{4.3f, 11}));
+  ShowProblemFile(good.content);
+  EXPECT_EQ(FieldTexts(),
+            (Texts{{"txtSL(1)", "6"}, {"txtSP(1)", "20"}, {"txtL(1)", "4.3"}, {"txtN(1)", "11"}}));
+}
+
 TEST_F(ProblemFilesTest, CancelledLoadLeavesWindowAndWorkingDirectory) {
   TypeFields(Scribbles);
   const fs::path before = fs::current_path();

@@ -25,7 +25,8 @@ TEST(PlanJsonTest, WorkedExampleIsTheWholeDocument) {
             "  \"advanced\": false,\n"
             "  \"steps\": [\n"
             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
-            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05}\n"
+            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+            "0.05}\n"
             "  ],\n"
             "  \"bars_to_buy\": [\n"
             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
@@ -40,33 +41,35 @@ TEST(PlanJsonTest, WorkedExampleIsTheWholeDocument) {
 
 // Method B without every price, after the Advanced search in a better order of the rows: steps
 // in the order of the solve, bars to buy longest first as the report groups them, unpriced rows
-// and the money figures null, pieces of rows a pattern leaves out left out.
+// and the money figures null, pieces of rows a pattern leaves out left out. Under the saw cut the
+// waste of a bar holds the cuts and the offcut does not; what is left of a bar narrower than a
+// cut is taken by the last cut, and no offcut is left.
 TEST(PlanJsonTest, UnpricedAdvancedPlanWithASawCut) {
   SolvedFind found;
   found.problem = {{{5, 0}, {10, 12.5f}, {8, 0}}, {{4.3f, 7}, {2, 5}, {0.6f, 8}}, 0.3f};
   found.plan.method = Method::B;
   found.plan.advanced = true;
   found.plan.priced = false;
-  found.plan.steps = {{2, 3, {2, 0, 1}, 0.2f}, {1, 1, {1, 0, 0}, 0.7f}, {3, 1, {0, 5, 0}, 0}};
-  found.plan.totals = {0, 43, 1.3, 3.02, 0, 0};
+  found.plan.steps = {{2, 3, {2, 0, 1}, 0.8f}, {1, 1, {1, 0, 0}, 0.7f}, {3, 1, {0, 3, 0}, 2}};
+  found.plan.totals = {0, 43, 5.1, 11.86, 0, 0};
   found.plan.reference = "Job \"7\"\\north\twing \xE9";
   const std::string json = SolvedFindJson(found, " Found a Better Solution !.");
   const std::string expected_members =
       "  \"steps\": [\n"
       "    {\"standard_length\": 10, \"price\": 12.5, \"bars\": 3, \"pieces\": [{\"length\": 4.3, "
-      "\"count\": 2}, {\"length\": 0.6, \"count\": 1}], \"waste\": 0.2},\n"
+      "\"count\": 2}, {\"length\": 0.6, \"count\": 1}], \"waste\": 0.8, \"offcut\": 0},\n"
       "    {\"standard_length\": 5, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": 4.3, "
-      "\"count\": 1}], \"waste\": 0.7},\n"
+      "\"count\": 1}], \"waste\": 0.7, \"offcut\": 0.4},\n"
       "    {\"standard_length\": 8, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": 2, "
-      "\"count\": 5}], \"waste\": 0}\n"
+      "\"count\": 3}], \"waste\": 2, \"offcut\": 1.1}\n"
       "  ],\n"
       "  \"bars_to_buy\": [\n"
       "    {\"standard_length\": 10, \"price\": 12.5, \"bars\": 3},\n"
       "    {\"standard_length\": 8, \"price\": null, \"bars\": 1},\n"
       "    {\"standard_length\": 5, \"price\": null, \"bars\": 1}\n"
       "  ],\n"
-      "  \"totals\": {\"cost\": null, \"length_bought\": 43, \"material_waste\": 1.3, "
-      "\"material_waste_percent\": 3.02, \"money_waste\": null, \"money_waste_percent\": null}";
+      "  \"totals\": {\"cost\": null, \"length_bought\": 43, \"material_waste\": 5.1, "
+      "\"material_waste_percent\": 11.86, \"money_waste\": null, \"money_waste_percent\": null}";
   EXPECT_EQ(PlanMembersJson(found.problem, found.plan, 2), expected_members);
   EXPECT_EQ(json,
             "{\n  \"status\": \" Found a Better Solution !.\",\n  \"method\": \"B\",\n"
@@ -74,6 +77,44 @@ TEST(PlanJsonTest, UnpricedAdvancedPlanWithASawCut) {
                 expected_members +
                 ",\n  \"saw_cut\": 0.3,\n"
                 "  \"reference\": \"Job \\\"7\\\"\\\\north\\u0009wing \\ufffd\"\n}\n");
+}
+
+// The optimum closes the document as one more member, its plan written as the greedy one is.
+TEST(PlanJsonTest, OptimumIsTheLastMemberOfTheDocument) {
+  const SolvedFind found = WorkedExample();
+  const std::string greedy = SolvedFindJson(found, " Done !.");
+  Optimum optimum;
+  optimum.plan = found.plan;
+  optimum.plan.steps = {{1, 10, {1, 1}, 0.05f}, {1, 1, {1, 1}, 0.05f}};
+  optimum.proven = false;
+  optimum.lower_bound = 219.5;
+  optimum.stopped_by = StopReason::TimeLimit;
+  const std::string json = SolvedFindJson(found, " Done !.", &optimum);
+  const std::string close = "\n}\n";
+  ASSERT_EQ(json.substr(0, greedy.size() - close.size()),
+            greedy.substr(0, greedy.size() - close.size()));
+  EXPECT_EQ(json.substr(greedy.size() - close.size()),
+            ",\n"
+            "  \"optimum\": {\n"
+            "    \"steps\": [\n"
+            "      {\"standard_length\": 6, \"price\": 20, \"bars\": 10, \"pieces\": [{\"length\": "
+            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+            "0.05},\n"
+            "      {\"standard_length\": 6, \"price\": 20, \"bars\": 1, \"pieces\": [{\"length\": "
+            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+            "0.05}\n"
+            "    ],\n"
+            "    \"bars_to_buy\": [\n"
+            "      {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
+            "    ],\n"
+            "    \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
+            "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
+            "0.85},\n"
+            "    \"proven\": false,\n"
+            "    \"lower_bound\": 219.5,\n"
+            "    \"stopped_by\": \"time_limit\"\n"
+            "  }\n"
+            "}\n");
 }
 
 TEST(PlanJsonTest, NumbersAndStrings) {

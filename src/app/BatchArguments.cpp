@@ -1,0 +1,136 @@
+#include "app/BatchArguments.h"
+
+#include <cctype>
+#include <set>
+#include <string_view>
+
+#include "files/SettingsFileFormat.h"
+
+namespace tresvane {
+
+namespace {
+
+// "-x" and "--x" are options; "-", "-1" and "-.5" are values.
+bool IsOption(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return false;
+  const auto next = static_cast<unsigned char>(arg[1]);
+  return !(std::isdigit(next) || next == '.');
+}
+
+// One option as given: its name and, when it came as "--name=value", its value.
+struct Given {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+Given Split(const std::string& arg) {
+  const auto at = arg.find('=');
+  if (!arg.starts_with("--") || at == std::string::npos) return {arg, std::nullopt};
+  return {arg.substr(0, at), arg.substr(at + 1)};
+}
+
+class Reader {
+ public:
+  Reader(const std::vector<std::string>& args, bool can_write_pdf)
+      : args_(args), can_write_pdf_(can_write_pdf) {}
+
+  BatchArguments Read() {
+    for (next_ = 0; next_ < args_.size() && result_.refusal.empty();) Take(args_[next_++]);
+    if (result_.refusal.empty() && !result_.options.help && result_.options.file.empty()) {
+      result_.refusal = "no problem file given";
+    }
+    return result_;
+  }
+
+ private:
+  void Take(const std::string& arg) {
+    if (!IsOption(arg)) return TakeFile(arg);
+    const Given given = Split(arg);
+    BatchOptions& o = result_.options;
+    if (given.name == "--help" || given.name == "-h") return Flag(given, o.help);
+    if (given.name == "--optimum") return Flag(given, o.optimum);
+    if (given.name == "--advanced") return Flag(given, o.advanced);
+    if (given.name == "--method") return Method(given);
+    if (given.name == "--reference") return Text(given, "a text", o.reference, true);
+    if (given.name == "--saw-cut") return SawCut(given);
+    if (given.name == "--json") return Text(given, "a file name", o.json, false);
+    if (given.name == "--pdf") {
+      if (!can_write_pdf_)
+        return Refuse("--pdf needs the window layer, which this build does not have");
+      return Text(given, "a file name", o.pdf, false);
+    }
+    Refuse("unknown option '" + given.name + "'");
+  }
+
+  void TakeFile(const std::string& arg) {
+    if (!result_.options.file.empty()) {
+      return Refuse("one problem file at a time: '" + result_.options.file + "' and '" + arg +
+                    "' were given");
+    }
+    if (arg.empty()) return Refuse("the problem file's name is empty");
+    result_.options.file = arg;
+  }
+
+  void Flag(const Given& given, bool& flag) {
+    if (given.value) return Refuse(given.name + " takes no value");
+    flag = true;
+  }
+
+  // The value given with "=" or as the next argument, unless that is an option; nothing after a
+  // refusal. A value option given twice is refused, whichever of the two was meant.
+  std::optional<std::string> Value(const Given& given, std::string_view needs) {
+    if (!seen_.insert(given.name).second) {
+      Refuse(given.name + " is given twice");
+      return std::nullopt;
+    }
+    if (given.value) return given.value;
+    if (next_ < args_.size() && !IsOption(args_[next_])) return args_[next_++];
+    Refuse(given.name + " needs " + std::string(needs));
+    return std::nullopt;
+  }
+
+  void Text(const Given& given, std::string_view needs, std::string& text, bool may_be_empty) {
+    const std::optional<std::string> value = Value(given, needs);
+    if (!value) return;
+    if (value->empty() && !may_be_empty) return Refuse(given.name + " needs " + std::string(needs));
+    text = *value;
+  }
+
+  void Method(const Given& given) {
+    constexpr std::string_view needs = "A or B";
+    const std::optional<std::string> value = Value(given, needs);
+    if (!value) return;
+    if (*value != "A" && *value != "B") {
+      return Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
+    }
+    result_.options.method_b = *value == "B";
+  }
+
+  void SawCut(const Given& given) {
+    constexpr std::string_view needs = "a length from 0 to 999.99";
+    const std::optional<std::string> value = Value(given, needs);
+    if (!value) return;
+    result_.options.saw_cut = ReadSawCut(*value);
+    if (!result_.options.saw_cut) {
+      Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
+    }
+  }
+
+  void Refuse(std::string reason) {
+    if (result_.refusal.empty()) result_.refusal = std::move(reason);
+  }
+
+  const std::vector<std::string>& args_;
+  const bool can_write_pdf_;
+  std::size_t next_ = 0;
+  std::set<std::string> seen_;
+  BatchArguments result_;
+};
+
+}  // namespace
+
+BatchArguments ReadBatchArguments(const std::vector<std::string>& args, bool can_write_pdf) {
+  return Reader(args, can_write_pdf).Read();
+}
+
+}  // namespace tresvane

@@ -1,0 +1,34 @@
+#pragma once
+
+// The command line of tresvane-batch read into its options, or the one reason it is refused.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tresvane {
+
+struct BatchOptions {
+  std::string file;  // the problem file as given
+  bool method_b = false;
+  bool advanced = false;
+  std::string reference;
+  std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
+  std::string pdf;
+  std::string json;
+  bool optimum = false;
+  bool help = false;
+};
+
+struct BatchArguments {
+  BatchOptions options;
+  std::string refusal;  // empty when the arguments are good, else why not, in one line
+};
+
+// Reads the arguments after the program name. An option's value follows it as the next argument
+// or after "=" ("--json=out.json"); a next argument that is itself an option ("--optimum", "-x")
+// is never taken as a value, so "--json --optimum" is refused. A negative number such as "-1" is
+// a value. Each value option may be given once.
+BatchArguments ReadBatchArguments(const std::vector<std::string>& args, bool can_write_pdf);
+
+}  // namespace tresvane
