@@ -80,6 +80,11 @@ TEST(BatchOutputsTest, RejectedEntriesAndUnwritableFilesWriteNothing) {
   EXPECT_NE(err.find("Cannot write taken.json"), std::string::npos) << err;
   EXPECT_TRUE(std::filesystem::is_directory("taken.json"));
   EXPECT_TRUE(std::filesystem::exists("last.sol"));
+  if (!BatchCanWritePdf()) return;
+  // The PDF's failure says why, as the JSON's does.
+  std::filesystem::create_directory("taken.pdf");
+  EXPECT_EQ(Batch({"job.pro", "--pdf", "taken.pdf"}, &err), BatchReportNotWritten);
+  EXPECT_EQ(err, "tresvane-batch: Cannot write taken.pdf: it is a folder !.\n");
 }
 
 TEST(BatchOutputsTest, PdfNeedsTheWindowLayerAndHelpSaysSo) {
