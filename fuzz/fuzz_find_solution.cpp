@@ -230,8 +230,10 @@ CuttingLine ReadCuttingLine(const std::string& line) {
     const std::string count_field = line.substr(at, mark - at);
     const std::string count =
         count_field.substr(std::min(count_field.find_first_not_of(' '), count_field.size()));
+    // After another column a count that fills its field stands whole after one blank.
+    const bool spaced = at > 19 && static_cast<int>(count.size()) >= 12 - width;
     if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos ||
-        Fitted(" " + count, 12 - width) != count_field) {
+        (spaced ? " " + count : Fitted(" " + count, 12 - width)) != count_field) {
       continue;  // the column of a later row
     }
     cut.pieces[InHundredths(length)] += std::stoll(count);
