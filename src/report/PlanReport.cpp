@@ -1,7 +1,6 @@
 #include "report/PlanReport.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "model/Conversions.h"
 #include "model/TextFiles.h"
@@ -18,26 +17,24 @@ std::string Head(const std::string& line, int count) {
   return line.substr(0, std::min(line.size(), static_cast<std::size_t>(std::max(count, 0))));
 }
 
-// Longest first, rows of equal length in their order, each with its cutting lines and bars.
+// The rows bought, in report order, each with its cutting lines and bars. A row that is not
+// bought but longer than all that are comes first, so that the first group follows a blank line.
 std::vector<ReportRow> RowsOfPlan(const Problem& problem, const Plan& plan, const Lines& cuts) {
-  std::vector<std::size_t> order(problem.stock.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return problem.stock[a].Length > problem.stock[b].Length;
-  });
-  const std::vector<std::int32_t> bars = BarsToBuy(problem, plan);
   std::vector<ReportRow> rows;
-  for (const std::size_t row : order) {
-    const ProblemStock& stock = problem.stock[row];
-    ReportRow report_row;
-    report_row.bought = bars[row] >= 1 && stock.Length > 0;
-    for (std::size_t n = 0; n < plan.steps.size(); ++n) {
-      if (static_cast<std::size_t>(plan.steps[n].standard_row - 1) == row) {
-        report_row.lines.push_back(cuts[n]);
-      }
-    }
-    report_row.group_line = GroupLine(plan.priced, stock.Price, bars[row]);
-    rows.push_back(std::move(report_row));
+  const std::vector<PlanGroup> groups = GroupsInReportOrder(problem, plan);
+  const auto longest = std::max_element(
+      problem.stock.begin(), problem.stock.end(),
+      [](const ProblemStock& a, const ProblemStock& b) { return a.Length < b.Length; });
+  if (!groups.empty() && longest - problem.stock.begin() + 1 != groups.front().standard_row) {
+    rows.emplace_back();
+  }
+  for (const PlanGroup& group : groups) {
+    ReportRow row;
+    row.bought = true;
+    for (const std::size_t step : group.steps) row.lines.push_back(cuts[step]);
+    const float price = problem.stock[static_cast<std::size_t>(group.standard_row - 1)].Price;
+    row.group_line = GroupLine(plan.priced, price, group.bars);
+    rows.push_back(std::move(row));
   }
   return rows;
 }
