@@ -57,7 +57,7 @@ const char* const EdgeTexts[] = {"99999.9", "99999.91", "99999.89", "0.01",     
                                  "1e999",   "&H10",     " 2 . 5",   "1,5",      ".5",    "2.9",
                                  "-0.5",    "1e-3",     "3 000",    "&O777",    "nan",   "inf"};
 
-std::string Hundredths(std::int64_t h) {
+std::string HundredthsText(std::int64_t h) {
   std::string text = std::to_string(h / 100);
   const std::int64_t cents = h % 100;
   if (cents != 0) {
@@ -86,7 +86,7 @@ std::string NumberText(FuzzedDataProvider& in, std::int64_t max, bool whole, std
       const std::int64_t scale = std::min(max, Scales[(kind >> 4) % 6]);
       *value = in.ConsumeIntegralInRange<std::int64_t>(1, std::max<std::int64_t>(scale, 1));
       if (whole) return std::to_string(*value);
-      return Hundredths(*value);
+      return HundredthsText(*value);
     }
   }
 }
@@ -183,8 +183,6 @@ std::vector<std::string> FilesLeft() {
   return names;
 }
 
-std::int64_t InHundredths(double x) { return std::llround(x * 100); }
-
 bool InUse(int k) {
   return State.StandardLengths(k).BarsToBuy >= 1 && State.StandardLengths(k).Length > 0;
 }
@@ -230,11 +228,13 @@ CuttingLine ReadCuttingLine(const std::string& line) {
     const std::string count_field = line.substr(at, mark - at);
     const std::string count =
         count_field.substr(std::min(count_field.find_first_not_of(' '), count_field.size()));
+    // After another column a count that fills its field stands whole after one blank.
+    const bool spaced = at > 19 && static_cast<int>(count.size()) >= 12 - width;
     if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos ||
-        Fitted(" " + count, 12 - width) != count_field) {
+        (spaced ? " " + count : Fitted(" " + count, 12 - width)) != count_field) {
       continue;  // the column of a later row
     }
-    cut.pieces[InHundredths(length)] += std::stoll(count);
+    cut.pieces[Hundredths(length)] += std::stoll(count);
     at = mark + 2 + static_cast<std::size_t>(width);
   }
   Require(line.find(" x", at) == std::string::npos, "every piece column is read: '" + line + "'");
@@ -267,7 +267,7 @@ void CheckReport(bool reference_on, bool advanced) {
 
   std::map<std::int64_t, std::int64_t> required, cut;
   for (int i = 1; i <= State.CuttingCount; ++i) {
-    required[InHundredths(State.CuttingLengths(i).SortedLength)] +=
+    required[Hundredths(State.CuttingLengths(i).SortedLength)] +=
         State.CuttingLengths(i).SortedQuantity;
   }
   std::size_t next = 6;
@@ -298,10 +298,10 @@ void CheckReport(bool reference_on, bool advanced) {
         cut[length] += count * line.bars;
       }
       Require(!line.pieces.empty(), "a cutting line cuts a piece");
-      Require(used + (pieces - 1) * InHundredths(State.SawCut) <= InHundredths(row.Length),
+      Require(used + (pieces - 1) * Hundredths(State.SawCut) <= Hundredths(row.Length),
               "the pieces and the cuts between them fit their bar");
       // The totals take lengths and offcuts as the decimals they stand for.
-      const auto offcut = static_cast<float>((InHundredths(row.Length) - used) / 100.0);
+      const auto offcut = static_cast<float>((Hundredths(row.Length) - used) / 100.0);
       material_waste += RoundTo2ByFormat(DecimalValue(offcut) * line.bars);
       length_bought += RoundTo2ByFormat(DecimalValue(row.Length) * line.bars);
       bars += line.bars;

@@ -420,7 +420,9 @@ double DecimalValue(float x) {
   return ReadNumber(NumberToText(x));
 }
 
-float Hundredths(float x) {
+std::int64_t Hundredths(float x) { return std::llround(static_cast<double>(x) * 100); }
+
+float NormaliseToHundredths(float x) {
   const double product = static_cast<double>(x) * 100;
   // Short way: a product from 1 to 10^7 that lies within a quarter of its seventh significant
   // digit of a whole number rounds to that whole number at seven digits.
@@ -428,8 +430,10 @@ float Hundredths(float x) {
   if (size >= 1 && size < 1e7) {
     double unit = 1e-6;  // of the seventh significant digit
     for (double decade = 10; decade <= size; decade *= 10) unit *= 10;
-    const double whole = std::round(product);
-    if (std::fabs(product - whole) < unit / 4) return static_cast<float>(whole);
+    const std::int64_t whole = Hundredths(x);
+    if (std::fabs(product - static_cast<double>(whole)) < unit / 4) {
+      return static_cast<float>(whole);
+    }
   }
   std::array<char, 32> text{};
   const auto written =

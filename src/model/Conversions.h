@@ -87,10 +87,15 @@ float ToFloat(double x);
 // float 999.99 enters a sum as 999.99 and not as 999.989990234375.
 double DecimalValue(float x);
 
-// x times 100 written at seven significant digits and read back, as a float: every value with
-// two decimals up to 99999.99 becomes an exact whole number of hundredths (2.35 gives 235). The
-// product is rounded as the double it is: rounded to a float first, 8.1 would give 810.0001.
-float Hundredths(float x);
+// x in whole hundredths, exactly: the double of x times 100 rounded to the nearest whole number,
+// halves away from zero. Every value with two decimals up to 99999.99 gives its hundredths (2.35
+// gives 235, 8.1 gives 810, not the 810.0001 of the float product).
+std::int64_t Hundredths(float x);
+
+// x times 100 written at seven significant digits and read back, as a float: how the pattern
+// search normalises its lengths and prices. For a value with two decimals up to 99999.99 it is
+// Hundredths(x); any other float keeps its seven significant digits.
+float NormaliseToHundredths(float x);
 
 // b blanks followed by the text, of which only the last w characters remain.
 std::string RightAlign(std::string_view text, int width, int blanks);

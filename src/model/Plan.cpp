@@ -45,8 +45,7 @@ double ScheduleValue(const Problem& problem, Method method, const Plan& plan) {
   std::int64_t value = 0;
   for (const PlanStep& step : plan.steps) {
     const ProblemStock& stock = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1));
-    const float figure = method == Method::A ? stock.Price : stock.Length;
-    value += std::llround(static_cast<double>(figure) * 100.0) * step.bars;
+    value += Hundredths(method == Method::A ? stock.Price : stock.Length) * step.bars;
   }
   return static_cast<double>(value) / 100.0;
 }
@@ -56,12 +55,52 @@ double OffcutAfterCuts(const Problem& problem, const PlanStep& step) {
   // In whole hundredths, as the pattern search counts, so the figure is exact.
   const auto row = static_cast<std::size_t>(step.standard_row - 1);
   if (row >= problem.stock.size()) return 0;
-  double left = Hundredths(problem.stock[row].Length);
+  std::int64_t left = Hundredths(problem.stock[row].Length);
   for (std::size_t i = 0; i < step.pieces.size() && i < problem.cuts.size(); ++i) {
-    left -= static_cast<double>(step.pieces[i]) * Hundredths(problem.cuts[i].Length);
+    left -= step.pieces[i] * Hundredths(problem.cuts[i].Length);
   }
-  left -= static_cast<double>(PiecesPerBar(step)) * Hundredths(problem.saw_cut);
-  return std::max(0.0, std::round(left)) / 100;
+  left -= PiecesPerBar(step) * Hundredths(problem.saw_cut);
+  return static_cast<double>(std::max<std::int64_t>(0, left)) / 100;
+}
+
+StepWaste AddStepToPlanTotals(PlanTotals& t, bool priced, double n, double w, double ls,
+                              double ps) {
+  StepWaste step;
+  step.bar_money = ls > 0 ? RoundTo2ByFormat(w * ps / ls) : 0;
+  step.step_money = RoundTo2ByFormat(n * step.bar_money);
+  step.step_material = RoundTo2ByFormat(n * w);
+  t.money_waste = RoundTo2ByFormat(t.money_waste + step.step_money);
+  t.material_waste = RoundTo2ByFormat(t.material_waste + step.step_material);
+  t.length_bought = RoundTo2ByFormat(t.length_bought + ls * n);
+  t.cost = RoundTo2ByFormat(t.cost + ps * n);
+  if (priced && t.cost > 0) t.money_waste_percent = RoundTo2ByFormat(t.money_waste * 100 / t.cost);
+  if (t.length_bought > 0) {
+    t.material_waste_percent = RoundTo2ByFormat(t.material_waste * 100 / t.length_bought);
+  }
+  return step;
+}
+
+namespace {
+
+// The step added to the totals as the decimals its figures stand for.
+StepWaste AddStep(PlanTotals& totals, const Problem& problem, bool priced, const PlanStep& step) {
+  const ProblemStock& stock = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1));
+  return AddStepToPlanTotals(totals, priced, step.bars, DecimalValue(step.waste),
+                             DecimalValue(stock.Length), DecimalValue(stock.Price));
+}
+
+}  // namespace
+
+PlanTotals TotalsOfSteps(const Problem& problem, Method method, bool priced,
+                         const std::vector<PlanStep>& steps) {
+  PlanTotals totals;
+  for (const PlanStep& step : steps) AddStep(totals, problem, priced || method == Method::A, step);
+  return totals;
+}
+
+StepWaste WasteOfStep(const Problem& problem, const PlanStep& step) {
+  PlanTotals scratch;
+  return AddStep(scratch, problem, true, step);
 }
 
 }  // namespace tresvane

@@ -53,6 +53,22 @@ struct PlanTotals {
   friend bool operator==(const PlanTotals&, const PlanTotals&) = default;
 };
 
+// What one step adds: the money one bar and all its bars waste and the material all its bars
+// waste, each rounded to two decimals.
+struct StepWaste {
+  double bar_money = 0;
+  double step_money = 0;
+  double step_material = 0;
+  friend bool operator==(const StepWaste&, const StepWaste&) = default;
+};
+
+// Adds n bars of length ls at price ps, each leaving the offcut w, to the totals, every figure
+// rounded to two decimals right after it is computed; the money waste of a bar is its offcut at
+// the bar's price per unit length. The money percentage is kept only when `priced` (Method A, or
+// every standard length has a price). Returns the step's own figures.
+StepWaste AddStepToPlanTotals(PlanTotals& totals, bool priced, double n, double w, double ls,
+                              double ps);
+
 struct Plan {
   Method method = Method::A;
   bool advanced = false;        // the Advanced search ran for it
@@ -70,6 +86,15 @@ struct SolvedFind {
   std::string folder;               // the working folder "last.sol" was written into
   friend bool operator==(const SolvedFind&, const SolvedFind&) = default;
 };
+
+// The totals of the report's footer for these steps, added one after the other as a Find adds
+// them, the figures taken as the decimals they stand for. `priced`: Method A, or every standard
+// length has a price; `method` decides nothing beyond it.
+PlanTotals TotalsOfSteps(const Problem& problem, Method method, bool priced,
+                         const std::vector<PlanStep>& steps);
+
+// What one step of the plan adds, as the report's waste summary prints it.
+StepWaste WasteOfStep(const Problem& problem, const PlanStep& step);
 
 // Bars to buy of each stock row (index 0 is row 1): the sum of the bars of its steps.
 std::vector<std::int32_t> BarsToBuy(const Problem& problem, const Plan& plan);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numeric>
 
-namespace tresvane::optimum {
+#include "model/Conversions.h"
 
-std::int64_t Hundredths(float value) { return std::llround(static_cast<double>(value) * 100.0); }
+namespace tresvane::optimum {
 
 IntegerJob MakeIntegerJob(const Problem& problem, Method method) {
   IntegerJob job;

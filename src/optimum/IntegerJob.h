@@ -47,8 +47,6 @@ struct Column {
 // piece at all are left out either way.
 IntegerJob MakeIntegerJob(const Problem& problem, Method method);
 
-std::int64_t Hundredths(float value);
-
 // The saw cut falls between pieces: sum c·(l + k) ≤ L + k for a bar that holds any piece.
 inline std::int64_t Capacity(const IntegerJob& job, int stock) {
   return job.stock[static_cast<std::size_t>(stock)].length + job.saw;

@@ -4,40 +4,6 @@
 
 namespace tresvane {
 
-namespace {
-
-double Round2(double x) { return RoundTo2ByFormat(x); }
-
-// One step added to the totals, in the order of the method's own bookkeeping.
-void AddStep(PlanTotals& t, Method method, bool priced, double n, double w, double ls, double ps) {
-  const double bar_money_waste = ls > 0 ? Round2(w * ps / ls) : 0;
-  const double step_money_waste = Round2(n * bar_money_waste);
-  const double step_material_waste = Round2(n * w);
-  t.money_waste = Round2(t.money_waste + step_money_waste);
-  t.material_waste = Round2(t.material_waste + step_material_waste);
-  t.length_bought = Round2(t.length_bought + ls * n);
-  t.cost = Round2(t.cost + ps * n);
-  if ((method == Method::A || priced) && t.cost > 0) {
-    t.money_waste_percent = Round2(t.money_waste * 100 / t.cost);
-  }
-  if (t.length_bought > 0) {
-    t.material_waste_percent = Round2(t.material_waste * 100 / t.length_bought);
-  }
-}
-
-}  // namespace
-
-PlanTotals TotalsOfSteps(const Problem& problem, Method method, bool priced,
-                         const std::vector<PlanStep>& steps) {
-  PlanTotals totals;
-  for (const PlanStep& step : steps) {
-    const ProblemStock& stock = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1));
-    AddStep(totals, method, priced, step.bars, DecimalValue(step.waste), DecimalValue(stock.Length),
-            DecimalValue(stock.Price));
-  }
-  return totals;
-}
-
 namespace optimum {
 
 Plan PlanOfColumns(const Problem& problem, const IntegerJob& job, Method method, const Plan& greedy,

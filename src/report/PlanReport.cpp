@@ -1,11 +1,9 @@
 #include "report/PlanReport.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "model/Conversions.h"
 #include "model/TextFiles.h"
-#include "report/ReportFields.h"
 #include "report/ReportLines.h"
 
 namespace tresvane {
@@ -14,157 +12,151 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The first `count` characters of the line (all of it when it is shorter).
 std::string Head(const std::string& line, int count) {
   return line.substr(0, std::min(line.size(), static_cast<std::size_t>(std::max(count, 0))));
 }
 
-// The lines of one report, laid out for every cutting row first and compacted afterwards, as a
-// Find writes them.
-class PlanReport {
- public:
-  PlanReport(const Problem& problem, const Plan& plan, const PlanReportSettings& settings)
-      : problem_(problem),
-        plan_(plan),
-        settings_(settings),
-        columns_(std::clamp(static_cast<int>(problem.cuts.size()), 0, 4)),
-        waste_(settings.waste_summary),
-        priced_(plan.priced),
-        shape_{columns_, waste_, priced_} {}
-
-  Lines Lines_() {
-    Lines head = {TitleLine(shape_, settings_.now),
-                  TitleRuleLine(shape_, settings_.now),
-                  "",
-                  CaptionLine(shape_),
-                  UnitLine(shape_),
-                  RuleLine(shape_)};
-    Lines cuts;
-    for (const PlanStep& step : plan_.steps) cuts.push_back(CuttingLine(step));
-    const PlanTotals& totals = plan_.totals;
-    Lines foot = {RuleLine(shape_),
-                  MethodLine(shape_, settings_.method, static_cast<float>(wasted_bars_),
-                             totals.material_waste, totals.money_waste),
-                  CostLine(priced_, totals.cost),
-                  PercentLine(shape_, totals.cost, totals.material_waste_percent,
-                              totals.money_waste_percent)};
-    if (settings_.reference) {
-      foot.push_back("");
-      foot.push_back("Reference      =>   " + plan_.reference);
-    }
-    Compact(head);
-    Compact(cuts);
-    Compact(foot);
-    DateWithoutWasteSummary(head);
-    Lines report = head;
-    for (std::string& line : Grouped(cuts)) report.push_back(std::move(line));
-    report.insert(report.end(), foot.begin(), foot.end());
-    return report;
+// The rows bought, in report order, each with its cutting lines and bars. A row that is not
+// bought but longer than all that are comes first, so that the first group follows a blank line.
+std::vector<ReportRow> RowsOfPlan(const Problem& problem, const Plan& plan, const Lines& cuts) {
+  std::vector<ReportRow> rows;
+  const std::vector<PlanGroup> groups = GroupsInReportOrder(problem, plan);
+  const auto longest = std::max_element(
+      problem.stock.begin(), problem.stock.end(),
+      [](const ProblemStock& a, const ProblemStock& b) { return a.Length < b.Length; });
+  if (!groups.empty() && longest - problem.stock.begin() + 1 != groups.front().standard_row) {
+    rows.emplace_back();
   }
-
- private:
-  const ProblemStock& StockOf(const PlanStep& step) const {
-    return problem_.stock.at(static_cast<std::size_t>(step.standard_row - 1));
+  for (const PlanGroup& group : groups) {
+    ReportRow row;
+    row.bought = true;
+    for (const std::size_t step : group.steps) row.lines.push_back(cuts[step]);
+    const float price = problem.stock[static_cast<std::size_t>(group.standard_row - 1)].Price;
+    row.group_line = GroupLine(plan.priced, price, group.bars);
+    rows.push_back(std::move(row));
   }
-
-  std::string CuttingLine(const PlanStep& step) {
-    const float length = StockOf(step).Length;
-    std::string line = StepStart(length, step.bars) + Blanks(3);
-    int used = 0;
-    for (std::size_t i = 0; i < problem_.cuts.size() && i < step.pieces.size(); ++i) {
-      if (step.pieces[i] <= 0) continue;
-      line += PieceColumn(step.pieces[i], problem_.cuts[i].Length);
-      ++used;
-    }
-    line += Blanks(14 * (columns_ - used));
-    max_used_ = std::max(max_used_, used);
-    if (waste_ && step.waste > 0) {
-      wasted_bars_ += step.bars;
-      line += StepWasteSummary(step);
-    }
-    return line;
-  }
-
-  // The money waste of a bar is its offcut at the bar's price per unit length, rounded as the
-  // totals round it.
-  std::string StepWasteSummary(const PlanStep& step) const {
-    const ProblemStock& stock = StockOf(step);
-    const double ls = DecimalValue(stock.Length), ps = DecimalValue(stock.Price);
-    const double bar = ls > 0 ? RoundTo2ByFormat(DecimalValue(step.waste) * ps / ls) : 0;
-    return tresvane::StepWasteSummary(step.bars, step.waste, priced_, bar,
-                                      RoundTo2ByFormat(step.bars * bar));
-  }
-
-  int UsedColumns() const { return std::clamp(max_used_, std::min(columns_, 1), columns_); }
-
-  // The piece columns no line uses are taken out; the reference line is never cut.
-  void Compact(Lines& lines) const {
-    const int keep = 14 * UsedColumns() + 19;
-    const auto from = static_cast<std::size_t>(14 * columns_ + 20);
-    for (std::string& line : lines) {
-      if (!line.empty() && line.front() == 'R') continue;
-      const std::string rest = line.size() >= from ? line.substr(from - 1) : std::string();
-      line = Head(line, keep) + rest;
-    }
-  }
-
-  void DateWithoutWasteSummary(Lines& head) const {
-    if (waste_) return;
-    const int c = UsedColumns();
-    if (c <= 1) {
-      head[0] = Head(head[0], 33);
-      head[1] = Head(head[1], 33);
-    } else {
-      head[0] = Head(head[0], 14 * c + 8) + FormatClock(settings_.now, "dd-mmm-yyyy");
-      head[1] = Head(head[1], 14 * c + 11) + FormatClock(settings_.now, "hh:mm AM/PM");
-    }
-  }
-
-  // Longest standard length first (rows of equal length in their order), each group closed by
-  // its price and bars to buy, a line of one blank before every group but the first row's.
-  Lines Grouped(const Lines& cuts) const {
-    const std::size_t rows = problem_.stock.size();
-    std::vector<std::size_t> order(rows);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return problem_.stock[a].Length > problem_.stock[b].Length;
-    });
-    const std::vector<std::int32_t> bars = BarsToBuy(problem_, plan_);
-    auto in_use = [&](std::size_t position) {
-      return position < rows && bars[order[position]] >= 1 &&
-             problem_.stock[order[position]].Length > 0;
-    };
-    Lines groups;
-    constexpr std::size_t MaxRows = 6;
-    for (std::size_t position = 0; position < MaxRows; ++position) {
-      if (in_use(position)) {
-        const std::size_t row = order[position];
-        for (std::size_t n = 0; n < plan_.steps.size(); ++n) {
-          if (static_cast<std::size_t>(plan_.steps[n].standard_row - 1) == row) {
-            groups.push_back(cuts[n]);
-          }
-        }
-        groups.push_back(GroupLine(priced_, problem_.stock[row].Price, bars[row]));
-      }
-      if (position + 1 < MaxRows && in_use(position + 1)) groups.push_back(" ");
-    }
-    return groups;
-  }
-
-  const Problem& problem_;
-  const Plan& plan_;
-  const PlanReportSettings& settings_;
-  int columns_;
-  bool waste_, priced_;
-  ReportShape shape_;
-  int max_used_ = 0;
-  std::int64_t wasted_bars_ = 0;
-};
+  return rows;
+}
 
 }  // namespace
 
+std::vector<std::string> HeadingLines(const ReportShape& shape, const std::tm& now) {
+  return {TitleLine(shape, now), TitleRuleLine(shape, now), "",
+          CaptionLine(shape),    UnitLine(shape),           RuleLine(shape)};
+}
+
+CuttingLineText CuttingLine(const Problem& problem, const PlanStep& step, const ReportShape& shape,
+                            const StepWaste& money) {
+  const float length = problem.stock.at(static_cast<std::size_t>(step.standard_row - 1)).Length;
+  CuttingLineText line{StepStart(length, step.bars) + Blanks(3), 0};
+  // Used columns follow each other from column 20; the unused ones become blanks at the end.
+  for (std::size_t i = 0; i < problem.cuts.size() && i < step.pieces.size(); ++i) {
+    if (step.pieces[i] <= 0) continue;
+    line.text += PieceColumn(step.pieces[i], problem.cuts[i].Length, line.columns == 0);
+    ++line.columns;
+  }
+  line.text += Blanks(14 * (shape.columns - line.columns));
+  if (shape.waste && step.waste > 0) {
+    line.text +=
+        StepWasteSummary(step.bars, step.waste, shape.priced, money.bar_money, money.step_money);
+  }
+  return line;
+}
+
+std::vector<std::string> FooterLines(const ReportShape& shape, const FooterFigures& figures) {
+  const PlanTotals& totals = figures.totals;
+  Lines lines = {
+      RuleLine(shape),
+      MethodLine(shape, figures.method, figures.wasted_bars, totals.material_waste,
+                 totals.money_waste),
+      CostLine(shape.priced, totals.cost),
+      PercentLine(shape, totals.cost, totals.material_waste_percent, totals.money_waste_percent)};
+  // A saw cut takes material from every bar: the report says with which width it was made.
+  if (figures.saw_cut != 0) {
+    lines.push_back("Saw Cut        =>   " +
+                    FormatByPattern(DecimalValue(figures.saw_cut), "######0.00"));
+  }
+  if (figures.reference != nullptr) {
+    lines.push_back("");
+    lines.push_back("Reference      =>   " + *figures.reference);
+  }
+  return lines;
+}
+
+int UsedPieceColumns(int most_used, int columns) {
+  return std::clamp(most_used, std::min(columns, 1), columns);
+}
+
+std::string CompactLine(const std::string& line, bool cutting_line, int used, int columns) {
+  if (!line.empty() && line.front() == 'R') return line;
+  const auto removed = static_cast<std::size_t>(std::max(14 * (columns - used), 0));
+  auto cut = static_cast<std::size_t>(14 * used + 19);
+  if (removed == 0 || line.size() <= cut) return line;
+  // The blanks of the unused columns follow the last piece column, which ends in a digit.
+  while (cutting_line) {
+    const std::size_t figure = line.find_first_not_of(' ', cut);
+    if (figure == std::string::npos || figure >= cut + removed) break;
+    cut = figure + 1;
+  }
+  const std::string rest = line.size() > cut + removed ? line.substr(cut + removed) : "";
+  return line.substr(0, cut) + rest;
+}
+
+void PutDateAtTableEdge(std::vector<std::string>& head, const ReportShape& shape, int used,
+                        const std::tm& now) {
+  if (shape.waste || head.size() < 2) return;
+  if (used <= 1) {
+    head[0] = Head(head[0], 33);
+    head[1] = Head(head[1], 33);
+  } else {
+    head[0] = Head(head[0], 14 * used + 8) + FormatClock(now, "dd-mmm-yyyy");
+    head[1] = Head(head[1], 14 * used + 11) + FormatClock(now, "hh:mm AM/PM");
+  }
+}
+
+std::vector<std::string> GroupedLines(const std::vector<ReportRow>& rows) {
+  Lines groups;
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const ReportRow& row = rows[position];
+    if (!row.bought) continue;
+    if (position > 0) groups.push_back(" ");
+    groups.insert(groups.end(), row.lines.begin(), row.lines.end());
+    groups.push_back(row.group_line);
+  }
+  return groups;
+}
+
 std::vector<std::string> PlanReportLines(const Problem& problem, const Plan& plan,
                                          const PlanReportSettings& settings) {
-  return PlanReport(problem, plan, settings).Lines_();
+  const ReportShape shape{std::clamp(static_cast<int>(problem.cuts.size()), 0, 4),
+                          settings.waste_summary, plan.priced};
+  Lines head = HeadingLines(shape, settings.now);
+  Lines cuts;
+  int most_used = 0;
+  std::int64_t wasted_bars = 0;
+  for (const PlanStep& step : plan.steps) {
+    CuttingLineText line = CuttingLine(problem, step, shape, WasteOfStep(problem, step));
+    most_used = std::max(most_used, line.columns);
+    if (shape.waste && step.waste > 0) wasted_bars += step.bars;
+    cuts.push_back(std::move(line.text));
+  }
+  FooterFigures figures{settings.method, static_cast<float>(wasted_bars), plan.totals,
+                        problem.saw_cut, settings.reference ? &plan.reference : nullptr};
+  Lines foot = FooterLines(shape, figures);
+
+  const int used = UsedPieceColumns(most_used, shape.columns);
+  for (std::string& line : head) line = CompactLine(line, false, used, shape.columns);
+  for (std::string& line : cuts) line = CompactLine(line, true, used, shape.columns);
+  for (std::string& line : foot) line = CompactLine(line, false, used, shape.columns);
+  PutDateAtTableEdge(head, shape, used, settings.now);
+
+  Lines report = head;
+  for (std::string& line : GroupedLines(RowsOfPlan(problem, plan, cuts))) {
+    report.push_back(std::move(line));
+  }
+  report.insert(report.end(), foot.begin(), foot.end());
+  return report;
 }
 
 SolvedFind WithOtherPlan(const SolvedFind& find, const Plan& plan,

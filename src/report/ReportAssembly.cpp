@@ -12,6 +12,7 @@
 #include "model/RowSorts.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
+#include "report/PlanReport.h"
 #include "report/ReportFiles.h"
 #include "report/ReportLines.h"
 #include "report/ReportParts.h"
@@ -24,19 +25,12 @@ using Lines = std::vector<std::string>;
 
 bool Failed() { return !ReportFailure().empty(); }
 
-// C, the piece columns that the cutting lines use: at least one when there are any, at most the
-// layout's.
-int UsedPieceColumns() {
-  const int n = PieceColumns();
-  return std::clamp(static_cast<int>(State.MaxLineColumns), std::min(n, 1), n);
+// C, the piece columns that the cutting lines use.
+int PassUsedColumns() {
+  return tresvane::UsedPieceColumns(static_cast<int>(State.MaxLineColumns), PieceColumns());
 }
 
 bool BeginsWith(const std::string& line, char c) { return !line.empty() && line.front() == c; }
-
-// The first `count` characters of the line (all of it when it is shorter).
-std::string Head(const std::string& line, int count) {
-  return line.substr(0, std::min(line.size(), static_cast<std::size_t>(count)));
-}
 
 bool InUse(int k) {
   return State.StandardLengths(k).BarsToBuy >= 1 && State.StandardLengths(k).Length > 0;
@@ -83,15 +77,9 @@ std::optional<std::vector<int>> RowsOfLines(
 void CompactReportColumns() {
   if (Failed()) return;
   std::vector<ReportEntry>& lines = State.Pass.Lines;
-
   // The unused piece columns lie between the used ones and the waste summary.
-  const int keep = 14 * UsedPieceColumns() + 19;
-  const auto from = static_cast<std::size_t>(14 * PieceColumns() + 20);
   for (ReportEntry& entry : lines) {
-    std::string& line = entry.Text;
-    if (BeginsWith(line, 'R')) continue;  // the reference note is never cut
-    std::string rest = line.size() >= from ? line.substr(from - 1) : std::string();
-    line = Head(line, keep) + rest;
+    entry.Text = CompactLine(entry.Text, entry.Row != 0, PassUsedColumns(), PieceColumns());
   }
   WritePartFile("tiny2.sol", TextsOf(lines));
 }
@@ -110,19 +98,8 @@ void SplitReport() {
   while (next < lines.size() && !BeginsWith(lines[next].Text, '-')) cuts.push_back(lines[next++]);
   while (next < lines.size()) foot.push_back(lines[next++].Text);
 
-  // Without the waste summary the date and time end at the right edge of the table, when it
-  // has room for them.
-  if (!State.WasteSummaryOn && head.size() >= 2) {
-    const int c = UsedPieceColumns();
-    if (c <= 1) {
-      head[0] = Head(head[0], 33);
-      head[1] = Head(head[1], 33);
-    } else {
-      const std::tm now = Platform().Now();
-      head[0] = Head(head[0], 14 * c + 8) + FormatClock(now, "dd-mmm-yyyy");
-      head[1] = Head(head[1], 14 * c + 11) + FormatClock(now, "hh:mm AM/PM");
-    }
-  }
+  const ReportShape shape{PieceColumns(), State.WasteSummaryOn, PricedReport()};
+  PutDateAtTableEdge(head, shape, PassUsedColumns(), Platform().Now());
   if (!WritePartFile("thead.sol", head)) return;
   if (!WritePartFile("tiny3.sol", TextsOf(cuts))) return;
   WritePartFile("tfoot.sol", foot);
@@ -141,18 +118,18 @@ void GroupCuttingLines() {
   }
 
   // Rows of equal length each get their own group, in row order.
-  Lines& groups = State.Pass.Groups;
-  groups.clear();
+  std::vector<ReportRow> report_rows(MaxStandardLengths);
   for (int k = 1; k <= MaxStandardLengths; ++k) {
-    if (InUse(k)) {
-      for (std::size_t i = 0; i < cuts.size(); ++i) {
-        if ((*rows)[i] == k) groups.push_back(cuts[i].Text);
-      }
-      groups.push_back(GroupLine(k));
+    ReportRow& row = report_rows[static_cast<std::size_t>(k - 1)];
+    row.bought = InUse(k);
+    if (!row.bought) continue;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+      if ((*rows)[i] == k) row.lines.push_back(cuts[i].Text);
     }
-    if (k < MaxStandardLengths && InUse(k + 1)) groups.push_back(" ");
+    row.group_line = GroupLine(k);
   }
-  WritePartFile("tiny4.sol", groups);
+  State.Pass.Groups = GroupedLines(report_rows);
+  WritePartFile("tiny4.sol", State.Pass.Groups);
 }
 
 void JoinReport() {

@@ -92,17 +92,11 @@ std::string StepStart(float length, std::int32_t bars) {
   return Fit(length_text, length_width) + Fit(NumberToSpacedText(bars), 16 - length_width);
 }
 
-// A cutting length of eight characters takes its extra one from the blanks of the count.
-std::string PieceColumn(std::int32_t pieces, float cutting_length) {
-  const double rounded = ReadNumber(FormatByPattern(cutting_length, "#####.00"));
-  const std::string length_text = Digits(NumberToSpacedText(rounded));
-  const int length_width = std::max(7, static_cast<int>(length_text.size()));
-  return Fit(NumberToSpacedText(pieces), 12 - length_width) + " x" + Fit(length_text, length_width);
-}
-
 namespace {
 
-std::string SummaryFigure(const std::string& text, int width) {
+// A figure whose digits fill its field or more is printed whole after one blank, so that it never
+// runs into the figure before it.
+std::string SpacedFigure(const std::string& text, int width) {
   const std::string digits = Digits(text);
   if (static_cast<int>(digits.size()) >= width) return " " + digits;
   return Fit(text, width);
@@ -110,14 +104,26 @@ std::string SummaryFigure(const std::string& text, int width) {
 
 }  // namespace
 
+// A cutting length of eight characters takes its extra one from the blanks of the count. The
+// first column follows three blanks, so its count may fill its field.
+std::string PieceColumn(std::int32_t pieces, float cutting_length, bool first) {
+  const double rounded = ReadNumber(FormatByPattern(cutting_length, "#####.00"));
+  const std::string length_text = Digits(NumberToSpacedText(rounded));
+  const int length_width = std::max(7, static_cast<int>(length_text.size()));
+  const std::string count = NumberToSpacedText(pieces);
+  const int count_width = 12 - length_width;
+  return (first ? Fit(count, count_width) : SpacedFigure(count, count_width)) + " x" +
+         Fit(length_text, length_width);
+}
+
 std::string StepWasteSummary(std::int32_t bars, float waste, bool priced, double bar_money,
                              double step_money) {
-  std::string part = SummaryFigure(NumberToSpacedText(bars), 7);
-  part += SummaryFigure(Money(waste), 10);
-  part += SummaryFigure(Money(DecimalValue(waste) * static_cast<double>(bars)), 10);
+  std::string part = SpacedFigure(NumberToSpacedText(bars), 7);
+  part += SpacedFigure(Money(waste), 10);
+  part += SpacedFigure(Money(DecimalValue(waste) * static_cast<double>(bars)), 10);
   if (priced) {
-    part += SummaryFigure(Money(bar_money), 10);
-    part += SummaryFigure(Money(step_money), 10);
+    part += SpacedFigure(Money(bar_money), 10);
+    part += SpacedFigure(Money(step_money), 10);
   }
   return part;
 }

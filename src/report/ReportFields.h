@@ -1,8 +1,7 @@
 #pragma once
 
 // The lines of the report's heading and footer and the fields of its cutting lines, built from
-// the figures they print. The pass's writer (ReportLayout.cpp) fills them from State, the report
-// of a kept schedule (PlanReport.cpp) from a Plan, so both print the same bytes.
+// the figures they print; the report writer (PlanReport.h) puts them together.
 
 #include <cstdint>
 #include <ctime>
@@ -35,8 +34,10 @@ std::string RuleLine(const ReportShape& shape);
 // The standard length and the bars of a step, 16 characters.
 std::string StepStart(float length, std::int32_t bars);
 
-// One piece column of 14 characters: count, " x", cutting length.
-std::string PieceColumn(std::int32_t pieces, float cutting_length);
+// One piece column of 14 characters: count, " x", cutting length. After another column (not
+// `first`) a count whose digits fill its field is printed whole after one blank, and the column
+// is one character wider.
+std::string PieceColumn(std::int32_t pieces, float cutting_length, bool first);
 
 // The waste summary of a cutting line: its bars, the offcut of one bar and of all of them and,
 // when priced, the money one bar and all of them waste. The offcut of all bars counts as the

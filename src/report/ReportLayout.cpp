@@ -8,6 +8,7 @@
 #include "model/Conversions.h"
 #include "model/Ports.h"
 #include "model/State.h"
+#include "report/PlanReport.h"
 #include "report/ReportFields.h"
 #include "report/ReportFiles.h"
 #include "report/ReportLines.h"
@@ -28,10 +29,35 @@ void WriteLine(const std::string& line, int row = 0) {
   if (State.Pass.Open) State.Pass.Lines.push_back({line, row});
 }
 
-std::string SelectionWasteSummary() {
-  const PatternSelection& step = State.Selection;
-  return StepWasteSummary(step.Bars, step.Waste, PricedReport(), TotalsInUse().BarMoneyWaste,
-                          TotalsInUse().StepMoneyWaste);
+// The rows of the pass as values: every standard row, so that row k of the table is row k here,
+// and the cutting rows the layout has columns for.
+Problem PassProblem() {
+  Problem problem;
+  for (const StandardLength& row : State.StandardLengths)
+    problem.stock.push_back({row.Length, row.Price});
+  for (int i = 1; i <= PieceColumns(); ++i) {
+    problem.cuts.push_back({State.CuttingLengths(i).Length, State.CuttingLengths(i).Quantity});
+  }
+  problem.saw_cut = State.SawCut;
+  return problem;
+}
+
+// The step just applied.
+PlanStep SelectedStep() {
+  PlanStep step;
+  step.standard_row = static_cast<int>(State.Selection.Row);
+  step.bars = State.Selection.Bars;
+  step.waste = State.Selection.Waste;
+  for (int i = 1; i <= PieceColumns(); ++i) {
+    step.pieces.push_back(State.BestPatterns(step.standard_row).Pieces(i));
+  }
+  return step;
+}
+
+PlanTotals TotalsOfPass() {
+  const SolutionTotals& t = TotalsInUse();
+  return {t.Cost,       t.LengthBought,     t.MaterialWaste, t.MaterialWastePercent,
+          t.MoneyWaste, t.MoneyWastePercent};
 }
 
 }  // namespace
@@ -50,59 +76,31 @@ bool CloseReportFile() {
 }
 
 void WriteReportHeader() {
-  const std::tm now = Platform().Now();
-  WriteLine(TitleLine(Shape(), now));
-  WriteLine(TitleRuleLine(Shape(), now));
-  WriteLine("");
-  WriteLine(CaptionLine(Shape()));
-  WriteLine(UnitLine(Shape()));
-  WriteLine(RuleLine(Shape()));
-
+  for (const std::string& line : HeadingLines(Shape(), Platform().Now())) WriteLine(line);
   State.TotalPieces = 0;
   for (int i = 1; i <= State.CuttingCount; ++i)
     State.TotalPieces += State.CuttingLengths(i).Quantity;
 }
 
 void WriteCuttingLine() {
-  const int k = static_cast<int>(State.Selection.Row);
-  const BestPattern& pattern = State.BestPatterns(k);
-  std::string line = StepStart(State.StandardLengths(k).Length, State.Selection.Bars) + Blanks(3);
-
-  // Used columns follow each other from column 20; the unused ones become blanks at the end.
-  State.LineColumns = 0;
-  for (int i = 1; i <= State.CuttingCount; ++i) {
-    if (pattern.Pieces(i) > 0) {
-      line += PieceColumn(pattern.Pieces(i), State.CuttingLengths(i).Length);
-      State.LineColumns += 1;
-    }
-  }
-  line += Blanks(14 * (PieceColumns() - static_cast<int>(State.LineColumns)));
+  const PlanStep step = SelectedStep();
+  // The money figures of the step are those the totals in use have just added.
+  const StepWaste money{TotalsInUse().BarMoneyWaste, TotalsInUse().StepMoneyWaste, 0};
+  const CuttingLineText line = CuttingLine(PassProblem(), step, Shape(), money);
+  State.LineColumns = static_cast<float>(line.columns);
   State.MaxLineColumns = std::max(State.MaxLineColumns, State.LineColumns);
-
-  if (State.WasteSummaryOn && State.Selection.Waste > 0) {
-    State.WastedBars += static_cast<float>(State.Selection.Bars);
-    line += SelectionWasteSummary();
+  if (State.WasteSummaryOn && step.waste > 0) {
+    State.WastedBars += static_cast<float>(step.bars);
   }
-  WriteLine(line, k);
+  WriteLine(line.text, step.standard_row);
 }
 
 void WriteReportFooter() {
-  const SolutionTotals& totals = TotalsInUse();
   std::string method = State.UseMethodA ? "A" : "B";
   method += State.Advanced ? "A " : "  ";
-  WriteLine(RuleLine(Shape()));
-  WriteLine(MethodLine(Shape(), method, State.WastedBars, totals.MaterialWaste, totals.MoneyWaste));
-  WriteLine(CostLine(PricedReport(), totals.Cost));
-  WriteLine(
-      PercentLine(Shape(), totals.Cost, totals.MaterialWastePercent, totals.MoneyWastePercent));
-  // A saw cut takes material from every bar: the report says with which width it was made.
-  if (State.SawCut != 0) {
-    WriteLine("Saw Cut        =>   " + FormatByPattern(DecimalValue(State.SawCut), "######0.00"));
-  }
-  if (State.ReferenceOn) {
-    WriteLine("");
-    WriteLine("Reference      =>   " + State.ReferenceText);
-  }
+  const FooterFigures figures{method, State.WastedBars, TotalsOfPass(), State.SawCut,
+                              State.ReferenceOn ? &State.ReferenceText : nullptr};
+  for (const std::string& line : FooterLines(Shape(), figures)) WriteLine(line);
 }
 
 }  // namespace tresvane

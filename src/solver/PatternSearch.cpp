@@ -79,9 +79,9 @@ void TakeCutPieces(int slot, std::int32_t bars) {
 void FindBestPattern(float& length, float& price,
                      RowTable<CuttingLength, MaxCuttingLengths>& cutting, std::uint8_t row) {
   const int rows = CuttingRows();
-  length = Hundredths(length);
-  price = Hundredths(price);
-  for (int i = 1; i <= rows; ++i) cutting(i).Length = Hundredths(cutting(i).Length);
+  length = NormaliseToHundredths(length);
+  price = NormaliseToHundredths(price);
+  for (int i = 1; i <= rows; ++i) cutting(i).Length = NormaliseToHundredths(cutting(i).Length);
   State.PatternRow = row;
 
   std::array<float, MaxCuttingLengths> cut{};
@@ -91,7 +91,7 @@ void FindBestPattern(float& length, float& price,
     quantity[static_cast<std::size_t>(i - 1)] = cutting(i).Quantity;
   }
   const patterns::KeptVector kept = patterns::SearchBestVector(
-      patterns::MakeCountRanges(length, cut, quantity, rows, Hundredths(State.SawCut)));
+      patterns::MakeCountRanges(length, cut, quantity, rows, NormaliseToHundredths(State.SawCut)));
 
   BestPattern& pattern = State.BestPatterns(row);
   for (int i = 1; i <= MaxCuttingLengths; ++i) {

@@ -30,8 +30,16 @@ constexpr int Line1HalfSpan = 1080;
 constexpr int Line4Centre = 8295;
 constexpr int Line4HalfSpan = 1065;
 
+// The number text right-aligned in its field. RightAlign keeps only a field's last characters, so
+// a figure wider than its field is written whole instead (without the blank of its sign): the
+// window never shows an amount with its first digits cut off.
+std::string FieldText(const std::string& text, int width, int blanks) {
+  if (static_cast<int>(text.size()) <= width) return RightAlign(text, width, blanks);
+  return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
+}
+
 void ShowFigure(Control field, double value, int width, int blanks) {
-  Window().SetText(field, RightAlign(NumberToSpacedText(RoundTo2ByFormat(value)), width, blanks));
+  Window().SetText(field, FieldText(NumberToSpacedText(RoundTo2ByFormat(value)), width, blanks));
   Window().Repaint(field);
 }
 
@@ -45,7 +53,7 @@ int SelectedRow() {
 }
 
 void ShowBars(Control box, float bars) {
-  Window().SetText(box, RightAlign(NumberToSpacedText(bars), BarsWidth, BarsBlanks));
+  Window().SetText(box, FieldText(NumberToSpacedText(bars), BarsWidth, BarsBlanks));
   Window().Repaint(box);
 }
 
@@ -118,7 +126,7 @@ void ShowStandardRowsWithBars() {
     if (row.BarsToBuy > 0) {
       Window().SetText(box, EmptyBars);
       Window().Repaint(box);
-      Window().SetText(box, RightAlign(NumberToSpacedText(row.BarsToBuy), BarsWidth, BarsBlanks));
+      Window().SetText(box, FieldText(NumberToSpacedText(row.BarsToBuy), BarsWidth, BarsBlanks));
     }
   }
 }

@@ -1,48 +1,26 @@
 #include "solver/SolutionTotals.h"
 
-#include "model/Conversions.h"
+#include "model/Plan.h"
 #include "model/State.h"
 
 namespace tresvane {
 
-namespace {
-
-double Round2(double x) { return RoundTo2ByFormat(x); }
-
-void AddToTotalsB(double n, double w, double ls, double ps) {
-  SolutionTotals& t = State.TotalsB;
-  t.StepMaterialWaste = Round2(n * w);
-  t.MaterialWaste = Round2(t.MaterialWaste + t.StepMaterialWaste);
-  t.LengthBought = Round2(t.LengthBought + ls * n);
-  t.Cost = Round2(t.Cost + ps * n);
-  t.BarMoneyWaste = ls > 0 ? Round2(w * ps / ls) : 0;
-  t.StepMoneyWaste = Round2(n * t.BarMoneyWaste);
-  t.MoneyWaste = Round2(t.MoneyWaste + t.StepMoneyWaste);
-  if (t.LengthBought > 0) t.MaterialWastePercent = Round2(t.MaterialWaste * 100 / t.LengthBought);
-  if (State.AllPriced && t.Cost > 0) t.MoneyWastePercent = Round2(t.MoneyWaste * 100 / t.Cost);
-}
-
-void AddToTotalsA(double n, double w, double ls, double ps) {
-  SolutionTotals& t = State.TotalsA;
-  t.BarMoneyWaste = ls > 0 ? Round2(w * ps / ls) : 0;
-  t.StepMoneyWaste = Round2(n * t.BarMoneyWaste);
-  t.MoneyWaste = Round2(t.MoneyWaste + t.StepMoneyWaste);
-  t.StepMaterialWaste = Round2(n * w);
-  t.MaterialWaste = Round2(t.MaterialWaste + t.StepMaterialWaste);
-  t.LengthBought = Round2(t.LengthBought + ls * n);
-  t.Cost = Round2(t.Cost + ps * n);
-  if (t.Cost > 0) t.MoneyWastePercent = Round2(t.MoneyWaste * 100 / t.Cost);
-  if (t.LengthBought > 0) t.MaterialWastePercent = Round2(t.MaterialWaste * 100 / t.LengthBought);
-}
-
-}  // namespace
-
 void AddStepToTotals(double n, double w, double ls, double ps) {
-  if (State.UseMethodA) {
-    AddToTotalsA(n, w, ls, ps);
-  } else {
-    AddToTotalsB(n, w, ls, ps);
-  }
+  SolutionTotals& t = State.UseMethodA ? State.TotalsA : State.TotalsB;
+  PlanTotals totals{t.Cost,       t.LengthBought,     t.MaterialWaste, t.MaterialWastePercent,
+                    t.MoneyWaste, t.MoneyWastePercent};
+  // Money figures of Method B mean something only when every standard length has a price.
+  const StepWaste step =
+      AddStepToPlanTotals(totals, State.UseMethodA || State.AllPriced, n, w, ls, ps);
+  t.StepMaterialWaste = step.step_material;
+  t.MaterialWaste = totals.material_waste;
+  t.LengthBought = totals.length_bought;
+  t.Cost = totals.cost;
+  t.BarMoneyWaste = step.bar_money;
+  t.StepMoneyWaste = step.step_money;
+  t.MoneyWaste = totals.money_waste;
+  t.MoneyWastePercent = totals.money_waste_percent;
+  t.MaterialWastePercent = totals.material_waste_percent;
 }
 
 }  // namespace tresvane

@@ -67,7 +67,12 @@ std::string QtWindowPort::Text(Control field) const {
 }
 
 void QtWindowPort::SetText(Control field, std::string_view text) {
-  if (EntryField* widget = window_.Field(field)) widget->setText(Q(text));
+  EntryField* widget = window_.Field(field);
+  if (widget == nullptr) return;
+  widget->setText(Q(text));
+  // Shown from its first character, as a figure wider than the field must be; a field being
+  // typed in keeps its cursor at the end.
+  if (!widget->hasFocus()) widget->setCursorPosition(0);
 }
 
 void QtWindowPort::SetTextColour(Control field, Rgb colour) {

@@ -179,16 +179,14 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
             "  }\n}\n");
   if (!BatchCanWritePdf()) return;
   const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");
+  // The optimal plan is drawn, then its report printed, each under "Best possible schedule".
   const std::size_t greedy_report = text.find("Report (last.sol)");
-  const std::size_t optimal_report = text.find("Best possible schedule (Method O)");
   ASSERT_NE(greedy_report, std::string::npos) << text;
-  ASSERT_NE(optimal_report, std::string::npos) << text;
-  EXPECT_LT(greedy_report, optimal_report);
-  // The optimal plan is drawn under a heading of its own, before its report.
-  const std::size_t optimal_plan = text.find("Best possible schedule\n");
+  const std::size_t optimal_plan = text.find("Best possible schedule\n", greedy_report);
   ASSERT_NE(optimal_plan, std::string::npos) << text;
-  EXPECT_LT(greedy_report, optimal_plan);
-  EXPECT_LT(optimal_plan, optimal_report);
+  const std::size_t optimal_report = text.find("Best possible schedule\n", optimal_plan + 1);
+  ASSERT_NE(optimal_report, std::string::npos) << text;
+  EXPECT_EQ(text.find("Method O"), std::string::npos);
   EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
   EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
   EXPECT_NE(text.find("Method Used    => O", optimal_report), std::string::npos);

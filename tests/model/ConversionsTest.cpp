@@ -353,12 +353,16 @@ TEST(DecimalValueTest, AgreesWithTheTextOfTheFloat) {
     for (float x : {two_decimals, any}) {
       if (!std::isfinite(x)) continue;
       ASSERT_EQ(DecimalValue(x), ReadNumber(NumberToText(x))) << x;
+      // The whole hundredths of a two-decimal value are the normalised ones, exactly.
+      if (x == two_decimals) {
+        ASSERT_EQ(static_cast<float>(Hundredths(x)), NormaliseToHundredths(x)) << x;
+      }
       std::array<char, 32> text{};
       const auto end = std::to_chars(text.data(), text.data() + text.size(),
                                      static_cast<double>(x) * 100, std::chars_format::general, 7);
       const double read = ReadNumber(std::string_view(text.data(), end.ptr - text.data()));
       if (std::fabs(read) <= std::numeric_limits<float>::max()) {
-        ASSERT_EQ(Hundredths(x), static_cast<float>(read)) << x;
+        ASSERT_EQ(NormaliseToHundredths(x), static_cast<float>(read)) << x;
       }
     }
   }
@@ -368,6 +372,11 @@ TEST(DecimalValueTest, TwoDecimalValuesBecomeExactHundredths) {
   EXPECT_EQ(Hundredths(8.1f), 810);
   EXPECT_EQ(Hundredths(2.35f), 235);
   EXPECT_EQ(Hundredths(99999.9f), 9999990);
+  EXPECT_EQ(Hundredths(99999.99f), 9999999);
+  EXPECT_EQ(Hundredths(-0.05f), -5);
+  EXPECT_EQ(NormaliseToHundredths(8.1f), 810);
+  // Beyond two decimals the normalisation keeps seven significant digits.
+  EXPECT_EQ(NormaliseToHundredths(1.234567f), 123.4567f);
   EXPECT_EQ(DecimalValue(999.99f), 999.99);
   EXPECT_EQ(DecimalValue(2.35f), 2.35);
 }

@@ -38,5 +38,47 @@ TEST(PlanTest, OffcutAfterTheCuts) {
   }
 }
 
+// The footer's totals, added step after step with every figure rounded to two decimals as it is
+// computed, the figures taken as the decimals they stand for.
+TEST(PlanTest, TotalsOfStepsAreTheFootersFigures) {
+  const Problem worked{{{6, 20}}, {{4.3f, 11}, {1.65f, 11}}, 0};
+  const Problem two{{{6, 20}, {5, 0}}, {{2.5f, 6}}, 0};
+  const Problem dear{{{999.99f, 999.99f}}, {{999.99f, 1000}}, 0};
+  const struct {
+    const char* name;
+    const Problem* problem;
+    Method method;
+    bool priced;
+    std::vector<PlanStep> steps;
+    PlanTotals totals;
+  } cases[] = {
+      // The money waste of a bar is 0.05 at 20 per 6, 0.17; of the step 11 times that.
+      {"the worked example",
+       &worked,
+       Method::A,
+       true,
+       {{1, 11, {1, 1}, 0.05f}},
+       {220, 66, 0.55, 0.83, 1.87, 0.85}},
+      {"unpriced Method B keeps no money percentage",
+       &two,
+       Method::B,
+       false,
+       {{1, 1, {2}, 1}, {2, 2, {2}, 0}},
+       {20, 16, 1, 6.25, 3.33, 0}},
+      {"float figures count as their decimals",
+       &dear,
+       Method::A,
+       true,
+       {{1, 1000, {1}, 0}},
+       {999990, 999990, 0, 0, 0, 0}},
+      {"no step", &worked, Method::A, true, {}, {}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(TotalsOfSteps(*row.problem, row.method, row.priced, row.steps), row.totals);
+  }
+  EXPECT_EQ(WasteOfStep(worked, {1, 11, {1, 1}, 0.05f}), (StepWaste{0.17, 1.87, 0.55}));
+}
+
 }  // namespace
 }  // namespace tresvane

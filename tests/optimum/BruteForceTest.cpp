@@ -11,6 +11,7 @@
 #include <random>
 
 #include "ScheduleChecks.h"
+#include "model/Conversions.h"
 #include "optimum/Optimum.h"
 #include "optimum/OptimumPlan.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using testing::IsValidSchedule;
 
-std::int64_t H(float x) { return std::llround(static_cast<double>(x) * 100.0); }
+std::int64_t H(float x) { return Hundredths(x); }
 
 // The least value of a schedule cutting at least the quantities, by recursion over what is left:
 // some bar holds some pieces of it.

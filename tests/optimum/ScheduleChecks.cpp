@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/Conversions.h"
 #include "optimum/OptimumPlan.h"
 
 namespace tresvane::testing {
 
 namespace {
-std::int64_t H(float x) { return std::llround(static_cast<double>(x) * 100.0); }
+std::int64_t H(float x) { return Hundredths(x); }
 }  // namespace
 
 ::testing::AssertionResult IsValidSchedule(const Problem& problem, const Plan& plan) {

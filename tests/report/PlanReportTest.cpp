@@ -72,10 +72,14 @@ TEST_F(PlanReportTest, GreedyPlanGivesTheReportTheFindWrote) {
                       {{"5735.97", "25"}, {"", ""}, {"", ""}, {"", ""}}};
   const Typed many = {{{"1000", "10"}, {"", ""}, {"", ""}},
                       {{"765.46", "2273"}, {"", ""}, {"", ""}, {"", ""}}};
+  // A count that fills its field after another piece column, with a third cutting row unused.
+  const Typed wide_count = {{{"12000", "10"}, {"", ""}, {"", ""}},
+                            {{"3000.5", "1"}, {"0.75", "11999"}, {"11000", "1"}, {"", ""}}};
   struct Row {
     const char* name;
     const Typed* typed;
     bool method_b, advanced, waste_summary, reference;
+    float saw_cut = 0;
   };
   const std::vector<Row> rows = {
       {"worked example with summary and reference", &worked, false, false, true, true},
@@ -86,12 +90,15 @@ TEST_F(PlanReportTest, GreedyPlanGivesTheReportTheFindWrote) {
       {"unpriced Method B, plain", &unpriced, true, false, false, false},
       {"figures filling their fields", &wide, false, false, true, false},
       {"many offcuts as decimals", &many, false, false, true, false},
+      {"a count filling its field after another column", &wide_count, false, false, true, false},
+      {"a saw cut", &three, true, false, true, true, 0.3f},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     State = ProblemState{};
     State.WasteSummaryOn = row.waste_summary;
     State.ReferenceOn = row.reference;
+    State.SawCut = row.saw_cut;
     platform.input_answers = {"U channel Aluminium."};
     Find(*row.typed, row.method_b, row.advanced);
     ASSERT_TRUE(State.LastFind.has_value());
@@ -105,9 +112,9 @@ TEST_F(PlanReportTest, GreedyPlanGivesTheReportTheFindWrote) {
   }
 }
 
-TEST_F(PlanReportTest, WrittenWholeWithTheMethodLineOfTheOptimum) {
+TEST_F(PlanReportTest, WrittenWholeWithTheMethodLineOfTheOptimumAndItsSawCut) {
   // Three bars of 6000 hold the 14 pieces that the greedy schedule cuts from 7000 and 6500.
-  const Problem problem{{{7000, 36.03f}, {6500, 33.46f}, {6000, 30.89f}}, {{1089, 14}}, 0};
+  const Problem problem{{{7000, 36.03f}, {6500, 33.46f}, {6000, 30.89f}}, {{1089, 14}}, 0.3f};
   Plan plan;
   plan.method = Method::B;
   plan.priced = true;
@@ -130,7 +137,8 @@ TEST_F(PlanReportTest, WrittenWholeWithTheMethodLineOfTheOptimum) {
       "----------------    -------------\r\n"
       "Method Used    => O              \r\n"
       "Total  Cost    =>           92.67\r\n"
-      "----------------            =====\r\n";
+      "----------------            =====\r\n"
+      "Saw Cut        =>   0.30\r\n";
   EXPECT_EQ(Joined(lines), expected);
   ASSERT_TRUE(WritePlanReport("best.txt", lines));
   EXPECT_EQ(ReadFile("best.txt"), expected);

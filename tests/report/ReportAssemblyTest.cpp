@@ -57,24 +57,6 @@ TEST_F(ReportTest, WithoutWasteSummaryTheDateAndTimeEndAtTheTableEdge) {
   EXPECT_EQ(FilesLeft(), std::vector<std::string>{"last.sol"});
 }
 
-// Every line uses one kind of piece: the table shrinks to one column, with no room for the date.
-TEST_F(ReportTest, OneUsedColumnCutsTheTitleAndLeavesOutTheDate) {
-  Standard(1, 6, 20);
-  Cutting(1, 4.3f, 2);
-  Cutting(2, 1.65f, 3);
-  UseMethodA();
-  State.TotalsA.Cost = 60;
-  WriteReport({{.row = 1, .bars = 2, .waste = 1.7f, .pieces = {1, 0}},
-               {.row = 1, .bars = 1, .waste = 1.05f, .pieces = {0, 3}}});
-  EXPECT_EQ(ReadFile("last.sol"), CrLf(NarrowReport(
-                                      {
-                                          "      6        2       1 x    4.3",
-                                          "      6        1       3 x   1.65",
-                                          "   (20.00)(    3)",
-                                      },
-                                      "60.00", 5)));
-}
-
 // Three cutting rows, no line using more than two: the third column goes from every line but the
 // reference note, which reaches the report whole although it is wider than the table.
 TEST_F(ReportTest, UnusedColumnsGoAndTheReferenceNoteStaysWhole) {
@@ -131,101 +113,100 @@ TEST_F(ReportTest, UnusedColumnsGoAndTheReferenceNoteStaysWhole) {
   EXPECT_EQ(FilesLeft(), std::vector<std::string>{"last.sol"});
 }
 
-TEST_F(ReportTest, AnUnusedLongestLengthLeavesABlankLineFirst) {
-  Standard(1, 6, 20);
-  Standard(2, 5.4f, 18);
-  Cutting(1, 2.7f, 2);
-  UseMethodA();
-  State.TotalsA.Cost = 18;
-  WriteReport({{.row = 2, .bars = 1, .waste = 0, .pieces = {2}}});
-  EXPECT_EQ(ReadFile("last.sol"), CrLf(NarrowReport(
-                                      {
-                                          " ",
-                                          "    5.4        1       2 x    2.7",
-                                          "   (18.00)(    1)",
-                                      },
-                                      "18.00", 5)));
-}
-
-TEST_F(ReportTest, LinesOfOneLengthComeTogetherInStepOrder) {
-  Standard(1, 6, 20);
-  Standard(2, 5.4f, 18);
-  Cutting(1, 3, 3);
-  Cutting(2, 2.7f, 2);
-  UseMethodA();
-  State.TotalsA.Cost = 58;
-  WriteReport({{.row = 1, .bars = 1, .waste = 0, .pieces = {2, 0}},
-               {.row = 2, .bars = 1, .waste = 0, .pieces = {0, 2}},
-               {.row = 1, .bars = 1, .waste = 3, .pieces = {1, 0}}});
-  EXPECT_EQ(ReadFile("last.sol"), CrLf(NarrowReport(
-                                      {
-                                          "      6        1       2 x      3",
-                                          "      6        1       1 x      3",
-                                          "   (20.00)(    2)",
-                                          " ",
-                                          "    5.4        1       2 x    2.7",
-                                          "   (18.00)(    1)",
-                                      },
-                                      "58.00", 5)));
-}
-
-// Two rows of the same length print alike; each line still lands once, in its own row's group.
-TEST_F(ReportTest, EqualStandardLengthsEachGetTheirOwnGroup) {
-  Standard(1, 6, 20);
-  Standard(2, 6, 18);
-  Standard(3, 4, 10);
-  Cutting(1, 2, 18);
-  UseMethodA();
-  State.TotalsA.Cost = 126;
-  WriteReport({{.row = 1, .bars = 3, .pieces = {3}},
-               {.row = 2, .bars = 2, .pieces = {3}},
-               {.row = 1, .bars = 1, .waste = 4, .pieces = {1}},
-               {.row = 3, .bars = 1, .pieces = {2}}});
-  EXPECT_EQ(ReadFile("last.sol"), CrLf(NarrowReport(
-                                      {
-                                          "      6        3       3 x      2",
-                                          "      6        1       1 x      2",
-                                          "   (20.00)(    4)",
-                                          " ",
-                                          "      6        2       3 x      2",
-                                          "   (18.00)(    2)",
-                                          " ",
-                                          "      4        1       2 x      2",
-                                          "   (10.00)(    1)",
-                                      },
-                                      "126.00", 6)));
-}
-
-// A pass that writes the better order of the Advanced search leaves the rows unsorted; the
-// grouping sorts them and every line follows its row.
-TEST_F(ReportTest, LinesFollowTheirRowsThroughTheSort) {
-  Standard(1, 5.4f, 18);
-  Standard(2, 6, 20);
-  Standard(3, 6, 19);
-  Cutting(1, 3, 6);
-  UseMethodA();
-  State.TotalsA.Cost = 76;
-  WriteReport({{.row = 3, .bars = 2, .pieces = {2}},
-               {.row = 1, .bars = 1, .waste = 2.4f, .pieces = {1}},
-               {.row = 2, .bars = 1, .pieces = {1}}});
-  EXPECT_EQ(ReadFile("last.sol"), CrLf(NarrowReport(
-                                      {
-                                          "      6        1       1 x      3",
-                                          "   (20.00)(    1)",
-                                          " ",
-                                          "      6        2       2 x      3",
-                                          "   (19.00)(    2)",
-                                          " ",
-                                          "    5.4        1       1 x      3",
-                                          "   (18.00)(    1)",
-                                      },
-                                      "76.00", 5)));
-  const std::vector<float> lengths = {State.StandardLengths(1).Length,
-                                      State.StandardLengths(2).Length,
-                                      State.StandardLengths(3).Length};
-  EXPECT_EQ(lengths, (std::vector<float>{6, 6, 5.4f}));
-  EXPECT_EQ(State.StandardLengths(1).Price, 20);
-  EXPECT_EQ(State.StandardLengths(2).Price, 19);
+// One-column tables (every line cuts one kind of piece), so the title is cut and there is no
+// room for the date: how the cutting lines are grouped by standard row.
+TEST_F(ReportTest, CuttingLinesAreGroupedByStandardRowLongestFirst) {
+  struct Row {
+    const char* name;
+    std::vector<StandardLength> standards;  // length and price of rows 1, 2, ...
+    std::vector<CuttingLength> cuts;        // length and quantity
+    double cost;
+    std::vector<ReportStep> steps;
+    std::vector<std::string> groups;
+    const char* cost_text;
+    std::size_t equals;
+  };
+  const std::vector<Row> rows = {
+      {"one length, two kinds of piece on separate lines",
+       {{6, 20}},
+       {{4.3f, 2}, {1.65f, 3}},
+       60,
+       {{.row = 1, .bars = 2, .waste = 1.7f, .pieces = {1, 0}},
+        {.row = 1, .bars = 1, .waste = 1.05f, .pieces = {0, 3}}},
+       {"      6        2       1 x    4.3", "      6        1       3 x   1.65",
+        "   (20.00)(    3)"},
+       "60.00",
+       5},
+      {"an unused longest length leaves a blank line first",
+       {{6, 20}, {5.4f, 18}},
+       {{2.7f, 2}},
+       18,
+       {{.row = 2, .bars = 1, .waste = 0, .pieces = {2}}},
+       {" ", "    5.4        1       2 x    2.7", "   (18.00)(    1)"},
+       "18.00",
+       5},
+      {"lines of one length come together in step order",
+       {{6, 20}, {5.4f, 18}},
+       {{3, 3}, {2.7f, 2}},
+       58,
+       {{.row = 1, .bars = 1, .waste = 0, .pieces = {2, 0}},
+        {.row = 2, .bars = 1, .waste = 0, .pieces = {0, 2}},
+        {.row = 1, .bars = 1, .waste = 3, .pieces = {1, 0}}},
+       {"      6        1       2 x      3", "      6        1       1 x      3",
+        "   (20.00)(    2)", " ", "    5.4        1       2 x    2.7", "   (18.00)(    1)"},
+       "58.00",
+       5},
+      // Two rows of the same length print alike; each line still lands once, in its own group.
+      {"equal standard lengths each get their own group",
+       {{6, 20}, {6, 18}, {4, 10}},
+       {{2, 18}},
+       126,
+       {{.row = 1, .bars = 3, .pieces = {3}},
+        {.row = 2, .bars = 2, .pieces = {3}},
+        {.row = 1, .bars = 1, .waste = 4, .pieces = {1}},
+        {.row = 3, .bars = 1, .pieces = {2}}},
+       {"      6        3       3 x      2", "      6        1       1 x      2",
+        "   (20.00)(    4)", " ", "      6        2       3 x      2", "   (18.00)(    2)", " ",
+        "      4        1       2 x      2", "   (10.00)(    1)"},
+       "126.00",
+       6},
+      // The better order of the Advanced search leaves the rows unsorted; the grouping sorts
+      // them and every line follows its row.
+      {"lines follow their rows through the sort",
+       {{5.4f, 18}, {6, 20}, {6, 19}},
+       {{3, 6}},
+       76,
+       {{.row = 3, .bars = 2, .pieces = {2}},
+        {.row = 1, .bars = 1, .waste = 2.4f, .pieces = {1}},
+        {.row = 2, .bars = 1, .pieces = {1}}},
+       {"      6        1       1 x      3", "   (20.00)(    1)", " ",
+        "      6        2       2 x      3", "   (19.00)(    2)", " ",
+        "    5.4        1       1 x      3", "   (18.00)(    1)"},
+       "76.00",
+       5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    State = ProblemState{};
+    for (std::size_t k = 0; k < row.standards.size(); ++k) {
+      Standard(static_cast<int>(k) + 1, row.standards[k].Length, row.standards[k].Price);
+    }
+    for (std::size_t i = 0; i < row.cuts.size(); ++i) {
+      Cutting(static_cast<int>(i) + 1, row.cuts[i].Length, row.cuts[i].Quantity);
+    }
+    UseMethodA();
+    State.TotalsA.Cost = row.cost;
+    WriteReport(row.steps);
+    EXPECT_EQ(ReadFile("last.sol"), CrLf(NarrowReport(row.groups, row.cost_text, row.equals)));
+  }
+  // The rows stay sorted longest first, prices with them.
+  const std::vector<StandardLength> sorted = {State.StandardLengths(1), State.StandardLengths(2),
+                                              State.StandardLengths(3)};
+  EXPECT_EQ(sorted[0].Length, 6);
+  EXPECT_EQ(sorted[0].Price, 20);
+  EXPECT_EQ(sorted[1].Length, 6);
+  EXPECT_EQ(sorted[1].Price, 19);
+  EXPECT_EQ(sorted[2].Length, 5.4f);
 }
 
 // The assembly works from the lines the pass holds, never from what its part files read back: a

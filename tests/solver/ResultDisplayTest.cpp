@@ -184,8 +184,15 @@ TEST_F(ResultDisplayTest, ShowTotalsRoundsAndAlignsEachFigure) {
        Blanks(13) + "0"},
       {"a large cost with cents", &SolutionTotals::Cost, 1234567.891, Text3,
        Blanks(6) + "1234567.89"},
-      {"a figure too wide keeps its last digits", &SolutionTotals::MaterialWaste, 123456789012.5,
-       Text2(1), "3456789012.5"},
+      // A figure wider than its field reaches it whole; only the blank of its sign gives way.
+      {"a figure that just fills its field", &SolutionTotals::MoneyWaste, 999929000.21, Text1(1),
+       "999929000.21"},
+      {"a money waste wider than its field", &SolutionTotals::MoneyWaste, 4999929000.21, Text1(1),
+       "4999929000.21"},
+      {"a material waste wider than its field", &SolutionTotals::MaterialWaste, 123456789012.5,
+       Text2(1), "123456789012.5"},
+      {"a cost wider than its field", &SolutionTotals::Cost, 12345678901234.5, Text3,
+       "12345678901234.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

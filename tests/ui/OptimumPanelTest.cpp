@@ -151,7 +151,7 @@ TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenS
   ASSERT_TRUE(report.Plan()->Find().has_value());
   EXPECT_EQ(report.Plan()->Find()->plan, window_.OptimumSearch().Result()->plan);
   EXPECT_TRUE(report.ReportText()->toPlainText().contains(QStringLiteral("Method Used    => O")));
-  EXPECT_EQ(report.Shown().report_heading, "Best possible schedule (Method O)");
+  EXPECT_EQ(report.Shown().report_heading, "Best possible schedule");
   EXPECT_EQ(report.Shown().plan_title, "Best possible schedule");
   ASSERT_TRUE(report.SavePdf("best.pdf"));
   EXPECT_EQ(ReadFile("best.pdf").substr(0, 5), "%PDF-");

@@ -72,6 +72,13 @@ TEST_F(WindowPortTest, TextsCarryTheirBlanksAndLettersBeyondAscii) {
   EXPECT_EQ(port().Text(txtLong), " Réf ä");
 }
 
+// A line edit scrolls to where its cursor is; a figure wider than its field must show its first
+// digits, not its last ones.
+TEST_F(WindowPortTest, AFigureWiderThanItsFieldShowsFromItsFirstDigit) {
+  port().SetText(Text1(1), "4999929000.21");
+  EXPECT_EQ(window_.Field(Text1(1))->cursorPosition(), 0);
+}
+
 TEST_F(WindowPortTest, ColoursGoToTheTextAndTheBackground) {
   port().SetBackColour(txtLong, Red);
   port().SetTextColour(txtLong, Yellow);
