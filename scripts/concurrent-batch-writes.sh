@@ -8,12 +8,13 @@ batch=$(realpath "${1:-$here/build/dev/src/app/tresvane-batch}")
 runs=${2:-500}
 problem=$(realpath "${3:-$here/examples/steel-tube.pro}")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
 
-# The report a run alone writes, to compare each one read back with.
+# The report a run alone writes, to compare each one read back with; its second line holds the
+# time of day, which is left out of the comparison.
 "$batch" "$problem" >/dev/null
-cp last.sol expected.sol
+sed 2d last.sol >expected.sol
 
 loop() {
   failed=0
@@ -21,7 +22,10 @@ loop() {
   i=0
   while [ "$i" -lt "$runs" ]; do
     if ! "$batch" "$problem" >/dev/null 2>>"errors$1"; then failed=$((failed + 1)); fi
-    if ! cmp -s last.sol expected.sol; then torn=$((torn + 1)); fi
+    if ! sed 2d last.sol | cmp -s - expected.sol; then
+      torn=$((torn + 1))
+      [ -e "torn$1" ] || cp last.sol "torn$1"
+    fi
     i=$((i + 1))
   done
   echo "$failed $torn" >"counts$1"
