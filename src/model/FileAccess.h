@@ -9,8 +9,9 @@
 // - A kept file (last.sol, last.pro, a saved problem, tv3.cnf, the documentation files) is
 //   replaced only by a complete new one, so a failure never leaves half a file and two programs
 //   writing it at once never fail each other; a symbolic link under the name keeps pointing
-//   where it pointed and its target is replaced (KeptFiles.h tells how, and what of the old
-//   file is kept).
+//   where it pointed and its target is replaced; a file with other hard links is rewritten in
+//   place instead, so that every name keeps showing it (KeptFiles.h tells how, and what of the
+//   old file is kept).
 // - A scratch file (the report's part files, the page files) is rewritten in place, without a
 //   temporary name and without a sync: a pass deletes it again or the next one rewrites it.
 

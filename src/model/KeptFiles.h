@@ -12,7 +12,8 @@
 // - The new file keeps the old one's owner and group where the system allows it, and its
 //   permission bits (0777: not the set-id and sticky bits).
 // - A read-only file is not replaced: "it is read-only" (also for the superuser, who could).
-// - A file with other hard links is rewritten in place, so that every name keeps showing it.
+// - A file with other hard links is rewritten in place, so that every name keeps showing it;
+//   its space is taken before its old content is touched, so that a full disk leaves it whole.
 // - A temporary that a killed run left is removed when a file of its name is next written, but
 //   only when the process its name gives runs no more and it is older than StaleTemporaryAge: a
 //   live program's temporary is never taken away from it.
