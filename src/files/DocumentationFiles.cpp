@@ -50,26 +50,26 @@ bool HasOwnTitle(std::string_view start, std::string_view title_end) {
          underline == std::string(title.size(), '-');
 }
 
-// Why a file of the document's name may not be replaced, as a status-line message; nothing when
-// there is no such file or it is one of ours.
-std::optional<std::string> ReasonToKeep(const Document& document) {
+// Writes the document unless a file of its name already holds it. Returns the status-line
+// message of a failure, or nothing when the file holds the document now.
+std::optional<std::string> WriteDocument(const Document& document) {
+  const std::string wanted = JoinLines(LinesOf(document.text));
   std::error_code error;
   const fs::file_status status = fs::status(document.name, error);
-  if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (error) return CannotReadMessage(document.name);
-  std::string start;
-  const FileOutcome read = ReadFileBytes(document.name, start, TitleSearchBytes);
-  // What is not a regular file cannot be replaced by one; a file that cannot be read is kept.
-  if (!read && !read.reason.empty()) return CannotWriteMessage(document.name, read.reason);
-  if (!read) return CannotReadMessage(document.name);
-  if (HasOwnTitle(start, document.title_end)) return std::nullopt;
-  return " " + std::string(document.name) + " is not Tresvane's own: left unchanged !.";
-}
-
-// Returns the status-line message of a failure, or nothing when the file was written.
-std::optional<std::string> WriteDocument(const Document& document) {
-  if (std::optional<std::string> reason = ReasonToKeep(document)) return reason;
-  const FileOutcome written = WriteLinesReplacing(document.name, LinesOf(document.text));
+  if (status.type() != fs::file_type::not_found) {
+    if (error) return CannotReadMessage(document.name);
+    std::string there;
+    const FileOutcome read = ReadFileBytes(document.name, there, wanted.size());
+    // What is not a regular file cannot be replaced by one; a file that cannot be read is kept.
+    if (!read && !read.reason.empty()) return CannotWriteMessage(document.name, read.reason);
+    if (!read) return CannotReadMessage(document.name);
+    // Left untouched, so that programs starting together in one folder do not write it at once.
+    if (there == wanted) return std::nullopt;
+    if (!HasOwnTitle(std::string_view(there).substr(0, TitleSearchBytes), document.title_end)) {
+      return " " + std::string(document.name) + " is not Tresvane's own: left unchanged !.";
+    }
+  }
+  const FileOutcome written = WriteBytesReplacing(document.name, wanted);
   if (written) return std::nullopt;
   return CannotWriteMessage(document.name, written.reason);
 }

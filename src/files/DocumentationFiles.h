@@ -1,7 +1,8 @@
 #pragma once
 
 // The read-me and the user manual that the program writes into the working directory at every
-// start, so that the folder the user works in always holds the current ones.
+// start, so that the folder the user works in always holds the current ones. A file that holds
+// the current text already is left as it is (not even rewritten).
 
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ inline constexpr std::string_view ManualFile = "tv30-404.txt";
 // A file of that name is replaced only when this program wrote it (its title lines say so); any
 // other file, a folder of that name or a file that cannot be read is left alone. Both files are
 // tried; the status line shows the first failure: " readme.txt is not Tresvane's own: left
-// unchanged !.", " Cannot read readme.txt !." or " Cannot write readme.txt !.". Returns true when
-// both files were written.
+// unchanged !.", " Cannot read readme.txt !." or " Cannot write readme.txt: it is read-only !.".
+// Returns true when both files hold the current texts.
 bool WriteDocumentationFiles();
 
 // The lines of each text as it is written, without line ends.

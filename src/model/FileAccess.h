@@ -7,14 +7,13 @@
 //
 // Two kinds of file are written:
 // - A kept file (last.sol, last.pro, a saved problem, tv3.cnf, the documentation files) is
-//   written to a temporary name beside it and renamed over it, so a failure never leaves half a
-//   file. The new file keeps the old one's permissions; a symbolic link under the name keeps
-//   pointing where it pointed and its target is replaced; the file and its folder are synced.
+//   replaced only by a complete new one, so a failure never leaves half a file and two programs
+//   writing it at once never fail each other; a symbolic link under the name keeps pointing
+//   where it pointed and its target is replaced; a file with other hard links is rewritten in
+//   place instead, so that every name keeps showing it (KeptFiles.h tells how, and what of the
+//   old file is kept).
 // - A scratch file (the report's part files, the page files) is rewritten in place, without a
 //   temporary name and without a sync: a pass deletes it again or the next one rewrites it.
-//
-// Temporary files of this module's naming ("name.tmp<digits>-<digits>") that a killed run left
-// beside a file are removed when that file is next written.
 
 #include <cstddef>
 #include <filesystem>
@@ -24,8 +23,9 @@
 namespace tresvane {
 
 // The result of a read or a write. When it failed, `reason` tells the user why in a few words
-// ("it is a folder", "it is not a regular file"), or is empty when the system gave no reason
-// worth showing (no such file, no permission, a full disk).
+// ("it is a folder", "it is not a regular file", "it is read-only"; for a write also "no
+// permission", "the disk is full", "the disk is read-only"), or is empty when the system gave
+// no reason worth showing (no such file, a failing disk).
 struct FileOutcome {
   bool ok = false;
   std::string reason;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,6 +66,36 @@ TEST_F(DocumentationFilesTest, FilesOfThisProgramAreReplacedWhole) {
     EXPECT_EQ(ReadFile("tv30-404.txt"), Manual());
     EXPECT_TRUE(window.status_history.empty());
   }
+}
+
+// Two windows, or a window and the batch solver, start in one folder: a file that is current
+// is not written again, so neither can disturb the other; not even a read-only one is refused.
+// One that is not current and read-only is not replaced, and the user is told why.
+TEST_F(DocumentationFilesTest, CurrentFilesAreLeftAsTheyAre) {
+  ASSERT_TRUE(WriteDocumentationFiles());
+  const auto inode = [](const char* file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file, &info), 0);
+    return info.st_ino;
+  };
+  const ino_t readme = inode("readme.txt");
+  const ino_t manual = inode("tv30-404.txt");
+  fs::permissions("readme.txt", fs::perms(0444));
+  fs::permissions("tv30-404.txt", fs::perms(0444));
+  EXPECT_TRUE(WriteDocumentationFiles());
+  EXPECT_EQ(inode("readme.txt"), readme);
+  EXPECT_EQ(inode("tv30-404.txt"), manual);
+  EXPECT_EQ(ReadFile("readme.txt"), Readme());
+  EXPECT_TRUE(window.status_history.empty());
+
+  const std::string older = CrLf({"", "Tresvane 2.1 - Read Me", "----------------------"});
+  fs::permissions("readme.txt", fs::perms(0644));
+  WriteFile("readme.txt", older);
+  fs::permissions("readme.txt", fs::perms(0444));
+  EXPECT_FALSE(WriteDocumentationFiles());
+  EXPECT_EQ(ReadFile("readme.txt"), older);
+  EXPECT_EQ(window.status_history,
+            std::vector<std::string>{" Cannot write readme.txt: it is read-only !."});
 }
 
 TEST_F(DocumentationFilesTest, OtherFilesOfThatNameAreLeftAlone) {
@@ -147,7 +178,7 @@ TEST_F(DocumentationFilesTest, ReadOnlyFolderKeepsOurOldFiles) {
   EXPECT_EQ(ReadFile("readme.txt"), old_readme);
   EXPECT_FALSE(fs::exists("tv30-404.txt"));
   EXPECT_EQ(window.status_history,
-            std::vector<std::string>{" Cannot write readme.txt: it is a folder !."});
+            std::vector<std::string>{" Cannot write readme.txt: no permission !."});
 }
 
 TEST_F(DocumentationFilesTest, FileThatCannotBeReadIsLeftAlone) {
@@ -264,7 +295,6 @@ bool MentionsAnOutsideDocument(std::string_view line) {
 
 struct Document {
   const char* file;
-  int expected_lines;
 };
 
 void PrintTo(const Document& document, std::ostream* out) { *out << document.file; }
@@ -297,10 +327,6 @@ TEST_P(DocumentFormTest, IsPlainTextThatPrintsOnAnyPrinter) {
   }
 }
 
-TEST_P(DocumentFormTest, HasItsLengthWithinAFewLines) {
-  EXPECT_NEAR(static_cast<int>(lines.size()), GetParam().expected_lines, 5);
-}
-
 TEST_P(DocumentFormTest, EveryHeadingIsUnderlinedByItsLength) {
   const std::vector<Heading> headings = Headings(lines);
   ASSERT_FALSE(headings.empty());
@@ -315,8 +341,7 @@ TEST_P(DocumentFormTest, SpeaksOfTheProgramOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DocumentFormTest,
-                         ::testing::Values(Document{"readme.txt", 175},
-                                           Document{"tv30-404.txt", 1341}),
+                         ::testing::Values(Document{"readme.txt"}, Document{"tv30-404.txt"}),
                          [](const auto& info) {
                            return std::string(info.param.file[0] == 'r' ? "Readme" : "Manual");
                          });

@@ -1,9 +1,9 @@
 // Every file the program writes, written where it cannot be: a folder standing under its name, a
 // disk that fills up while the file is written, and a working directory without write access
 // (also when the tests run as root). In every case the program goes on, the status line names
-// the file, every file that was there before stays byte for byte, and neither a part file of the
-// report nor a temporary file is left behind; once the way is free, the same action writes the
-// file.
+// the file (and why, where the user can act on it), every file that was there before stays byte for
+// byte, and neither a part file of the report nor a temporary file is left behind; once the way is
+// free, the same action writes the file.
 //
 // Each attempt runs in a child process, so that the limit on file sizes, or the lost privilege
 // of the superuser, ends with it; the files it leaves are on disk for the test to look at.
@@ -320,8 +320,13 @@ TEST_F(FileWriteFailureTest, FileThatCannotBeWrittenIsNamedAndNothingIsLost) {
     ASSERT_TRUE(seen) << "the program did not go on after the failure";
 
     ASSERT_FALSE(seen->status.empty());
-    // A folder in the way is named as the reason; the system's own failures are not.
-    const std::string reason = c.obstacle == Obstacle::FolderInTheWay ? ": it is a folder" : "";
+    // A folder in the way and a lack of rights are named as the reason (View & Print, which
+    // names all its page files at once, names none); a file that grew past what the disk takes
+    // is not, as the system's reason would be of no use to the user.
+    const bool no_rights = c.obstacle == Obstacle::NoWriteAccess && c.action != Action::View;
+    const std::string reason = c.obstacle == Obstacle::FolderInTheWay ? ": it is a folder"
+                               : no_rights                            ? ": no permission"
+                                                                      : "";
     EXPECT_EQ(seen->status.back(), " Cannot write " + c.blocked + reason + " !.");
     EXPECT_EQ(seen->colour, Red);
     std::map<std::string, std::string> left = Snapshot(dir.path());

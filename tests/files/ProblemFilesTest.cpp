@@ -409,7 +409,7 @@ TEST_F(ProblemFilesTest, ReadOnlyFolderKeepsTheOldLastProblem) {
   fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
   TypeFields(SixRows);
   EXPECT_FALSE(SaveLastProblem());
-  EXPECT_EQ(window.status_history.back(), " Cannot write last.pro !.");
+  EXPECT_EQ(window.status_history.back(), " Cannot write last.pro: no permission !.");
   fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(ReadFile("last.pro"), CrLf({"6,20", " , "}));
 }
