@@ -127,12 +127,13 @@ void SaveProblem() {
 
 // The window is cleared and filled only from a file that was read whole and is a problem file;
 // a cancelled dialog or a bad file leaves the user's problem on the window.
-void LoadProblem() {
+bool LoadProblem() {
   const std::string chosen =
       Platform().OpenFileDialog(LoadTitle, LoadFilters, Platform().ProgramFolder());
-  if (chosen.empty()) return;
+  if (chosen.empty()) return false;
   const std::optional<ProblemFileContent> content = ReadProblem(ChosenFile(chosen));
   if (content) ShowProblem(*content);
+  return content.has_value();
 }
 
 bool SaveLastProblem() { return WriteProblem(fs::path(LastProblemFile)); }

@@ -104,7 +104,7 @@ std::vector<std::string> BitmapFaces(QWidget& window) {
 class HighDensity : public MainWindowTest {
  protected:
   std::vector<QWidget*> ShowAll() {
-    ReportWindow& report = ReportWindow::Open(window_);
+    ReportWindow& report = window_.OpenReport();
     report.resize(640, 480);
     std::vector<QWidget*> windows = {&window_, &start_, Form3::Open(), &report};
     for (QWidget* window : windows) {

@@ -137,7 +137,7 @@ TEST_F(OptimumInTheWindow, ANewerSearchIsTheOnlyOneThatArrives) {
 TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenSwitchedOn) {
   TypeSteelExample();
   Click("cmdFind");
-  ReportWindow& report = ReportWindow::Open(window_);
+  ReportWindow& report = window_.OpenReport();
   OptimumPanel* panel = report.Optimum();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisibleTo(&report));
