@@ -328,10 +328,11 @@ void ReportWindow::FitAndPlace() {
   // The frame of a window not shown yet is unknown; the main window's is the best guess.
   const QSize margins = main_.frameGeometry().size() - main_.geometry().size();
   const QSize wanted = DefaultSize.expandedTo(minimumSizeHint()) + margins;
-  QRect place = PlaceBeside(wanted, main_.frameGeometry(), area);
+  const int min_width = minimumSizeHint().width() + margins.width();
+  QRect place = PlaceBeside(wanted, main_.frameGeometry(), area, min_width);
   if (keep_clear_) {
     const QRect clear(keep_clear_->mapToGlobal(QPoint(0, 0)), keep_clear_->size());
-    place = LeavingClear(place, clear, minimumSizeHint().width() + margins.width());
+    place = LeavingClear(place, clear, area, min_width);
   }
   resize(place.size() - margins);
   move(place.topLeft());
