@@ -70,7 +70,7 @@ QPushButton* MakeCommand(QWidget* parent, const QString& name, const QString& ca
 }  // namespace
 
 Form2::Form2()
-    : window_port_(std::make_unique<QtWindowPort>(*this)),
+    : window_port_(std::make_unique<QtWindowPort>(*this, *this)),
       platform_port_(std::make_unique<QtPlatformPort>(this)),
       optimum_(new OptimumRunner(this)) {
   setObjectName(QStringLiteral("Form2"));

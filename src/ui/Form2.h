@@ -11,6 +11,7 @@
 
 #include "model/Ports.h"
 #include "model/State.h"
+#include "ui/WindowControls.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -32,7 +33,7 @@ class ReportWindow;
 // Rows of the cutting-length grid: four column pairs of ten rows.
 inline constexpr int CuttingFieldRows = 40;
 
-class Form2 : public QWidget {
+class Form2 : public QWidget, public WindowControls {
   Q_OBJECT
 
  public:
@@ -45,14 +46,14 @@ class Form2 : public QWidget {
   void Open();
 
   // The widget the logic names by a control; nullptr for a name this window does not have.
-  QWidget* Widget(Control c) const;
-  EntryField* Field(Control c) const;
-  QAbstractButton* Box(Control c) const;
-  BarLine* Line(Control c) const;
+  QWidget* Widget(Control c) const override;
+  EntryField* Field(Control c) const override;
+  QAbstractButton* Box(Control c) const override;
+  BarLine* Line(Control c) const override;
 
   QPushButton* Button(const char* name) const;  // "cmdFind", "Command1", ...
-  QProgressBar* Progress() const { return progress_; }
-  QGroupBox* Panel() const { return frame1_; }
+  QProgressBar* Progress() const override { return progress_; }
+  QGroupBox* Panel() const override { return frame1_; }
 
   QtPlatformPort& PlatformSide() { return *platform_port_; }
   // The search for the best possible schedule of the last Find.
