@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "files/Configuration.h"
 #include "files/NewProblem.h"
@@ -356,10 +357,14 @@ void Form2::Exit() {
 }
 
 // The optimum is looked for after every Find that wrote a new last.sol, on a worker thread.
+// A Find that fails leaves no plan: the last one is of a problem no longer on the window.
 void Form2::FindAndLookForOptimum() {
-  const std::optional<SolvedFind> before = State.LastFind;
+  const std::optional<SolvedFind> before = std::exchange(State.LastFind, std::nullopt);
   FindSolution();
-  if (!State.LastFind) return;
+  if (!State.LastFind) {
+    optimum_->Cancel();
+    return;
+  }
   if (before != State.LastFind || !optimum_->Subject()) optimum_->Start(*State.LastFind);
 }
 

@@ -219,6 +219,17 @@ TEST_F(OptimumInTheWindow, EachFindStartsOnItsOwnGreedyPlanAndNewLeavesNothingTo
   EXPECT_TRUE(panel->ShowSwitch()->isChecked());
   EXPECT_TRUE(report.Plan()->Find().has_value());
 
+  // A Find that fails (a piece longer than every bar) leaves nothing of the last problem.
+  QTest::mouseClick(W(txtL(1)), Qt::LeftButton);
+  QTest::keyClick(W(txtL(1)), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(W(txtL(1)), "13");
+  Click("cmdFind");
+  ASSERT_NE(window_.Field(txtLong)->text(), " Done !.");
+  EXPECT_FALSE(report.Plan()->Find().has_value());
+  EXPECT_FALSE(report.Shown().find.has_value());
+  EXPECT_TRUE(report.Shown().report.empty());
+  EXPECT_TRUE(panel->VerdictLine()->text().isEmpty());
+
   Click("cmdNew");
   EXPECT_FALSE(report.Plan()->Find().has_value());
   EXPECT_FALSE(report.Plan()->isVisibleTo(&report));
