@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "model/Conversions.h"
 #include "model/Ports.h"
@@ -30,6 +31,9 @@
 namespace tresvane {
 
 namespace {
+
+// The drawing tells the best possible schedule by its heading, which names no method A or B.
+static_assert(std::string_view(OptimalPlanTitle) == BestPossibleTitle);
 
 constexpr int PlanMargin = 12;  // pixels around the drawing
 constexpr QSize DefaultSize(760, 600);
