@@ -87,17 +87,18 @@ void SaveProblem() {
 
 // The window is cleared and filled only from a file that was read whole and is a problem file;
 // a cancelled dialog or a bad file leaves the user's problem on the window.
-void LoadProblem() {
+bool LoadProblem() {
   const std::string chosen =
       Platform().OpenFileDialog(LoadTitle, LoadFilters, Platform().ProgramFolder());
-  if (chosen.empty()) return;
+  if (chosen.empty()) return false;
   const fs::path file = ChosenFile(chosen);
   const ProblemFileOutcome loaded = LoadProblemFile(file);
   if (!loaded) {
     ShowProblemMessage(CannotReadMessage(NameOf(file), loaded.reason));
-    return;
+    return false;
   }
   ShowProblemFile(loaded.content);
+  return true;
 }
 
 bool SaveLastProblem() { return WriteProblem(fs::path(LastProblemFile)); }

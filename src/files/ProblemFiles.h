@@ -12,7 +12,7 @@
 namespace tresvane {
 
 void SaveProblem();  // handler of cmdSave
-void LoadProblem();  // handler of cmdLoad
+bool LoadProblem();  // handler of cmdLoad; true when a problem was read and shown
 
 // Writes "last.pro" in the working directory. Returns false (with a message in the status line)
 // when it could not be written; the Exit handler then keeps the window open once.

@@ -169,9 +169,15 @@ void PlanDrawing::PaintBlock(QPainter& painter, int b, QPointF at) const {
 }
 
 QString PlanDrawing::Subtitle() const {
-  QString method = plan_.method == Method::A ? "Method A" : "Method B";
-  if (plan_.advanced) method += " with the Advanced search";
-  method += plan_.method == Method::A ? ": least money wasted" : ": least material wasted";
+  const bool a = plan_.method == Method::A;
+  QString method;
+  if (title_ == BestPossibleTitle) {
+    method = a ? "Least money wasted" : "Least material wasted";
+  } else {
+    method = a ? "Method A" : "Method B";
+    if (plan_.advanced) method += " with the Advanced search";
+    method += a ? ": least money wasted" : ": least material wasted";
+  }
   if (problem_.saw_cut != 0) method += "  ·  Saw cut " + LengthText(problem_.saw_cut);
   return method;
 }
@@ -381,6 +387,7 @@ std::vector<std::pair<QString, QString>> PlanDrawing::TotalsRows() const {
   }
   QString method = plan_.method == Method::A ? "A" : "B";
   if (plan_.advanced) method += "A  (with the Advanced search)";
+  if (title_ == BestPossibleTitle) method = "O";  // as the report's method line
   rows.emplace_back("Method used", method);
   if (problem_.saw_cut != 0) rows.emplace_back("Saw cut", LengthText(problem_.saw_cut));
   return rows;

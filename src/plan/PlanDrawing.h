@@ -32,6 +32,9 @@ QString MoneyText(double x);
 QFont PlanFont(double points, bool bold = false);
 QFont ReportFont(double points);
 
+// The heading of the best possible schedule's drawing; that drawing names no method A or B.
+inline constexpr const char* BestPossibleTitle = "Best possible schedule";
+
 class PlanDrawing {
  public:
   // Laid out for `width` device pixels of the device (a widget, a printer or a PDF writer), under
@@ -51,7 +54,8 @@ class PlanDrawing {
   void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
   void Paint(QPainter& painter, QPointF top_left) const;
 
-  // The heading's second line: the method, and the saw cut when there is one.
+  // The heading's second line: the method (only what it minimises for the best possible
+  // schedule), and the saw cut when there is one.
   QString Subtitle() const;
 
  private:

@@ -69,12 +69,12 @@ void SlicePageFiles() {
   }
 }
 
-void ViewAndPrint() {
+bool ViewAndPrint() {
   // Before any solve there is no report: no page files, but the editor still opens.
   SlicePageFiles();
-  if (!Platform().StartEditor("last.sol")) {
-    ShowProblemMessage(" Cannot start a text editor for last.sol !.");
-  }
+  if (Platform().StartEditor("last.sol")) return true;
+  ShowProblemMessage(CannotStartEditorMessage);
+  return false;
 }
 
 }  // namespace tresvane

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "files/Configuration.h"
 #include "files/NewProblem.h"
@@ -70,7 +71,7 @@ QPushButton* MakeCommand(QWidget* parent, const QString& name, const QString& ca
 }  // namespace
 
 Form2::Form2()
-    : window_port_(std::make_unique<QtWindowPort>(*this)),
+    : window_port_(std::make_unique<QtWindowPort>(*this, *this)),
       platform_port_(std::make_unique<QtPlatformPort>(this)),
       optimum_(new OptimumRunner(this)) {
   setObjectName(QStringLiteral("Form2"));
@@ -88,7 +89,12 @@ Form2::Form2()
   ConnectActions();
 }
 
-Form2::~Form2() = default;
+// The report window and its optimum panel go before the runner they show; the runner's
+// destructor then joins its searches.
+Form2::~Form2() {
+  delete report_;
+  delete optimum_;
+}
 
 EntryField* Form2::AddField(QWidget* parent, Control c, QRect place, FieldKind kind) {
   auto* field = new EntryField(parent);
@@ -303,20 +309,21 @@ void Form2::ConnectActions() {
       window_port_->FlushPainting();
     });
   };
-  on("cmdFind", [this] { FindAndLookForOptimum(); });
+  on("cmdFind", [this] {
+    FindAndLookForOptimum();
+    moved_on_ = true;
+    emit findFinished();
+  });
   // The page files first, as before; then the report window instead of the text editor.
   on("cmdView", [this] {
     SlicePageFiles();
-    ReportWindow::Open(*this);
+    OpenReport();
   });
   on("cmdSave", [] { SaveProblem(); });
-  on("cmdLoad", [this] {
-    optimum_->Cancel();
-    LoadProblem();
-  });
+  on("cmdLoad", [this] { ReplaceProblem(LoadProblem()); });
   on("cmdNew", [this] {
-    optimum_->Cancel();
     ClearProblem();
+    ReplaceProblem(true);
   });
   on("cmdExit", [this] { Exit(); });
   on("cmdConfig", [] { ShowSettings(); });
@@ -350,11 +357,36 @@ void Form2::Exit() {
 }
 
 // The optimum is looked for after every Find that wrote a new last.sol, on a worker thread.
+// A Find that fails leaves no plan: the last one is of a problem no longer on the window.
 void Form2::FindAndLookForOptimum() {
-  const std::optional<SolvedFind> before = State.LastFind;
+  const std::optional<SolvedFind> before = std::exchange(State.LastFind, std::nullopt);
   FindSolution();
-  if (!State.LastFind) return;
+  if (!State.LastFind) {
+    optimum_->Cancel();
+    return;
+  }
   if (before != State.LastFind || !optimum_->Subject()) optimum_->Start(*State.LastFind);
+}
+
+// What was found for the problem before is no longer drawn, printed or improved.
+void Form2::ReplaceProblem(bool replaced) {
+  if (!replaced) return;
+  optimum_->Cancel();
+  State.LastFind.reset();
+  moved_on_ = true;
+  emit problemReplaced();
+}
+
+ReportWindow& Form2::OpenReport() {
+  if (report_ == nullptr) {
+    report_ = new ReportWindow(*this, *optimum_, platform_port_->UsesQtDialogs());
+    report_->KeepClear(Button("cmdFind"));
+    connect(this, &Form2::findFinished, report_, &ReportWindow::FollowFind);
+    connect(this, &Form2::problemReplaced, report_, &ReportWindow::DropPlan);
+    if (moved_on_) report_->FollowFind();  // no report of an earlier session any more
+  }
+  report_->Open();
+  return *report_;
 }
 
 QWidget* Form2::Widget(Control c) const {

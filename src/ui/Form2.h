@@ -11,6 +11,7 @@
 
 #include "model/Ports.h"
 #include "model/State.h"
+#include "ui/WindowControls.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -27,11 +28,12 @@ class EntryField;
 class OptimumRunner;
 class QtPlatformPort;
 class QtWindowPort;
+class ReportWindow;
 
 // Rows of the cutting-length grid: four column pairs of ten rows.
 inline constexpr int CuttingFieldRows = 40;
 
-class Form2 : public QWidget {
+class Form2 : public QWidget, public WindowControls {
   Q_OBJECT
 
  public:
@@ -44,18 +46,28 @@ class Form2 : public QWidget {
   void Open();
 
   // The widget the logic names by a control; nullptr for a name this window does not have.
-  QWidget* Widget(Control c) const;
-  EntryField* Field(Control c) const;
-  QAbstractButton* Box(Control c) const;
-  BarLine* Line(Control c) const;
+  QWidget* Widget(Control c) const override;
+  EntryField* Field(Control c) const override;
+  QAbstractButton* Box(Control c) const override;
+  BarLine* Line(Control c) const override;
 
   QPushButton* Button(const char* name) const;  // "cmdFind", "Command1", ...
-  QProgressBar* Progress() const { return progress_; }
-  QGroupBox* Panel() const { return frame1_; }
+  QProgressBar* Progress() const override { return progress_; }
+  QGroupBox* Panel() const override { return frame1_; }
 
   QtPlatformPort& PlatformSide() { return *platform_port_; }
-  // The search for the best possible schedule of the last Find (for the report window).
+  // The search for the best possible schedule of the last Find.
   OptimumRunner& OptimumSearch() { return *optimum_; }
+  // View & Print: the report window, made the first time, shown and refreshed.
+  ReportWindow& OpenReport();
+
+ signals:
+  // Find Solution has ended, whether it wrote a new report or not.
+  void findFinished();
+  // New, or a Load that read a problem: the last Find is not of the problem on the window.
+  void problemReplaced();
+
+ public:
   QtWindowPort& WindowSide() { return *window_port_; }
 
  private:
@@ -74,6 +86,7 @@ class Form2 : public QWidget {
 
   void Exit();
   void FindAndLookForOptimum();
+  void ReplaceProblem(bool replaced);
   void KeepOneTabStopForMethods();
 
   std::map<Control, EntryField*> fields_;  // every text field, by the name the logic uses
@@ -92,7 +105,10 @@ class Form2 : public QWidget {
   std::unique_ptr<QtPlatformPort> platform_port_;
   // Declared after the ports, so that it ends, and disconnects them, before they go.
   std::optional<PortConnection> ports_;
-  OptimumRunner* optimum_;     // a child: deleted, and its searches joined, with the window
+  // Children: the report window, which shows the runner's results, is deleted before it.
+  OptimumRunner* optimum_;
+  ReportWindow* report_ = nullptr;
+  bool moved_on_ = false;  // a Find, New or Load ran: last.sol of an earlier session is not shown
   bool exit_refused_ = false;  // Exit failed to write last.pro once; the next Exit closes anyway
 };
 

@@ -19,8 +19,8 @@
 #include <cmath>
 
 #include "ui/Controls.h"
-#include "ui/Form2.h"
 #include "ui/Twips.h"
+#include "ui/WindowControls.h"
 
 namespace tresvane {
 
@@ -59,7 +59,8 @@ QString DefaultSuffix(const QString& name_filter) {
 
 }  // namespace
 
-QtWindowPort::QtWindowPort(Form2& window) : window_(window), painter_(window) {}
+QtWindowPort::QtWindowPort(const WindowControls& controls, QWidget& window)
+    : window_(controls), painter_(window) {}
 
 std::string QtWindowPort::Text(Control field) const {
   EntryField* widget = window_.Field(field);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The Qt side of the ports: the logic's window operations on the widgets of Form2, and the
-// platform's dialogs, beep, editor, folders and clock.
+// The Qt side of the ports: the logic's window operations on the widgets of the main window, and
+// the platform's dialogs, beep, editor, folders and clock.
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +15,12 @@ class QWidget;
 
 namespace tresvane {
 
-class Form2;
+class WindowControls;
 
 class QtWindowPort : public WindowPort {
  public:
-  explicit QtWindowPort(Form2& window);
+  // On the controls of `window`, which paints them.
+  QtWindowPort(const WindowControls& controls, QWidget& window);
 
   std::string Text(Control field) const override;
   void SetText(Control field, std::string_view text) override;
@@ -40,7 +41,7 @@ class QtWindowPort : public WindowPort {
   FramePainter& Painter() { return painter_; }
 
  private:
-  Form2& window_;
+  const WindowControls& window_;
   FramePainter painter_;
 };
 

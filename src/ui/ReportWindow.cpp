@@ -10,9 +10,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "model/Conversions.h"
 #include "model/Ports.h"
@@ -22,16 +24,19 @@
 #include "plan/PlanDrawing.h"
 #include "report/PlanReport.h"
 #include "report/ViewAndPrint.h"
-#include "ui/Form2.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
-#include "ui/QtPorts.h"
+#include "ui/WindowPlaces.h"
 
 namespace tresvane {
 
 namespace {
 
+// The drawing tells the best possible schedule by its heading, which names no method A or B.
+static_assert(std::string_view(OptimalPlanTitle) == BestPossibleTitle);
+
 constexpr int PlanMargin = 12;  // pixels around the drawing
+constexpr QSize DefaultSize(760, 600);
 const char* const NoSolution = "No solution yet: enter a problem and press Find Solution.";
 const char* const PlanAfterNextFind =
     "The cutting plan is drawn after the next Find Solution. The Report view shows the report "
@@ -90,21 +95,21 @@ void PlanView::paintEvent(QPaintEvent*) {
   drawing.Paint(painter, QPointF(PlanMargin, PlanMargin));
 }
 
-ReportWindow* ReportWindow::Of(Form2& main) {
+ReportWindow* ReportWindow::Of(QWidget& main) {
   return main.findChild<ReportWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-ReportWindow& ReportWindow::Open(Form2& main) {
-  ReportWindow* window = Of(main);
-  if (window == nullptr) window = new ReportWindow(main);
-  window->Refresh();
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return *window;
+void ReportWindow::Open() {
+  Refresh();
+  if (!placed_) FitAndPlace();
+  placed_ = true;
+  show();
+  raise();
+  activateWindow();
 }
 
-ReportWindow::ReportWindow(Form2& main) : QWidget(&main, Qt::Window), main_(main) {
+ReportWindow::ReportWindow(QWidget& main, OptimumRunner& runner, bool qt_dialogs)
+    : QWidget(&main, Qt::Window), main_(main), runner_(&runner), qt_dialogs_(qt_dialogs) {
   setObjectName("ReportWindow");
   setWindowTitle("Cutting plan and report");
   auto* layout = new QVBoxLayout(this);
@@ -119,17 +124,27 @@ ReportWindow::ReportWindow(Form2& main) : QWidget(&main, Qt::Window), main_(main
   report_view_->setFont(ReportFont(10));
   views_->addTab(report_view_, "&Report");
   BuildButtons(layout);
-  resize(760, 600);
-
-  // Connected after the main window's own handler, so this runs once the Find has ended.
-  connect(main.Button("cmdFind"), &QPushButton::clicked, this, [this] {
-    if (isVisible()) Refresh();
-  });
+  resize(DefaultSize);
   main.installEventFilter(this);
 }
 
+// The line about the optimum above the scrolled plan, so it is seen whatever the plan's length.
 void ReportWindow::BuildPlanView() {
-  plan_scroll_ = new QScrollArea(this);
+  auto* tab = new QWidget(this);
+  tab->setObjectName("PlanTab");
+  auto* tab_column = new QVBoxLayout(tab);
+  tab_column->setContentsMargins(0, 0, 0, 0);
+  tab_column->setSpacing(0);
+  OptimumRunner* runner = runner_.data();
+  optimum_panel_ = new OptimumPanel(*runner, tab);
+  optimum_panel_->layout()->setContentsMargins(PlanMargin, PlanMargin / 2, PlanMargin,
+                                               PlanMargin / 2);
+  tab_column->addWidget(optimum_panel_);
+  connect(optimum_panel_, &OptimumPanel::ShownPlanChanged, this, &ReportWindow::ShowChosenPlan);
+  connect(optimum_panel_, &OptimumPanel::Said, this,
+          [this](const QString& note) { note_->setText(note); });
+
+  plan_scroll_ = new QScrollArea(tab);
   plan_scroll_->setObjectName("PlanScroll");
   plan_scroll_->setWidgetResizable(true);
   auto* page = new QWidget(plan_scroll_);
@@ -147,15 +162,10 @@ void ReportWindow::BuildPlanView() {
   column->addWidget(plan_message_);
   plan_view_ = new PlanView(page);
   column->addWidget(plan_view_);
-  below_plan_ = new QVBoxLayout;
-  below_plan_->setContentsMargins(PlanMargin, 0, PlanMargin, PlanMargin);
-  column->addLayout(below_plan_);
-  optimum_panel_ = new OptimumPanel(main_.OptimumSearch(), page);
-  below_plan_->addWidget(optimum_panel_);
-  connect(optimum_panel_, &OptimumPanel::ShownPlanChanged, this, &ReportWindow::ShowChosenPlan);
   column->addStretch(1);
   plan_scroll_->setWidget(page);
-  views_->addTab(plan_scroll_, "Cutting pl&an");
+  tab_column->addWidget(plan_scroll_, 1);
+  views_->addTab(tab, "Cutting pl&an");
 }
 
 void ReportWindow::BuildButtons(QVBoxLayout* layout) {
@@ -164,7 +174,7 @@ void ReportWindow::BuildButtons(QVBoxLayout* layout) {
   note_->setObjectName("Note");
   note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(note_, 1);
-  // Access keys apart from the main window's (F, V, S, L, N, X, C, O).
+  // Access keys apart from each other and from the optimum panel's (S, B, V).
   QPushButton* print = MakeButton(this, "cmdPrint", "&Print…");
   QPushButton* pdf = MakeButton(this, "cmdPdf", "Save as P&DF…");
   QPushButton* editor = MakeButton(this, "cmdEditor", "Open in &text editor");
@@ -173,12 +183,24 @@ void ReportWindow::BuildButtons(QVBoxLayout* layout) {
   layout->addLayout(row);
   connect(print, &QPushButton::clicked, this, &ReportWindow::Print);
   connect(pdf, &QPushButton::clicked, this, &ReportWindow::AskAndSavePdf);
-  connect(editor, &QPushButton::clicked, this, [] { ViewAndPrint(); });
+  connect(editor, &QPushButton::clicked, this, &ReportWindow::OpenInEditor);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
 QPushButton* ReportWindow::Button(const char* name) const {
   return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void ReportWindow::FollowFind() {
+  earlier_report_ = false;
+  optimum_panel_->ShowGreedy();
+  if (isVisible()) Refresh();
+}
+
+void ReportWindow::DropPlan() {
+  earlier_report_ = false;
+  optimum_panel_->ShowGreedy();
+  Refresh();
 }
 
 void ReportWindow::Refresh() {
@@ -189,7 +211,7 @@ void ReportWindow::Refresh() {
     content_.find = *State.LastFind;
     content_.report = State.LastFind->report;
     folder_ = State.LastFind->folder;
-  } else if (ReadLines("last.sol", lines)) {
+  } else if (earlier_report_ && ReadLines("last.sol", lines)) {
     content_.report = std::move(lines);
   }
   const bool any = content_.find || !content_.report.empty();
@@ -205,9 +227,10 @@ void ReportWindow::Refresh() {
 }
 
 PlanPagesContent ReportWindow::Shown() const {
-  const OptimumRunner& search = main_.OptimumSearch();
   const tresvane::Plan* optimal = optimum_panel_->OptimalPlanShown();
-  if (!content_.find || optimal == nullptr || search.Subject() != content_.find) return content_;
+  if (!content_.find || optimal == nullptr || !runner_ || runner_->Subject() != content_.find) {
+    return content_;
+  }
   PlanReportSettings settings;
   settings.waste_summary = State.WasteSummaryOn;
   settings.reference = State.ReferenceOn;
@@ -220,10 +243,15 @@ PlanPagesContent ReportWindow::Shown() const {
   return shown;
 }
 
+// A redraw of what is drawn already keeps both views where the user scrolled them.
 void ReportWindow::ShowChosenPlan() {
   const PlanPagesContent shown = Shown();
-  plan_view_->SetFind(shown.find, QString::fromStdString(shown.plan_title));
-  report_view_->setPlainText(ReportString(shown.report));
+  const QString title = QString::fromStdString(shown.plan_title);
+  if (plan_view_->Find() != shown.find || plan_view_->Title() != title) {
+    plan_view_->SetFind(shown.find, title);
+  }
+  const QString report = ReportString(shown.report);
+  if (report_view_->toPlainText() != report) report_view_->setPlainText(report);
 }
 
 int ReportWindow::PrintTo(QPrinter& printer) const {
@@ -239,11 +267,32 @@ void ReportWindow::Print() {
   dialog.setWindowTitle("Print the cutting plan");
   if (dialog.exec() != QDialog::Accepted) return;
   printed_size_ = printer.pageLayout().pageSize();
-  if (PrintTo(printer) == 0) {
-    ShowProblemMessage(" Cannot print the cutting plan !.");
-    return;
+  PrintAndSay(printer);
+}
+
+bool ReportWindow::PrintAndSay(QPrinter& printer) {
+  if (PrintTo(printer) == 0 || printer.printerState() == QPrinter::Error) {
+    Say(" Cannot print the cutting plan !.");
+    return false;
   }
-  note_->setText("Sent to the printer.");
+  // A printer that writes a PDF file has sent nothing anywhere.
+  const QString file = printer.outputFileName();
+  note_->setText(file.isEmpty() ? QStringLiteral("Sent to the printer.") : "Saved " + file + ".");
+  return true;
+}
+
+void ReportWindow::Say(const std::string& problem) {
+  ShowProblemMessage(problem);
+  note_->setText(QString::fromStdString(problem).trimmed());
+}
+
+bool ReportWindow::OpenInEditor() {
+  if (!ViewAndPrint()) {
+    note_->setText(QString::fromStdString(CannotStartEditorMessage).trimmed());
+    return false;
+  }
+  note_->clear();
+  return true;
 }
 
 QPageLayout ReportWindow::PdfLayout() const {
@@ -258,8 +307,7 @@ bool ReportWindow::SavePdf(const std::filesystem::path& file) {
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
   if (!WritePlanPdf(file, content, PdfLayout())) {
-    ShowProblemMessage(CannotWriteMessage(file.filename().string()));
-    note_->clear();
+    Say(CannotWriteMessage(file.filename().string()));
     return false;
   }
   note_->setText("Saved " + Q(file) + ".");
@@ -271,10 +319,27 @@ void ReportWindow::AskAndSavePdf() {
                      "PDF files (*.pdf);;All files (*)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
-  if (main_.PlatformSide().UsesQtDialogs()) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (qt_dialogs_) dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.selectFile(Q(SuggestedPdf()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   SavePdf(std::filesystem::path(dialog.selectedFiles().front().toStdString()));
+}
+
+void ReportWindow::FitAndPlace() {
+  const QScreen* screen = main_.screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  // The frame of a window not shown yet is unknown; the main window's is the best guess.
+  const QSize margins = main_.frameGeometry().size() - main_.geometry().size();
+  const QSize wanted = DefaultSize.expandedTo(minimumSizeHint()) + margins;
+  const int min_width = minimumSizeHint().width() + margins.width();
+  QRect place = PlaceBeside(wanted, main_.frameGeometry(), area, min_width);
+  if (keep_clear_) {
+    const QRect clear(keep_clear_->mapToGlobal(QPoint(0, 0)), keep_clear_->size());
+    place = LeavingClear(place, clear, area, min_width);
+  }
+  resize(place.size() - margins);
+  move(place.topLeft());
 }
 
 bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {

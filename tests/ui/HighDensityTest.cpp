@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest/QTest>
@@ -104,7 +105,7 @@ std::vector<std::string> BitmapFaces(QWidget& window) {
 class HighDensity : public MainWindowTest {
  protected:
   std::vector<QWidget*> ShowAll() {
-    ReportWindow& report = ReportWindow::Open(window_);
+    ReportWindow& report = window_.OpenReport();
     report.resize(640, 480);
     std::vector<QWidget*> windows = {&window_, &start_, Form3::Open(), &report};
     for (QWidget* window : windows) {
@@ -156,6 +157,26 @@ TEST_F(HighDensity, TheIconIsTheRenderingForTheScreen) {
 
   const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(64, 64)));
+}
+
+// The report window as it first opens: inside the screen's free area with its buttons whole, and
+// not over Find Solution (on a screen of 800 by 600, as 1600 by 1200 at twice the density).
+TEST_F(HighDensity, TheReportWindowFitsTheScreenAndLeavesFindSolutionClear) {
+  ReportWindow& report = window_.OpenReport();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+  const QRect area = report.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(report.frameGeometry()))
+      << report.frameGeometry().width() << "x" << report.frameGeometry().height() << " in "
+      << area.width() << "x" << area.height();
+  for (const char* name : {"cmdPrint", "cmdPdf", "cmdEditor", "cmdClose"}) {
+    QPushButton* button = report.Button(name);
+    const QRect place(button->mapTo(&report, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(report.rect().contains(place)) << name;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+  }
+  QPushButton* find = window_.Button("cmdFind");
+  const QRect find_place(find->mapToGlobal(QPoint(0, 0)), find->size());
+  EXPECT_FALSE(report.frameGeometry().intersects(find_place));
 }
 
 }  // namespace

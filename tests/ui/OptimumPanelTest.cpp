@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest/QTest>
 #include <filesystem>
 
@@ -137,7 +140,7 @@ TEST_F(OptimumInTheWindow, ANewerSearchIsTheOnlyOneThatArrives) {
 TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenSwitchedOn) {
   TypeSteelExample();
   Click("cmdFind");
-  ReportWindow& report = ReportWindow::Open(window_);
+  ReportWindow& report = window_.OpenReport();
   OptimumPanel* panel = report.Optimum();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisibleTo(&report));
@@ -150,16 +153,156 @@ TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenS
   panel->ShowSwitch()->click();
   ASSERT_TRUE(report.Plan()->Find().has_value());
   EXPECT_EQ(report.Plan()->Find()->plan, window_.OptimumSearch().Result()->plan);
+  EXPECT_EQ(panel->VerdictLine()->text(),
+            QStringLiteral("The Method A schedule costs 1908.46 (11.5 %) more than this one."));
   EXPECT_TRUE(report.ReportText()->toPlainText().contains(QStringLiteral("Method Used    => O")));
   EXPECT_EQ(report.Shown().report_heading, "Best possible schedule");
   EXPECT_EQ(report.Shown().plan_title, "Best possible schedule");
   ASSERT_TRUE(report.SavePdf("best.pdf"));
-  EXPECT_EQ(ReadFile("best.pdf").substr(0, 5), "%PDF-");
+  // The drawing's heading and totals name the best possible schedule, not the method it betters.
+  const std::string printed = CommandOutput("pdftotext -layout best.pdf -");
+  EXPECT_NE(printed.find("Best possible schedule\n"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Method A"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Method used         A"), std::string::npos) << printed;
+
+  // Save as text… says in this window what it did.
+  ASSERT_TRUE(panel->SaveOptimalPlan(QStringLiteral("best.sol")));
+  EXPECT_EQ(report.Note()->text(), QStringLiteral("Saved best.sol."));
+  std::filesystem::create_directory("taken.sol");
+  EXPECT_FALSE(panel->SaveOptimalPlan(QStringLiteral("taken.sol")));
+  EXPECT_TRUE(report.Note()->text().startsWith(QStringLiteral("Cannot write taken.sol")))
+      << report.Note()->text().toStdString();
 
   // Off again: the greedy plan and last.sol, as before.
   panel->ShowSwitch()->click();
   EXPECT_EQ(report.Plan()->Find(), greedy);
   EXPECT_FALSE(report.ReportText()->toPlainText().contains(QStringLiteral("=> O")));
+}
+
+// Each Find, New and Load starts on the greedy plan of the problem on the window; nothing of an
+// older problem is drawn or printed.
+TEST_F(OptimumInTheWindow, EachFindStartsOnItsOwnGreedyPlanAndNewLeavesNothingToPrint) {
+  TypeSteelExample();
+  Click("cmdFind");
+  ReportWindow& report = window_.OpenReport();
+  OptimumPanel* panel = report.Optimum();
+  auto optimum_arrived = [&] { return window_.OptimumSearch().Result().has_value(); };
+  auto greedy_shown = [&] {
+    return report.Plan()->Find() == State.LastFind && !panel->ShowSwitch()->isChecked() &&
+           report.Shown().plan_title == "Cutting plan" &&
+           report.ReportText()->toPlainText().contains(QStringLiteral("Method Used    => A"));
+  };
+  ASSERT_TRUE(WaitUntil(optimum_arrived, 10000));
+  panel->ShowSwitch()->click();
+  ASSERT_FALSE(greedy_shown());
+
+  // The same problem again, then another one (257 pieces of 4.46 become 2571).
+  for (const char* more : {"", "1"}) {
+    SCOPED_TRACE(more);
+    Type(txtN(2), more);
+    Activate(window_);
+    Click("cmdFind");
+    EXPECT_TRUE(greedy_shown());
+    ASSERT_TRUE(WaitUntil(optimum_arrived, 10000));
+    EXPECT_TRUE(greedy_shown());
+    EXPECT_TRUE(panel->VerdictLine()->text().startsWith(QStringLiteral("Best possible: ")))
+        << panel->VerdictLine()->text().toStdString();
+    panel->ShowSwitch()->click();
+    EXPECT_EQ(report.Plan()->Find()->plan, window_.OptimumSearch().Result()->plan);
+  }
+
+  // A Load that was cancelled changes nothing.
+  {
+    DialogAnswerer cancel;
+    Click("cmdLoad");
+  }
+  EXPECT_TRUE(panel->ShowSwitch()->isChecked());
+  EXPECT_TRUE(report.Plan()->Find().has_value());
+
+  // A Find that fails (a piece longer than every bar) leaves nothing of the last problem.
+  QTest::mouseClick(W(txtL(1)), Qt::LeftButton);
+  QTest::keyClick(W(txtL(1)), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(W(txtL(1)), "13");
+  Click("cmdFind");
+  ASSERT_NE(window_.Field(txtLong)->text(), " Done !.");
+  EXPECT_FALSE(report.Plan()->Find().has_value());
+  EXPECT_FALSE(report.Shown().find.has_value());
+  EXPECT_TRUE(report.Shown().report.empty());
+  EXPECT_TRUE(panel->VerdictLine()->text().isEmpty());
+
+  Click("cmdNew");
+  EXPECT_FALSE(report.Plan()->Find().has_value());
+  EXPECT_FALSE(report.Plan()->isVisibleTo(&report));
+  EXPECT_TRUE(report.ReportText()->toPlainText().isEmpty());
+  EXPECT_FALSE(report.Button("cmdPrint")->isEnabled());
+  EXPECT_FALSE(report.Button("cmdPdf")->isEnabled());
+  EXPECT_FALSE(report.Shown().find.has_value());
+  EXPECT_TRUE(report.Shown().report.empty());
+  // Opened again after New: still nothing of the old problem, though last.sol is still there.
+  report.close();
+  Click("cmdView");
+  EXPECT_FALSE(report.Shown().find.has_value());
+  EXPECT_TRUE(report.Shown().report.empty());
+  EXPECT_EQ(report.PlanMessage()->text(),
+            "No solution yet: enter a problem and press Find Solution.");
+}
+
+// Above a plan of many steps, at the window's first size: the line and Stop are in sight, and a
+// redraw of the same plan keeps both views where they were scrolled.
+TEST_F(OptimumInTheWindow, TheVerdictIsAboveTheLongPlanAndRedrawsKeepTheScrollPlaces) {
+  // The timber battens of the examples.
+  for (int k = 0; k < 3; ++k) Type(txtSL(k + 1), QString::number(4.8 - 1.2 * k));
+  const char* cuts[3][2] = {{"1.2", "14"}, {".9", "22"}, {".45", "40"}};
+  for (int i = 0; i < 3; ++i) {
+    Type(txtL(i + 1), cuts[i][0]);
+    Type(txtN(i + 1), cuts[i][1]);
+  }
+  Click("cmdFind");
+  ASSERT_GE(State.LastFind->plan.steps.size(), 6U);
+  ReportWindow& report = window_.OpenReport();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+  OptimumPanel* panel = report.Optimum();
+  QScrollArea* scroll = report.PlanScroll();
+  auto in_sight = [&](QWidget* widget) {
+    const QRect place(widget->mapTo(&report, QPoint(0, 0)), widget->size());
+    return widget->isVisible() && report.rect().contains(place) && !scroll->isAncestorOf(widget);
+  };
+  EXPECT_TRUE(in_sight(panel->VerdictLine()));
+  EXPECT_TRUE(in_sight(panel->StopButton()));
+  EXPECT_LT(panel->mapTo(&report, QPoint(0, 0)).y(), scroll->mapTo(&report, QPoint(0, 0)).y());
+  ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);  // the plan is longer than the window
+
+  report.resize(report.width(), 320);  // shorter than the report's text too
+  ASSERT_TRUE(WaitUntil([&] { return report.height() == 320; }));
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  const int plan_place = scroll->verticalScrollBar()->value();
+  QScrollBar* text_bar = report.ReportText()->verticalScrollBar();
+  report.Views()->setCurrentIndex(1);
+  QTest::qWait(20);
+  ASSERT_GT(text_bar->maximum(), 0);
+  text_bar->setValue(text_bar->maximum());
+  const int text_place = text_bar->value();
+  ASSERT_TRUE(WaitUntil([&] { return window_.OptimumSearch().Result().has_value(); }, 10000));
+  Activate(window_);
+  Click("cmdFind");  // the same problem: the same plan
+  QTest::qWait(20);
+  EXPECT_EQ(text_bar->value(), text_place);
+  report.Views()->setCurrentIndex(0);
+  QTest::qWait(20);
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), plan_place);
+}
+
+// The panel may outlive its runner: it then shows nothing and offers nothing.
+TEST_F(OptimumInTheWindow, APanelOutlivingItsRunnerShowsNothing) {
+  auto* runner = new OptimumRunner;
+  OptimumPanel panel(*runner);
+  runner->Start(EasyFind());
+  ASSERT_TRUE(WaitUntil([&] { return runner->Result().has_value(); }, 10000));
+  delete runner;
+  EXPECT_EQ(panel.OptimalPlanShown(), nullptr);
+  panel.ShowSwitch()->click();
+  EXPECT_EQ(panel.OptimalPlanShown(), nullptr);
+  EXPECT_FALSE(panel.SaveOptimalPlan(QStringLiteral("best.sol")));
 }
 
 }  // namespace

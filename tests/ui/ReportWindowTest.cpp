@@ -2,21 +2,28 @@
 // of the last Find, the state before any Find, printing through a PDF printer, the PDF file,
 // its keys, and its life beside the main window.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "UiTesting.h"
 #include "model/TextFiles.h"
 #include "ui/Controls.h"
+#include "ui/OptimumPanel.h"
+#include "ui/OptimumRunner.h"
 #include "ui/ReportWindow.h"
 
 namespace tresvane::testing {
@@ -206,6 +213,87 @@ TEST_F(ReportWindowTest, NothingIsClippedAtAWidthOf640) {
   ASSERT_NE(scroll, nullptr);
   EXPECT_LE(report.Plan()->width(), scroll->viewport()->width());
   EXPECT_GE(report.Plan()->height(), report.Plan()->heightForWidth(report.Plan()->width()));
+}
+
+// Each action says in this window what became of it.
+TEST_F(ReportWindowTest, PrintingAndTheEditorSayWhatHappenedInTheWindow) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ReportWindow& report = OpenReport();
+
+  QPrinter to_file(QPrinter::HighResolution);
+  to_file.setOutputFormat(QPrinter::PdfFormat);
+  to_file.setOutputFileName("printed.pdf");
+  EXPECT_TRUE(report.PrintAndSay(to_file));
+  EXPECT_EQ(report.Note()->text(), QStringLiteral("Saved printed.pdf."));
+
+  std::filesystem::create_directory("taken.pdf");
+  QPrinter nowhere(QPrinter::HighResolution);
+  nowhere.setOutputFormat(QPrinter::PdfFormat);
+  nowhere.setOutputFileName("taken.pdf");
+  EXPECT_FALSE(report.PrintAndSay(nowhere));
+  EXPECT_EQ(report.Note()->text(), QStringLiteral("Cannot print the cutting plan !."));
+
+  const QByteArray editor = qgetenv("TRESVANE_EDITOR");
+  qputenv("TRESVANE_EDITOR", "/nonexistent/editor");
+  QTest::mouseClick(report.Button("cmdEditor"), Qt::LeftButton);
+  qputenv("TRESVANE_EDITOR", editor);
+  EXPECT_EQ(report.Note()->text(), QStringLiteral("Cannot start a text editor for last.sol !."));
+  EXPECT_EQ(window_.Field(txtLong)->text(), " Cannot start a text editor for last.sol !.");
+  QTest::mouseClick(report.Button("cmdEditor"), Qt::LeftButton);
+  EXPECT_TRUE(report.Note()->text().isEmpty());
+}
+
+// Every caption with an access key in the window, the optimum's controls among them, has its own.
+TEST_F(ReportWindowTest, NoTwoAccessKeysOfTheWindowClash) {
+  ReportWindow& report = OpenReport();
+  QStringList captions;
+  for (QAbstractButton* button : report.findChildren<QAbstractButton*>()) {
+    captions << button->text();
+  }
+  for (int t = 0; t < report.Views()->count(); ++t) captions << report.Views()->tabText(t);
+  std::map<QChar, QStringList> by_key;
+  for (const QString& caption : captions) {
+    const auto at = QRegularExpression(QStringLiteral("&([^&])")).match(caption);
+    if (at.hasMatch()) by_key[at.captured(1).at(0).toUpper()] << caption;
+  }
+  for (const auto& [key, holders] : by_key) {
+    EXPECT_EQ(holders.size(), 1) << holders.join(", ").toStdString();
+  }
+  const OptimumPanel* panel = report.Optimum();
+  for (const QAbstractButton* button : {static_cast<const QAbstractButton*>(panel->StopButton()),
+                                        static_cast<const QAbstractButton*>(panel->ShowSwitch()),
+                                        static_cast<const QAbstractButton*>(panel->SaveButton())}) {
+    EXPECT_TRUE(button->text().contains(QRegularExpression(QStringLiteral("&[^&]"))))
+        << button->text().toStdString();
+  }
+}
+
+// The report window and its panel go before the search they show.
+TEST_F(ReportWindowTest, TheReportWindowGoesBeforeTheSearchItShows) {
+  auto* main = new Form2;
+  main->Open();
+  ReportWindow& report = main->OpenReport();
+  std::vector<std::string> gone;
+  for (QObject* object : {static_cast<QObject*>(&report), static_cast<QObject*>(report.Optimum()),
+                          static_cast<QObject*>(&main->OptimumSearch())}) {
+    QObject::connect(
+        object, &QObject::destroyed,
+        [&gone, name = object->metaObject()->className()] { gone.emplace_back(name); });
+  }
+  delete main;
+  ASSERT_EQ(gone.size(), 3U);
+  EXPECT_EQ(gone.back(), "tresvane::OptimumRunner");
+}
+
+TEST_F(ReportWindowTest, FindTellsTheReportWindowByItsSignal) {
+  QSignalSpy finished(&window_, &Form2::findFinished);
+  QSignalSpy replaced(&window_, &Form2::problemReplaced);
+  TypeWorkedExample();
+  Click("cmdFind");
+  EXPECT_EQ(finished.count(), 1);
+  Click("cmdNew");
+  EXPECT_EQ(replaced.count(), 1);
 }
 
 }  // namespace
