@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace tresvane::patterns {
@@ -15,6 +16,8 @@ namespace {
 // little.
 constexpr std::int64_t kMaxModulus = std::int64_t{1} << 18;
 constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+// Rooms one search evaluates with one base before the table answers every room at once.
+constexpr std::int64_t kRoomsServedAfter = 16;
 
 // For one residue of the room the other pieces take: the counts of the rows after the base with
 // the least K, the least room among those, then the most pieces of each row in row order.
@@ -67,7 +70,69 @@ class ResidueTable {
     for (int j = key.base + 1; j < key.rows; ++j) {
       if (key.upper[j] > 0) AddRow(j);
     }
+    by_k_.clear();
+    rooms_ = Rooms{};
+    for (std::int64_t residue = 0; residue < modulus_; ++residue) {
+      const Counts& counts = least_[static_cast<std::size_t>(residue)];
+      if (counts[0] >= 0) by_k_.push_back({KOf(counts), residue});
+    }
+    std::sort(by_k_.begin(), by_k_.end());
   }
+
+  // For rooms of at least `from`, where every vector of the table fits with a base piece: the
+  // residue whose vector a room's best vector holds, for each room modulo the modulus, and that
+  // vector's remainder less saw * (pieces before the base - 1 + (room - from) / modulus). Rooms
+  // one modulus apart differ only by one more base piece, so one pass over the residues for each
+  // room of one modulus answers every later room at once.
+  struct Rooms {
+    std::int64_t from = -1;
+    std::vector<std::int64_t> residue;
+    std::vector<std::int64_t> remainder;
+  };
+
+  const Rooms& RoomsServed() const {
+    if (rooms_.from >= 0) return rooms_;
+    std::int64_t most = 0;
+    for (const auto& [k, residue] : by_k_) {
+      most = std::max(most, RoomOf(least_[static_cast<std::size_t>(residue)]));
+    }
+    rooms_.from = modulus_ * ((most + modulus_) / modulus_ + 1);
+    rooms_.residue.assign(static_cast<std::size_t>(modulus_), -1);
+    rooms_.remainder.assign(static_cast<std::size_t>(modulus_), kNone);
+    for (std::int64_t u = 0; u < modulus_; ++u) {
+      const std::int64_t room = rooms_.from + u;
+      std::int64_t& best = rooms_.remainder[static_cast<std::size_t>(u)];
+      std::int64_t& kept = rooms_.residue[static_cast<std::size_t>(u)];
+      for (const auto& [k, residue] : by_k_) {
+        if (best != kNone && key_.saw * (room + k) > modulus_ * best) break;
+        const Counts& counts = least_[static_cast<std::size_t>(residue)];
+        const std::int64_t taken = RoomOf(counts);
+        const std::int64_t base = (room - taken) / modulus_;
+        const std::int64_t slack = room - taken - base * modulus_;
+        const std::int64_t remainder = slack + key_.saw * (base + (k + taken) / modulus_);
+        if (remainder < best ||
+            (remainder == best &&
+             Earlier(base, counts, (room - RoomOf(Least(kept))) / modulus_, Least(kept)))) {
+          best = remainder;
+          kept = residue;
+        }
+      }
+    }
+    return rooms_;
+  }
+
+  // Whether base pieces and counts come before others in enumeration order.
+  bool Earlier(std::int64_t base, const Counts& counts, std::int64_t other_base,
+               const Counts& other) const {
+    if (base != other_base) return base > other_base;
+    for (int j = key_.base + 1; j < key_.rows; ++j) {
+      if (counts[Slot(j)] != other[Slot(j)]) return counts[Slot(j)] > other[Slot(j)];
+    }
+    return false;
+  }
+
+  // The residues reached, by K from the least.
+  const std::vector<std::pair<std::int64_t, std::int64_t>>& ByK() const { return by_k_; }
 
   std::int64_t Modulus() const { return modulus_; }
   const Counts& Least(std::int64_t residue) const {
@@ -146,6 +211,8 @@ class ResidueTable {
   std::vector<Counts> least_;
   std::vector<Counts> next_;
   std::vector<std::int64_t> queue_;
+  std::vector<std::pair<std::int64_t, std::int64_t>> by_k_;
+  mutable Rooms rooms_;
 };
 
 // One per base row and thread: the six bars of a step share the cutting rows.
@@ -230,19 +297,35 @@ class Search {
   void Evaluate(int b, std::int64_t rest, std::int64_t room, std::int64_t pieces) {
     const ResidueTable& table = TableFor(r_, b);
     const std::int64_t modulus = table.Modulus();
-    work_ += modulus;
-    if (work_ > budget_) {
-      failed_ = true;
-      return;
+    // Counting down a row before the base visits many rooms: past a few, answer them all at once.
+    if (++evaluated_[static_cast<std::size_t>(b)] > kRoomsServedAfter) {
+      const ResidueTable::Rooms& rooms = table.RoomsServed();
+      if (room >= rooms.from) {
+        const std::int64_t u = (room - rooms.from) % modulus;
+        const std::int64_t residue = rooms.residue[static_cast<std::size_t>(u)];
+        if (residue < 0) return;
+        const std::int64_t remainder = rooms.remainder[static_cast<std::size_t>(u)] +
+                                       r_.saw * (pieces - 1 + (room - rooms.from) / modulus);
+        if (remainder < best_)
+          Take(b, remainder, (room - table.RoomOf(table.Least(residue))) / modulus,
+               table.Least(residue));
+        return;
+      }
     }
     const std::int64_t base_lower = r_.lower[b];
     bool from_here = false;
     std::int64_t uncertain = kNone;  // the least remainder a residue not certain of may reach
-    for (std::int64_t residue = 0; residue < modulus; ++residue) {
+    for (const auto& [k, residue] : table.ByK()) {
+      // The remainder is slack * (1 - saw / modulus) + saw * (pieces - 1 + (room + K) / modulus):
+      // from here on no residue comes below the best.
+      if (r_.saw * (modulus * (pieces - 1) + room + k) > modulus * best_) break;
+      if (++work_ > budget_) {
+        failed_ = true;
+        return;
+      }
       const Counts& counts = table.Least(residue);
-      if (counts[0] < 0) continue;
       const std::int64_t taken = table.RoomOf(counts);
-      const std::int64_t pieces_after = (table.KOf(counts) + taken) / modulus;
+      const std::int64_t pieces_after = (k + taken) / modulus;
       const std::int64_t free = room - taken;
       if (free < base_lower * modulus) {
         // Too much for this bar: its remainder with as many base pieces as the residue would
@@ -257,14 +340,19 @@ class Search {
       for (int j = b + 1; j < r_.rows; ++j) sum_after += counts[table.Slot(j)] * r_.cut[j];
       const std::int64_t remainder = rest - base * r_.cut[b] - sum_after;
       if (remainder < best_ || (remainder == best_ && from_here && Earlier(b, base, counts))) {
-        best_ = remainder;
-        best_counts_ = counts_;
-        best_counts_[b] = base;
-        for (int j = b + 1; j < r_.rows; ++j) best_counts_[j] = counts[table.Slot(j)];
+        Take(b, remainder, base, counts);
         from_here = true;
       }
     }
     if (from_here ? uncertain <= best_ : uncertain < best_) failed_ = true;
+  }
+
+  void Take(int b, std::int64_t remainder, std::int64_t base, const Counts& counts) {
+    best_ = remainder;
+    best_counts_ = counts_;
+    best_counts_[b] = base;
+    for (int j = b + 1; j < r_.rows; ++j)
+      best_counts_[j] = counts[static_cast<std::size_t>(j - b - 1)];
   }
 
   // Whether base pieces and later counts come before the best vector's in enumeration order.
@@ -281,6 +369,7 @@ class Search {
   const FillBound bound_;
   const std::int64_t budget_;
   std::int64_t work_ = 0;
+  std::array<std::int64_t, MaxCuttingLengths> evaluated_{};  // rooms evaluated with each base
   bool failed_ = false;
   std::int64_t best_ = 0;
   std::array<std::int64_t, MaxCuttingLengths> counts_{};
