@@ -56,7 +56,7 @@ inline void TypeProblem(HeadlessWindow& window, const Problem& problem) {
 }
 
 inline void Click(benchmark::State& bench, const Problem& problem, bool method_b, bool advanced,
-                  bool waste_summary = false) {
+                  bool waste_summary = false, float saw_cut = 0) {
   ScratchFolder folder;
   HeadlessWindow window;
   HeadlessPlatform platform("", "");
@@ -68,6 +68,7 @@ inline void Click(benchmark::State& bench, const Problem& problem, bool method_b
     bench.ResumeTiming();
     State = ProblemState{};
     State.WasteSummaryOn = waste_summary;
+    State.SawCut = saw_cut;
     TypeProblem(window, problem);
     window.SetChecked(method_b ? Option2 : Option1, true);
     window.SetChecked(Check1, advanced);

@@ -1,6 +1,7 @@
 // Whole clicks of Find Solution on entries at the limits of validation: the largest quantities of
 // the smallest pieces, six standard lengths at the largest length for 720 orders, six equal
-// standard lengths, and figures that fill the report's fields.
+// standard lengths, figures that fill the report's fields, and the most pieces of four lengths a
+// hundredth apart under a saw cut, in one bar and in six bars a tenth apart.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,18 @@ const Problem kTinyInSixEqualBars = {{{"99999.9", "20"},
 const Problem kWideFigures = {{{"12345.67", "99999.9"}, {"99999.9", "0.01"}},
                               {{"12345.67", "99999"}, {"1234.56", "99999"}, {"0.01", "3"}}};
 
+const std::vector<Entry> kNearPieces = {
+    {"14.8", "99999"}, {"14.79", "99999"}, {"14.78", "99999"}, {"14.77", "99999"}};
+const Problem kNearInOneBar = {{{"99999.9", "100"}}, kNearPieces};
+const Problem kNearInSixBars = {{{"99999.9", "100"},
+                                 {"99999.8", "89"},
+                                 {"99999.7", "78"},
+                                 {"99999.6", "67"},
+                                 {"99999.5", "56"},
+                                 {"99999.4", "45"}},
+                                kNearPieces};
+constexpr float kSawCut = 8.9f;
+
 void BM_TinyPieces_Plain_A(benchmark::State& b) { Click(b, kTinyInThreeBars, false, false, true); }
 void BM_TinyPieces_Plain_B(benchmark::State& b) { Click(b, kTinyInThreeBars, true, false, true); }
 void BM_TinyPieces_Advanced_A(benchmark::State& b) {
@@ -49,6 +62,15 @@ void BM_TinyPiecesSixEqual_Advanced_A(benchmark::State& b) {
 void BM_TinyPiecesSixEqual_Advanced_B(benchmark::State& b) {
   Click(b, kTinyInSixEqualBars, true, true, true);
 }
+void BM_NearPiecesSawCut_Plain_B(benchmark::State& b) {
+  Click(b, kNearInOneBar, true, false, true, kSawCut);
+}
+void BM_NearPiecesSawCutSixBars_Advanced_A(benchmark::State& b) {
+  Click(b, kNearInSixBars, false, true, true, kSawCut);
+}
+void BM_NearPiecesSawCutSixBars_Advanced_B(benchmark::State& b) {
+  Click(b, kNearInSixBars, true, true, true, kSawCut);
+}
 void BM_WideFigures_Advanced_A(benchmark::State& b) { Click(b, kWideFigures, false, true, true); }
 void BM_WideFigures_Advanced_B(benchmark::State& b) { Click(b, kWideFigures, true, true, true); }
 
@@ -60,6 +82,9 @@ BENCHMARK(BM_TinyPiecesSixLongest_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyPiecesSixLongest_Advanced_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyPiecesSixEqual_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyPiecesSixEqual_Advanced_B)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearPiecesSawCut_Plain_B)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearPiecesSawCutSixBars_Advanced_A)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearPiecesSawCutSixBars_Advanced_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideFigures_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideFigures_Advanced_B)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/FewestPieceSums.h"
+#include "solver/ResidueSearch.h"
 #include "solver/WholeRanges.h"
 
 namespace tresvane::patterns {
@@ -63,20 +64,18 @@ WholeRanges ToWhole(const CountRanges& ranges) {
 
 class DepthFirst {
  public:
-  DepthFirst(const WholeRanges& r, std::int64_t budget) : r_(r), budget_(budget) {
-    // filled_[k]: the most that rows k.. can hold; divisor_[k]: the common divisor of their
-    // lengths (0 when none can hold a piece), which every sum of theirs is a multiple of.
+  DepthFirst(const WholeRanges& r, std::int64_t budget) : r_(r), budget_(budget), bound_(r) {
+    // divisor_[k]: the common divisor of the lengths of rows k.. (0 when none can hold a piece),
+    // which every sum of theirs is a multiple of.
     for (int k = r_.rows - 1; k >= 0; --k) {
-      filled_[k] = filled_[k + 1] + r_.upper[k] * r_.cut[k];
       divisor_[k] = r_.upper[k] > 0 ? std::gcd(divisor_[k + 1], r_.cut[k]) : divisor_[k + 1];
     }
     best_ = r_.length;
     // Every remainder leaves the bar's length modulo the common divisor: nothing goes below.
     least_possible_ = divisor_[0] > 0 ? r_.length % divisor_[0] : r_.length;
     if (r_.saw > 0) {
-      SortRowsByYield();
-      least_possible_ =
-          LeastCongruent(r_.length - MostAdded(0, r_.length + r_.saw), r_.length, divisor_[0]);
+      least_possible_ = LeastCongruent(r_.length - bound_.MostAdded(0, r_.length + r_.saw),
+                                       r_.length, divisor_[0]);
     }
   }
 
@@ -89,44 +88,6 @@ class DepthFirst {
 
  private:
   bool Done() const { return gave_up_ || best_ <= least_possible_; }
-
-  // With a saw cut a piece of length l takes l + saw of the room: the longer the piece, the more
-  // of its room is piece. by_yield_[k] holds rows k.. longest first; falls_[k] tells whether no
-  // later row yields more than row k, so that a smaller count of row k never leaves less.
-  void SortRowsByYield() {
-    for (int k = 0; k < r_.rows; ++k) {
-      auto& order = by_yield_[static_cast<std::size_t>(k)];
-      order.clear();
-      for (int j = k; j < r_.rows; ++j) {
-        if (r_.upper[j] > 0) order.push_back(j);
-      }
-      std::stable_sort(order.begin(), order.end(),
-                       [this](int a, int b) { return r_.cut[a] > r_.cut[b]; });
-      falls_[k] = true;
-      for (int j = k + 1; j < r_.rows; ++j) {
-        if (r_.upper[j] > 0 && r_.cut[j] > r_.cut[k]) falls_[k] = false;
-      }
-    }
-  }
-
-  // The most that rows k.. can add to the pieces: without a saw cut all they can hold; with one,
-  // what the fractional fill of `room` gives (rows by yield, each as many as fit, the next in
-  // part), which no vector of theirs exceeds.
-  std::int64_t MostAdded(int k, std::int64_t room) const {
-    if (r_.saw == 0 || k >= r_.rows) return filled_[k];
-    std::int64_t added = 0;
-    for (const int j : by_yield_[static_cast<std::size_t>(k)]) {
-      const std::int64_t taken = r_.cut[j] + r_.saw;
-      const std::int64_t take = std::min(r_.upper[j], room / taken);
-      added += take * r_.cut[j];
-      room -= take * taken;
-      if (take < r_.upper[j]) {
-        added += room * r_.cut[j] / taken;
-        break;
-      }
-    }
-    return std::min(added, filled_[k]);
-  }
 
   // The least remainder from `low` up that leaves `length` modulo `divisor` (0: none is added).
   static std::int64_t LeastCongruent(std::int64_t low, std::int64_t length, std::int64_t divisor) {
@@ -147,9 +108,9 @@ class DepthFirst {
       const std::int64_t left_room = room - c * (r_.cut[k] + r_.saw);
       // Even the fullest rest of the vector leaves no less: nor does any smaller count, unless
       // a later row yields more of its room than this one.
-      const std::int64_t least = left - MostAdded(k + 1, left_room);
+      const std::int64_t least = left - bound_.MostAdded(k + 1, left_room);
       if (least >= best_) {
-        if (falls_[k]) break;
+        if (bound_.Falls(k)) break;
         continue;
       }
       const std::int64_t divisor = divisor_[k + 1];
@@ -170,12 +131,10 @@ class DepthFirst {
 
   const WholeRanges& r_;
   const std::int64_t budget_;
+  const FillBound bound_;
   std::int64_t visits_ = 0;
   bool gave_up_ = false;
-  std::array<std::int64_t, MaxCuttingLengths + 1> filled_{};
   std::array<std::int64_t, MaxCuttingLengths + 1> divisor_{};
-  std::array<std::vector<int>, MaxCuttingLengths> by_yield_;
-  std::array<bool, MaxCuttingLengths> falls_ = {true, true, true, true};
   std::int64_t best_ = 0;
   std::int64_t least_possible_ = 0;
   std::array<std::int64_t, MaxCuttingLengths> counts_{};
@@ -399,6 +358,10 @@ std::int64_t DepthFirstBudget(const WholeRanges& r) {
   return kShortSearch + words * shifts / 12;
 }
 
+// Prefix counts and residues the search by residues may visit before the sums take over: about
+// what the fewest pieces of every sum cost in a bar of a hundredth of the longest.
+constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
+
 // Whether the sums kept from the last search answer this one.
 bool SumsServe(const WholeRanges& r) {
   return r.saw > 0 ? LastFewestPieceSums().Serve(r) : LastSumSets().Serve(r);
@@ -525,6 +488,17 @@ KeptVector SearchReachableSums(const CountRanges& ranges) {
   return ReachableSums(ToWhole(ranges));
 }
 
+std::optional<KeptVector> SearchResidues(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  const WholeRanges whole = ToWhole(ranges);
+  if (whole.saw <= 0) return std::nullopt;
+  const MergedRows merged(whole);
+  auto kept = SearchByResidues(merged.Ranges(), std::numeric_limits<std::int64_t>::max());
+  if (!kept) return std::nullopt;
+  return merged.Split(*kept);
+}
+
 KeptVector SearchLiteral(const CountRanges& ranges) {
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   return Literal(ranges).Run();
@@ -565,6 +539,12 @@ class KeptVectorMemo {
 };
 
 KeptVector SearchWholeRanges(const WholeRanges& r) {
+  // Under a saw cut the residues of a base row answer in time that grows with its piece, where
+  // the fewest pieces of every sum grow with the bar: a short search first, then they.
+  if (r.saw > 0 && !SumsServe(r)) {
+    if (auto kept = DepthFirst(r, kShortSearch).Run()) return *kept;
+    if (auto kept = SearchByResidues(r, kResidueWork)) return *kept;
+  }
   // With sets already built, reading them costs little more than a short search.
   const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);
   if (auto kept = DepthFirst(r, budget).Run()) return *kept;

@@ -74,14 +74,20 @@ std::optional<KeptVector> SearchDepthFirst(const CountRanges& ranges, std::int64
 // that are not whole hundredths go to SearchLiteral.
 KeptVector SearchReachableSums(const CountRanges& ranges);
 
+// Under a saw cut, exact in time that grows with the room one piece of a base row takes (see
+// ResidueSearch.h); nullopt without a saw cut or when no base row suits. Values that are not
+// whole hundredths go to SearchLiteral.
+std::optional<KeptVector> SearchResidues(const CountRanges& ranges);
+
 // The enumeration in its own arithmetic (the remainder subtracted from left to right in double
 // and stored as float), skipping only what provably cannot be kept. For bars and pieces that are
 // not whole hundredths, which entry validation never lets through; it always ends, though it
 // has no bound on its time better than the enumeration's.
 KeptVector SearchLiteral(const CountRanges& ranges);
 
-// The search FindBestPattern uses: depth first while that is cheap, reachable sums when it is
-// not, the literal enumeration for values that are not whole hundredths.
+// The search FindBestPattern uses: depth first while that is cheap, then under a saw cut the
+// residues of a base row, reachable sums when neither answers, the literal enumeration for values
+// that are not whole hundredths.
 // Vectors already kept for the same ranges are remembered and served again.
 //
 // Threading rule: what the searches remember (the kept vectors and the last sum sets) belongs to

@@ -136,6 +136,7 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorOfWholeHundredth
 TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorUnderASawCut) {
   std::mt19937 rng(20261218);
   int cut_decides = 0;  // problems whose kept vector differs from the one without the cut
+  int residues_decide = 0;
   for (int n = 0; n < 20000; ++n) {
     const CountRanges r = RandomWholeRanges(rng, true);
     SCOPED_TRACE(::testing::PrintToString(r));
@@ -149,11 +150,17 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorUnderASawCut) {
     if (cut_short) {
       ASSERT_EQ(*cut_short, expected);
     }
+    // The residues of a base row give up where they are not certain; they never answer wrongly.
+    if (const auto by_residues = SearchResidues(r)) {
+      ASSERT_EQ(*by_residues, expected);
+      ++residues_decide;
+    }
     CountRanges uncut = r;
     uncut.saw_cut = 0;
     if (ReferenceKeptVector(uncut) != expected) ++cut_decides;
   }
   EXPECT_GT(cut_decides, 1000);  // the cut really changed what was kept
+  EXPECT_GT(residues_decide, 10000);
 }
 
 // What the searches remember belongs to the thread that searches: threads searching at once, and
