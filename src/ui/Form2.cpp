@@ -254,10 +254,10 @@ void Form2::BuildPanel() {
   text7->SetTypedLimit(4);
   text7->setAlignment(Qt::AlignCenter);
   text7->setFont(SmallFont(true));
-  // The saw cut, under the page width and in the same faces.
-  MakeLabel(frame1_, "Label28", "Saw cut", TwipsRect(240, 2500, 1155, 255), panel_font);
+  // The saw cut, under the page width and in the same faces; wide enough for "999.99".
+  MakeLabel(frame1_, "Label28", "Saw cut", TwipsRect(240, 2500, 855, 255), panel_font);
   EntryField* saw_cut =
-      AddField(frame1_, txtSawCut, TwipsRect(1440, 2440, 555, 360), FieldKind::Entry);
+      AddField(frame1_, txtSawCut, TwipsRect(1140, 2440, 855, 360), FieldKind::Entry);
   saw_cut->SetTypedLimit(6);
   saw_cut->setAlignment(Qt::AlignCenter);
   saw_cut->setFont(SmallFont(true));
@@ -320,7 +320,11 @@ void Form2::ConnectActions() {
   });
   on("cmdExit", [this] { Exit(); });
   on("cmdConfig", [] { ShowSettings(); });
-  on("Command1", [] { StoreSettings(); });
+  on("Command1", [this] {
+    StoreSettings();
+    // A refused saw cut stays in the open panel, selected, so that typing replaces it.
+    if (!frame1_->isHidden()) Field(txtSawCut)->selectAll();
+  });
   on("cmdHelpTip", [] { Form3::Open(); });
 }
 
