@@ -355,6 +355,7 @@ void Form2::Exit() {
 
 // The optimum is looked for after every Find that wrote a new last.sol, on a worker thread.
 void Form2::FindAndLookForOptimum() {
+  emit findStarting();
   const std::optional<SolvedFind> before = State.LastFind;
   FindSolution();
   if (!State.LastFind) return;

@@ -58,6 +58,11 @@ class Form2 : public QWidget {
   OptimumRunner& OptimumSearch() { return *optimum_; }
   QtWindowPort& WindowSide() { return *window_port_; }
 
+ signals:
+  // A Find Solution begins and holds the thread until it ends: what shows the last Find's plan
+  // lets it go now.
+  void findStarting();
+
  private:
   void BuildStandardArea();
   void BuildRunModeColumn();

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -69,25 +70,30 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
 }
 
 void PlanView::SetFind(std::optional<SolvedFind> find, QString title) {
-  find_ = std::move(find);
-  title_ = std::move(title);
+  picture_.SetFind(std::move(find), std::move(title));
   updateGeometry();
   update();
 }
 
+void PlanView::ShowDrawingNote() {
+  picture_.SetDrawing();
+  updateGeometry();
+  if (isVisible()) repaint();
+}
+
 int PlanView::heightForWidth(int width) const {
-  if (!find_) return 0;
-  const PlanDrawing drawing(find_->problem, find_->plan, *this, width - 2 * PlanMargin, title_);
-  return static_cast<int>(std::ceil(drawing.Height())) + 2 * PlanMargin;
+  const double height = picture_.Height(width - 2 * PlanMargin);
+  return height > 0 ? static_cast<int>(std::ceil(height)) + 2 * PlanMargin : 0;
 }
 
 QSize PlanView::sizeHint() const { return {600, heightForWidth(600)}; }
 
-void PlanView::paintEvent(QPaintEvent*) {
-  if (!find_) return;
+// Only the strip asked for is painted; the note stands at the top of what is seen.
+void PlanView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const PlanDrawing drawing(find_->problem, find_->plan, *this, width() - 2 * PlanMargin, title_);
-  drawing.Paint(painter, QPointF(PlanMargin, PlanMargin));
+  const double top = picture_.IsDrawing() ? visibleRegion().boundingRect().top() : 0;
+  picture_.Paint(painter, QPointF(PlanMargin, top + PlanMargin), width() - 2 * PlanMargin,
+                 QRectF(event->rect()));
 }
 
 ReportWindow* ReportWindow::Of(Form2& main) {
@@ -126,6 +132,9 @@ ReportWindow::ReportWindow(Form2& main) : QWidget(&main, Qt::Window), main_(main
     if (isVisible()) Refresh();
   });
   main.installEventFilter(this);
+  // The last plan goes before the Find holds the thread, so it is not seen while the new one is
+  // worked out.
+  connect(&main, &Form2::findStarting, this, [this] { plan_view_->ShowDrawingNote(); });
 }
 
 void ReportWindow::BuildPlanView() {

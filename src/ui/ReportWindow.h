@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "plan/PlanPages.h"
+#include "plan/PlanPicture.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -97,7 +98,10 @@ class PlanView : public QWidget {
   explicit PlanView(QWidget* parent);
   // The plan to draw and the heading above it.
   void SetFind(std::optional<SolvedFind> find, QString title = "Cutting plan");
-  const std::optional<SolvedFind>& Find() const { return find_; }
+  const std::optional<SolvedFind>& Find() const { return picture_.Find(); }
+  // No plan, and "Drawing…" said at once: a Find that holds the thread is about to begin.
+  void ShowDrawingNote();
+  bool ShowsDrawingNote() const { return picture_.IsDrawing(); }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
@@ -106,8 +110,7 @@ class PlanView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::optional<SolvedFind> find_;
-  QString title_ = "Cutting plan";
+  PlanPicture picture_{*this};
 };
 
 }  // namespace tresvane

@@ -143,6 +143,115 @@ TEST(PlanDrawingTest, TheSawCutIsSaidAndShownOnlyWhenThereIsOne) {
   }
 }
 
+// Bars of 99999.7 cut into thousands of pieces of 14.77 to 14.8, as a solve gives them.
+SolvedFind ThousandsOfPieces(float saw_cut) {
+  SolvedFind found;
+  found.problem = {{{99999.7f, 98}},
+                   {{14.8f, 99999}, {14.79f, 99999}, {14.78f, 99999}, {14.77f, 99999}},
+                   saw_cut};
+  found.plan.steps = {{1, 1, {4314, 1591, 1, 719}, 0},
+                      {1, 1, {0, 0, 203, 6432}, 8.22f},
+                      {1, 1, {0, 0, 0, 2259}, 65956.57f}};
+  found.plan.priced = true;
+  return found;
+}
+
+const char* KindName(BarPart::Kind kind) {
+  switch (kind) {
+    case BarPart::Kind::Piece:
+      return "piece";
+    case BarPart::Kind::Run:
+      return "run";
+    case BarPart::Kind::Offcut:
+      return "offcut";
+  }
+  return "";
+}
+
+// What a bar is drawn as: "run 4314 4314 × 14.8", "piece 1", "offcut", left to right.
+std::vector<std::string> PartsOf(const std::vector<BarPart>& parts) {
+  std::vector<std::string> names;
+  for (const BarPart& part : parts) {
+    std::string name = KindName(part.kind);
+    if (part.kind != BarPart::Kind::Offcut) name += " " + std::to_string(part.count);
+    if (!part.label.isEmpty()) name += " " + part.label.toStdString();
+    names.push_back(name);
+  }
+  return names;
+}
+
+// A run of pieces too narrow for their length to be written in them is one block that says how
+// many and how long; a single one stays a piece. Every part, the offcut and each saw cut between
+// parts keep a visible width, and the parts stand in order within the bar, close to scale.
+TEST(PlanDrawingTest, ThousandsOfPiecesAreRunsAndTheCutsAndOffcutStaySeen) {
+  for (const float cut : {0.0f, 0.3f}) {
+    SCOPED_TRACE(cut);
+    const SolvedFind found = ThousandsOfPieces(cut);
+    QImage image(800, 600, QImage::Format_RGB32);
+    const PlanDrawing drawing(found.problem, found.plan, image, 780);
+    const std::vector<std::vector<std::string>> expected = {
+        {"run 4314 4314 × 14.8", "run 1591 1591 × 14.79", "piece 1", "run 719 719 × 14.77"},
+        {"run 203", "run 6432 6432 × 14.77", "offcut"},
+        {"run 2259 2259 × 14.77", "offcut"}};
+    for (std::size_t s = 0; s < expected.size(); ++s) {
+      SCOPED_TRACE(s);
+      const std::vector<BarPart>& parts = drawing.Bar(s);
+      EXPECT_EQ(PartsOf(parts), expected[s]);
+      const double bar = drawing.Bar(2).back().right();  // the last offcut ends at the bar's end
+      for (std::size_t p = 0; p < parts.size(); ++p) {
+        const BarPart& part = parts[p];
+        EXPECT_GE(part.width, part.kind == BarPart::Kind::Offcut ? 3.0 : 2.0) << p;
+        EXPECT_GE(part.left, 0);
+        EXPECT_LE(part.right(), bar + 1e-9);
+        if (p > 0) {
+          EXPECT_GE(part.left - parts[p - 1].right(), cut != 0 ? 1.0 : 0.0) << p;
+        }
+        // A run spans its pieces and the cuts between them, to scale within a few pixels.
+        if (part.kind == BarPart::Kind::Run) {
+          const float length = found.problem.cuts[static_cast<std::size_t>(part.row - 1)].Length;
+          const double to_scale = (part.count * length + (part.count - 1) * cut) * bar / 99999.7;
+          EXPECT_NEAR(part.width, to_scale, 6) << p;
+          EXPECT_EQ(part.mark_pitch, 0) << "cuts 0.1 pixel apart are not marked one by one";
+        }
+      }
+    }
+    EXPECT_NEAR(drawing.Bar(2).back().width, 65956.57 * 780 / 99999.7, 40);
+  }
+}
+
+// Pieces wide enough for their length are boxes of their own, with the length written in each;
+// narrower ones of a run become one block whose cuts are marked where they are far enough apart.
+TEST(PlanDrawingTest, PiecesWideEnoughStandAloneAndNarrowRunsMarkTheirCuts) {
+  SolvedFind found;
+  found.problem = {{{6, 10}}, {{1.5f, 6}, {0.12f, 40}}, 0.01f};
+  found.plan.steps = {{1, 1, {2, 20}, 0}};
+  QImage image(800, 200, QImage::Format_RGB32);
+  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const std::vector<BarPart>& parts = drawing.Bar(0);
+  EXPECT_EQ(PartsOf(parts),
+            (std::vector<std::string>{"piece 1 1.5", "piece 1 1.5", "run 20 20 × 0.12", "offcut"}));
+  ASSERT_EQ(parts.size(), 4u);
+  const double scale = parts.back().right() / 6;
+  EXPECT_NEAR(parts[2].mark_pitch, (0.12 + 0.01) * scale, 1e-6);
+  EXPECT_NEAR(parts[0].width, 1.5 * scale, 1.5);
+}
+
+// On the page a bar of thousands of pieces is in its pieces' colours, not a block of outlines.
+TEST(PlanDrawingTest, ABarOfThousandsOfPiecesShowsItsColours) {
+  const SolvedFind found = ThousandsOfPieces(0.3f);
+  QImage image(800, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  {
+    QPainter painter(&image);
+    drawing.Paint(painter, QPointF(10, 0));
+  }
+  const auto bars = BarExtents(image);
+  ASSERT_FALSE(bars.empty());
+  // The first bar's run of 4314 pieces of 14.8 fills 43 % of it in the first colour.
+  EXPECT_NEAR(bars[0].second - bars[0].first, 4314 * 14.8 / 99999.7 * 780 * 0.98, 20);
+}
+
 // Forty steps take more pages than one; every page holds whole steps (each bar count with its
 // caption) and never ends on a heading; the report follows and the footer counts the pages.
 TEST(PlanDrawingTest, PagesKeepEveryStepWholeAndCountThemselves) {
