@@ -9,9 +9,14 @@ namespace tresvane {
 
 namespace {
 
-bool LabelFits(const QFontMetricsF& font, const QString& label, double width,
-               const BarMarks& marks) {
-  return font.horizontalAdvance(label) + marks.label_pad <= width;
+bool LabelFits(double label_width, double width, const BarMarks& marks) {
+  return label_width + marks.label_pad <= width;
+}
+
+void SetLabel(BarPart& part, const QString& label, double label_width, const BarMarks& marks) {
+  if (!LabelFits(label_width, part.width, marks)) return;
+  part.label = label;
+  part.label_width = label_width;
 }
 
 BarPart Part(BarPart::Kind kind, int row, std::int32_t count, double left, double width = 0) {
@@ -69,13 +74,14 @@ std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, dou
     const float length = problem.cuts[i].Length;
     const double piece = length * scale;
     const QString label = LengthText(length);
-    if (count == 1 || LabelFits(label_font, label, piece - shrink, marks)) {
+    const double label_width = label_font.horizontalAdvance(label);
+    if (count == 1 || LabelFits(label_width, piece - shrink, marks)) {
       // Each piece a box of its own, its length written in it where there is room.
       for (std::int32_t n = 0; n < count && x < width; ++n) {
         BarPart part = Part(BarPart::Kind::Piece, row, 1, x);
         const double right = std::min(x + piece, width);
         part.width = std::max(0.0, right - x - shrink);
-        if (LabelFits(label_font, label, part.width, marks)) part.label = label;
+        SetLabel(part, label, label_width, marks);
         parts.push_back(part);
         x = right + cut;
       }
@@ -90,7 +96,7 @@ std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, dou
       run.mark_width = sawn ? gap : marks.hair;
     }
     const QString run_label = QString("%1 × %2").arg(count).arg(label);
-    if (LabelFits(label_font, run_label, run.width, marks)) run.label = run_label;
+    SetLabel(run, run_label, label_font.horizontalAdvance(run_label), marks);
     parts.push_back(run);
     x = right + cut;
   }
@@ -102,7 +108,7 @@ std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, dou
   }
   KeepEveryPartSeen(parts, width, gap, marks);
   for (BarPart& part : parts) {
-    if (!LabelFits(label_font, part.label, part.width, marks)) part.label.clear();
+    if (!LabelFits(part.label_width, part.width, marks)) part.label.clear();
   }
   std::erase_if(parts, [](const BarPart& part) { return part.width <= 0; });
   return parts;

@@ -26,8 +26,9 @@ struct BarPart {
   // Inside a run: the distance from one piece to the next where it is wide enough to mark each
   // cut between them, else 0.
   double mark_pitch = 0;
-  double mark_width = 0;  // of each such mark
-  QString label;          // written in the part; empty when it has no room
+  double mark_width = 0;   // of each such mark
+  QString label;           // written in the part; empty when it has no room
+  double label_width = 0;  // of the label in its face
   double right() const { return left + width; }
 };
 

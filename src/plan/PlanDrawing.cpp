@@ -283,8 +283,7 @@ void PlanDrawing::PaintPieces(QPainter& painter, const BarPart& part, QRectF box
   if (part.label.isEmpty()) return;
   painter.setPen(TextOn(fill));
   if (part.mark_pitch > 0) {
-    const QFontMetricsF metrics(painter.font(), &device_);
-    const double patch = std::min(box.width(), metrics.horizontalAdvance(part.label) + Pt(3));
+    const double patch = std::min(box.width(), part.label_width + Pt(3));
     painter.fillRect(
         QRectF(box.center().x() - patch / 2, box.top() + Pt(0.5), patch, box.height() - Pt(1)),
         fill);

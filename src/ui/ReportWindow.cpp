@@ -78,7 +78,6 @@ void PlanView::SetFind(std::optional<SolvedFind> find, QString title) {
 void PlanView::ShowDrawingNote() {
   picture_.SetDrawing();
   updateGeometry();
-  if (isVisible()) repaint();
 }
 
 int PlanView::heightForWidth(int width) const {
@@ -132,9 +131,16 @@ ReportWindow::ReportWindow(Form2& main) : QWidget(&main, Qt::Window), main_(main
     if (isVisible()) Refresh();
   });
   main.installEventFilter(this);
-  // The last plan goes before the Find holds the thread, so it is not seen while the new one is
-  // worked out.
-  connect(&main, &Form2::findStarting, this, [this] { plan_view_->ShowDrawingNote(); });
+  // The last plan and what is said of it go before the Find holds the thread, so they are not
+  // seen while the new one is worked out; Refresh brings the new ones.
+  connect(&main, &Form2::findStarting, this, [this] {
+    optimum_panel_->hide();
+    plan_view_->ShowDrawingNote();
+    if (isVisible()) {
+      plan_view_->repaint();
+      plan_scroll_->widget()->repaint(optimum_panel_->geometry());
+    }
+  });
 }
 
 void ReportWindow::BuildPlanView() {

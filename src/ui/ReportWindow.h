@@ -99,7 +99,7 @@ class PlanView : public QWidget {
   // The plan to draw and the heading above it.
   void SetFind(std::optional<SolvedFind> find, QString title = "Cutting plan");
   const std::optional<SolvedFind>& Find() const { return picture_.Find(); }
-  // No plan, and "Drawing…" said at once: a Find that holds the thread is about to begin.
+  // No plan, and "Drawing…" in its place once painted: a Find that holds the thread begins.
   void ShowDrawingNote();
   bool ShowsDrawingNote() const { return picture_.IsDrawing(); }
   bool hasHeightForWidth() const override { return true; }
