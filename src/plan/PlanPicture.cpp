@@ -1,6 +1,7 @@
 #include "plan/PlanPicture.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <utility>
 
@@ -27,10 +28,12 @@ void PlanPicture::SetDrawing() {
 }
 
 const PlanDrawing& PlanPicture::DrawingFor(double width) const {
-  if (!drawing_ || width != width_) {
+  // Laid out again for another width, or when the window went to a screen of another density.
+  if (!drawing_ || width != width_ || device_.logicalDpiY() != dpi_) {
     drawing_.reset();
     drawing_.emplace(find_->problem, find_->plan, device_, width, title_);
     width_ = width;
+    dpi_ = device_.logicalDpiY();
   }
   return *drawing_;
 }

@@ -39,8 +39,9 @@ class PlanPicture {
   std::optional<SolvedFind> find_;
   QString title_;
   bool drawing_note_ = false;
-  mutable std::optional<PlanDrawing> drawing_;  // for width_
+  mutable std::optional<PlanDrawing> drawing_;  // for width_ at dpi_
   mutable double width_ = -1;
+  mutable int dpi_ = 0;
 };
 
 }  // namespace tresvane

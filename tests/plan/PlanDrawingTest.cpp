@@ -14,6 +14,7 @@
 #include "FakePorts.h"
 #include "plan/PlanDrawing.h"
 #include "plan/PlanPages.h"
+#include "plan/PlanPicture.h"
 
 namespace tresvane {
 namespace {
@@ -250,6 +251,50 @@ TEST(PlanDrawingTest, ABarOfThousandsOfPiecesShowsItsColours) {
   ASSERT_FALSE(bars.empty());
   // The first bar's run of 4314 pieces of 14.8 fills 43 % of it in the first colour.
   EXPECT_NEAR(bars[0].second - bars[0].first, 4314 * 14.8 / 99999.7 * 780 * 0.98, 20);
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return largest;
+}
+
+// A window that scrolls asks for one strip at a time; painted strip by strip, the picture is the
+// one painted whole, and the layout made for a width serves every strip.
+TEST(PlanDrawingTest, APicturePaintedByStripsIsThePicturePaintedWhole) {
+  SolvedFind found = ThousandsOfPieces(0.3f);
+  for (int s = 0; s < 12; ++s) found.plan.steps.push_back(found.plan.steps[s % 3]);
+  QImage whole(800, 1200, QImage::Format_RGB32), strips(800, 1200, QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  strips.fill(Qt::white);
+  PlanPicture picture(whole);
+  picture.SetFind(found, "Cutting plan");
+  ASSERT_LT(picture.Height(780), 1200);
+  ASSERT_GT(picture.Height(780), 600);
+  {
+    QPainter painter(&whole);
+    picture.Paint(painter, QPointF(10, 10), 780, QRectF(0, 0, 800, 1200));
+  }
+  for (int top = 0; top < 1200; top += 60) {
+    QPainter painter(&strips);
+    const QRect strip(0, top, 800, 60);
+    painter.setClipRect(strip);
+    picture.Paint(painter, QPointF(10, 10), 780, strip);
+  }
+  // Clipped strokes round their antialiased edges a shade apart; a block left out is far more.
+  EXPECT_LE(LargestDifference(strips, whole), 2);
+
+  picture.SetDrawing();
+  EXPECT_FALSE(picture.Find().has_value());
+  EXPECT_GT(picture.Height(780), 0);
+  EXPECT_LT(picture.Height(780), 40);
 }
 
 // Forty steps take more pages than one; every page holds whole steps (each bar count with its
