@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "files/FileFields.h"
 #include "files/SettingsFileFormat.h"
 #include "model/Conversions.h"
+#include "model/EntryValidation.h"
 #include "model/Ports.h"
 #include "model/State.h"
 #include "model/StatusLine.h"
@@ -73,6 +73,19 @@ void ShowSettings() {
 }
 
 void StoreSettings() {
+  // A saw cut is read as the entry fields read a length. One out of range refuses the Ok as a
+  // whole: nothing is stored and the panel stays open on what was typed, for the user to mend.
+  const float saw_cut = ReadTypedHundredths(Window().Text(txtSawCut));
+  if (!(saw_cut >= 0 && saw_cut <= ToFloat(MaxSawCut))) {
+    ShowProblemMessage(BadSawCutMessage);
+    Window().SetFocus(txtSawCut);
+    return;
+  }
+  if (Window().Text(txtLong) == BadSawCutMessage) {
+    Window().SetText(txtLong, "");
+    Window().SetTextColour(txtLong, Black);
+  }
+  State.SawCut = saw_cut == 0 ? 0.0f : saw_cut;  // no -0
   State.WasteSummaryOn = Window().IsChecked(Check2);
   State.ReferenceOn = Window().IsChecked(Check3);
   // Text7 keeps what was typed; Configure shows the width that was stored.
@@ -80,15 +93,6 @@ void StoreSettings() {
   State.PageWidth = (typed >= MinPageWidth && typed <= MaxPageWidth)
                         ? static_cast<std::int16_t>(RoundHalfEven(typed, 0))
                         : DefaultPageWidth;
-  // Unlike the width, a saw cut that is not a length in range keeps the one in force, and the
-  // field shows that one again; an emptied field says nothing new, anything else is an error.
-  const std::string typed_cut = Window().Text(txtSawCut);
-  if (const std::optional<float> saw_cut = ReadSawCut(typed_cut)) {
-    State.SawCut = *saw_cut;
-  } else {
-    Window().SetText(txtSawCut, NumberToText(State.SawCut));
-    if (!IsBlankText(typed_cut)) ShowProblemMessage(BadSawCutMessage);
-  }
   WriteSettings();
   Window().SetPanelVisible(false);
 }

@@ -34,9 +34,10 @@ SettingsReading ParseSettingsFile(std::string_view text);
 std::string FormatSettingsLine(bool waste_summary_on, bool reference_on, std::int16_t page_width,
                                float saw_cut = 0);
 
-// A saw cut as typed or written: a number (blanks around it allowed), rounded to two decimals
-// with halves to even as lengths are (0.125 gives 0.12), from 0 to MaxSawCut. Nothing for any
-// other text, the empty one included.
+// A saw cut as a file or a command line writes it: a number and nothing else (blanks around it
+// allowed), rounded to two decimals with halves to even as lengths are (0.125 gives 0.12), from 0
+// to MaxSawCut. Nothing for any other text, the empty one included. (The Configure panel reads
+// what is typed as the entry fields do.)
 std::optional<float> ReadSawCut(std::string_view text);
 
 }  // namespace tresvane

@@ -18,10 +18,7 @@ namespace {
 constexpr float kValueLimit = 99999.9f;
 constexpr std::int32_t kQuantityLimit = 99999;
 
-// A length or price as typed: read, rounded to hundredths (halves to even), held as a float.
-float ReadHundredths(Control field) {
-  return ToFloat(RoundHalfEven(ReadNumber(Window().Text(field)), 2));
-}
+float ReadHundredths(Control field) { return ReadTypedHundredths(Window().Text(field)); }
 
 // A quantity as typed, rounded down. A value beyond the int32 range saturates, which keeps it
 // beyond the quantity limit on its side.
@@ -126,6 +123,10 @@ bool SomeStandardLengthFits(float length) {
 }
 
 }  // namespace
+
+float ReadTypedHundredths(std::string_view text) {
+  return ToFloat(RoundHalfEven(ReadNumber(text), 2));
+}
 
 void ValidateEntries() {
   ClearTables();

@@ -105,6 +105,14 @@ void PlanDrawing::Layout() {
   }
   scale_ = longest > 0 ? std::max(0.0, width_ - BarLeft() - Pt(1)) / longest : 0;
 
+  const QFontMetricsF label(PlanFont(LabelPoints), &device_);
+  const BarMarks marks{Pt(0.75), Pt(3), Pt(2), Pt(3), Pt(2.5)};
+  for (const PlanStep& step : plan_.steps) {
+    const std::size_t row = static_cast<std::size_t>(step.standard_row - 1);
+    const double length = row < problem_.stock.size() ? problem_.stock[row].Length : 0;
+    bars_.push_back(LayOutBar(problem_, step, length * scale_, scale_, label, marks));
+  }
+
   const double text = LineHeight(PlanFont(TextPoints));
   blocks_.push_back({Kind::Title, 0, LineHeight(PlanFont(TitlePoints, true)) + text, false});
   for (std::size_t g = 0; g < groups_.size(); ++g) {
@@ -132,9 +140,13 @@ double PlanDrawing::Height() const {
 }
 
 void PlanDrawing::Paint(QPainter& painter, QPointF top_left) const {
+  Paint(painter, top_left, QRectF(top_left, QSizeF(width_, Height())));
+}
+
+void PlanDrawing::Paint(QPainter& painter, QPointF top_left, const QRectF& exposed) const {
   QPointF at = top_left;
-  for (int b = 0; b < BlockCount(); ++b) {
-    PaintBlock(painter, b, at);
+  for (int b = 0; b < BlockCount() && at.y() <= exposed.bottom(); ++b) {
+    if (at.y() + BlockHeight(b) >= exposed.top()) PaintBlock(painter, b, at);
     at.ry() += BlockHeight(b) + spacing_;
   }
 }
@@ -153,7 +165,7 @@ void PlanDrawing::PaintBlock(QPainter& painter, int b, QPointF at) const {
       PaintGroup(painter, block.index, at);
       break;
     case Kind::Step:
-      PaintStep(painter, plan_.steps[block.index], at);
+      PaintStep(painter, block.index, at);
       break;
     case Kind::Key:
       PaintKey(painter, at);
@@ -223,14 +235,15 @@ QString PlanDrawing::StepCaption(const PlanStep& step) const {
   return caption;
 }
 
-void PlanDrawing::PaintStep(QPainter& painter, const PlanStep& step, QPointF at) const {
+void PlanDrawing::PaintStep(QPainter& painter, std::size_t s, QPointF at) const {
+  const PlanStep& step = plan_.steps[s];
   const QFont count = PlanFont(CountPoints, true);
   const double bar_height = BarHeight();
   painter.setFont(count);
   painter.drawText(QRectF(at.x(), at.y(), BarLeft() - Pt(6), bar_height),
                    Qt::AlignRight | Qt::AlignVCenter, QString("%1 ×").arg(step.bars));
   const float length = problem_.stock[static_cast<std::size_t>(step.standard_row - 1)].Length;
-  PaintBar(painter, step, QRectF(at.x() + BarLeft(), at.y(), length * scale_, bar_height),
+  PaintBar(painter, s, QRectF(at.x() + BarLeft(), at.y(), length * scale_, bar_height),
            at.x() + width_);
   painter.setFont(PlanFont(LabelPoints));
   painter.setPen(Ink);
@@ -239,44 +252,49 @@ void PlanDrawing::PaintStep(QPainter& painter, const PlanStep& step, QPointF at)
                    Qt::AlignLeft | Qt::AlignVCenter, StepCaption(step));
 }
 
-void PlanDrawing::PaintBar(QPainter& painter, const PlanStep& step, QRectF bar,
-                           double right_edge) const {
-  const double cut = problem_.saw_cut * scale_;
-  // A cut narrower than a hair line still shows as one.
-  const double gap = problem_.saw_cut > 0 ? std::max(cut, Pt(0.75)) : 0;
-  double x = bar.left();
-  for (std::size_t i = 0; i < step.pieces.size() && i < problem_.cuts.size(); ++i) {
-    const double piece = problem_.cuts[i].Length * scale_;
-    for (std::int32_t n = 0; n < step.pieces[i]; ++n) {
-      // Each piece starts where the cut before it ends; the gap shows the cut at its place.
-      const double right = std::min(x + piece, bar.right());
-      const double shown = std::max(0.0, right - x - std::max(0.0, gap - cut));
-      PaintPiece(painter, static_cast<int>(i) + 1, QRectF(x, bar.top(), shown, bar.height()));
-      x = right + cut;
+void PlanDrawing::PaintBar(QPainter& painter, std::size_t s, QRectF bar, double right_edge) const {
+  painter.setFont(PlanFont(LabelPoints));
+  for (const BarPart& part : bars_[s]) {
+    const QRectF box(bar.left() + part.left, bar.top(), part.width, bar.height());
+    if (part.kind == BarPart::Kind::Offcut) {
+      PaintOffcut(painter, OffcutAfterCuts(problem_, plan_.steps[s]), box, right_edge);
+    } else {
+      PaintPieces(painter, part, box);
     }
-  }
-  const double offcut = OffcutAfterCuts(problem_, step);
-  if (offcut > 0) {
-    const double left = std::max(x, bar.right() - offcut * scale_);
-    PaintOffcut(painter, offcut, QRectF(left, bar.top(), bar.right() - left, bar.height()),
-                right_edge);
   }
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Outline, Pt(0.75)));
   painter.drawRect(bar);
 }
 
-void PlanDrawing::PaintPiece(QPainter& painter, int row, QRectF box) const {
-  const QColor fill = PieceColour(row);
+// A piece, or a run of equal pieces with a mark at each cut between them where they are wide
+// enough; the label on a patch of the fill so that the marks do not cross it.
+void PlanDrawing::PaintPieces(QPainter& painter, const BarPart& part, QRectF box) const {
+  const QColor fill = PieceColour(part.row);
   painter.setPen(QPen(Outline, Pt(0.5)));
   painter.setBrush(fill);
   painter.drawRect(box);
-  const QFont font = PlanFont(LabelPoints);
-  const QString label = LengthText(problem_.cuts[static_cast<std::size_t>(row - 1)].Length);
-  if (QFontMetricsF(font, &device_).horizontalAdvance(label) + Pt(3) > box.width()) return;
-  painter.setFont(font);
+  if (part.mark_pitch > 0) {
+    // A saw cut shows as the white of the gap it leaves; pieces without one as their outline.
+    const bool sawn = problem_.saw_cut > 0;
+    painter.setPen(
+        QPen(sawn ? QColor(Qt::white) : Outline, part.mark_width, Qt::SolidLine, Qt::FlatCap));
+    QVector<QLineF> marks;
+    const double cut = sawn ? problem_.saw_cut * scale_ : 0;
+    for (double x = box.left() + part.mark_pitch - cut / 2; x < box.right(); x += part.mark_pitch) {
+      marks.append(QLineF(x, box.top(), x, box.bottom()));
+    }
+    painter.drawLines(marks);
+  }
+  if (part.label.isEmpty()) return;
   painter.setPen(TextOn(fill));
-  painter.drawText(box, Qt::AlignCenter, label);
+  if (part.mark_pitch > 0) {
+    const double patch = std::min(box.width(), part.label_width + Pt(3));
+    painter.fillRect(
+        QRectF(box.center().x() - patch / 2, box.top() + Pt(0.5), patch, box.height() - Pt(1)),
+        fill);
+  }
+  painter.drawText(box, Qt::AlignCenter, part.label);
 }
 
 // Hatched by hand: a pattern brush is drawn in device pixels and vanishes on a fine printer.

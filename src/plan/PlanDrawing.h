@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Plan.h"
+#include "plan/BarLayout.h"
 
 class QPainter;
 class QPaintDevice;
@@ -53,6 +54,12 @@ class PlanDrawing {
 
   void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
   void Paint(QPainter& painter, QPointF top_left) const;
+  // Only the blocks that reach into `exposed` (in the painter's coordinates), as a window that
+  // scrolls asks for a strip.
+  void Paint(QPainter& painter, QPointF top_left, const QRectF& exposed) const;
+
+  // The parts of one bar of step s of the plan, left to right from the bar's left end.
+  const std::vector<BarPart>& Bar(std::size_t s) const { return bars_[s]; }
 
   // The heading's second line: the method (only what it minimises for the best possible
   // schedule), and the saw cut when there is one.
@@ -75,9 +82,9 @@ class PlanDrawing {
   void Layout();
   void PaintTitle(QPainter& painter, QPointF at) const;
   void PaintGroup(QPainter& painter, std::size_t group, QPointF at) const;
-  void PaintStep(QPainter& painter, const PlanStep& step, QPointF at) const;
-  void PaintBar(QPainter& painter, const PlanStep& step, QRectF bar, double right_edge) const;
-  void PaintPiece(QPainter& painter, int row, QRectF box) const;
+  void PaintStep(QPainter& painter, std::size_t s, QPointF at) const;
+  void PaintBar(QPainter& painter, std::size_t s, QRectF bar, double right_edge) const;
+  void PaintPieces(QPainter& painter, const BarPart& part, QRectF box) const;
   void PaintHatch(QPainter& painter, QRectF box) const;
   void PaintOffcut(QPainter& painter, double offcut, QRectF box, double right_edge) const;
   void PaintKey(QPainter& painter, QPointF at) const;
@@ -102,6 +109,7 @@ class PlanDrawing {
   double count_width_ = 0;
   double spacing_ = 0;
   std::vector<Block> blocks_;
+  std::vector<std::vector<BarPart>> bars_;  // one bar of each step, by its index in Plan::steps
 };
 
 }  // namespace tresvane

@@ -260,10 +260,10 @@ void Form2::BuildPanel() {
   text7->SetTypedLimit(4);
   text7->setAlignment(Qt::AlignCenter);
   text7->setFont(SmallFont(true));
-  // The saw cut, under the page width and in the same faces.
-  MakeLabel(frame1_, "Label28", "Saw cut", TwipsRect(240, 2500, 1155, 255), panel_font);
+  // The saw cut, under the page width and in the same faces; wide enough for "999.99".
+  MakeLabel(frame1_, "Label28", "Saw cut", TwipsRect(240, 2500, 855, 255), panel_font);
   EntryField* saw_cut =
-      AddField(frame1_, txtSawCut, TwipsRect(1440, 2440, 555, 360), FieldKind::Entry);
+      AddField(frame1_, txtSawCut, TwipsRect(1140, 2440, 855, 360), FieldKind::Entry);
   saw_cut->SetTypedLimit(6);
   saw_cut->setAlignment(Qt::AlignCenter);
   saw_cut->setFont(SmallFont(true));
@@ -327,7 +327,11 @@ void Form2::ConnectActions() {
   });
   on("cmdExit", [this] { Exit(); });
   on("cmdConfig", [] { ShowSettings(); });
-  on("Command1", [] { StoreSettings(); });
+  on("Command1", [this] {
+    StoreSettings();
+    // A refused saw cut stays in the open panel, selected, so that typing replaces it.
+    if (!frame1_->isHidden()) Field(txtSawCut)->selectAll();
+  });
   on("cmdHelpTip", [] { Form3::Open(); });
 }
 
@@ -359,6 +363,7 @@ void Form2::Exit() {
 // The optimum is looked for after every Find that wrote a new last.sol, on a worker thread.
 // A Find that fails leaves no plan: the last one is of a problem no longer on the window.
 void Form2::FindAndLookForOptimum() {
+  emit findStarting();
   const std::optional<SolvedFind> before = std::exchange(State.LastFind, std::nullopt);
   FindSolution();
   if (!State.LastFind) {
@@ -381,6 +386,7 @@ ReportWindow& Form2::OpenReport() {
   if (report_ == nullptr) {
     report_ = new ReportWindow(*this, *optimum_, platform_port_->UsesQtDialogs());
     report_->KeepClear(Button("cmdFind"));
+    connect(this, &Form2::findStarting, report_, &ReportWindow::ShowDrawing);
     connect(this, &Form2::findFinished, report_, &ReportWindow::FollowFind);
     connect(this, &Form2::problemReplaced, report_, &ReportWindow::DropPlan);
     if (moved_on_) report_->FollowFind();  // no report of an earlier session any more

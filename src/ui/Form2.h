@@ -70,6 +70,11 @@ class Form2 : public QWidget, public WindowControls {
  public:
   QtWindowPort& WindowSide() { return *window_port_; }
 
+ signals:
+  // A Find Solution begins and holds the thread until it ends: what shows the last Find's plan
+  // lets it go now.
+  void findStarting();
+
  private:
   void BuildStandardArea();
   void BuildRunModeColumn();

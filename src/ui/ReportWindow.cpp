@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -74,25 +75,29 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
 }
 
 void PlanView::SetFind(std::optional<SolvedFind> find, QString title) {
-  find_ = std::move(find);
-  title_ = std::move(title);
+  picture_.SetFind(std::move(find), std::move(title));
   updateGeometry();
   update();
 }
 
+void PlanView::ShowDrawingNote() {
+  picture_.SetDrawing();
+  updateGeometry();
+}
+
 int PlanView::heightForWidth(int width) const {
-  if (!find_) return 0;
-  const PlanDrawing drawing(find_->problem, find_->plan, *this, width - 2 * PlanMargin, title_);
-  return static_cast<int>(std::ceil(drawing.Height())) + 2 * PlanMargin;
+  const double height = picture_.Height(width - 2 * PlanMargin);
+  return height > 0 ? static_cast<int>(std::ceil(height)) + 2 * PlanMargin : 0;
 }
 
 QSize PlanView::sizeHint() const { return {600, heightForWidth(600)}; }
 
-void PlanView::paintEvent(QPaintEvent*) {
-  if (!find_) return;
+// Only the strip asked for is painted; the note stands at the top of what is seen.
+void PlanView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const PlanDrawing drawing(find_->problem, find_->plan, *this, width() - 2 * PlanMargin, title_);
-  drawing.Paint(painter, QPointF(PlanMargin, PlanMargin));
+  const double top = picture_.IsDrawing() ? visibleRegion().boundingRect().top() : 0;
+  picture_.Paint(painter, QPointF(PlanMargin, top + PlanMargin), width() - 2 * PlanMargin,
+                 QRectF(event->rect()));
 }
 
 ReportWindow* ReportWindow::Of(QWidget& main) {
@@ -126,6 +131,17 @@ ReportWindow::ReportWindow(QWidget& main, OptimumRunner& runner, bool qt_dialogs
   BuildButtons(layout);
   resize(DefaultSize);
   main.installEventFilter(this);
+}
+
+// The last plan and what is said of it go before the Find holds the thread, so they are not seen
+// while the new one is worked out; Refresh brings the new ones.
+void ReportWindow::ShowDrawing() {
+  optimum_panel_->hide();
+  plan_view_->ShowDrawingNote();
+  if (isVisible()) {
+    plan_view_->repaint();
+    plan_scroll_->widget()->repaint(optimum_panel_->geometry());
+  }
 }
 
 // The line about the optimum above the scrolled plan, so it is seen whatever the plan's length.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "plan/PlanPages.h"
+#include "plan/PlanPicture.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -73,6 +74,8 @@ class ReportWindow : public QWidget {
   PlanPagesContent Shown() const;
 
  public slots:
+  // A Find that holds the thread begins: neither the last plan nor its verdict stays in view.
+  void ShowDrawing();
   // A Find ended: the window shows its greedy plan, the switch cleared.
   void FollowFind();
   // New or Load replaced the problem: no plan of the old one is drawn or printed any more.
@@ -119,8 +122,11 @@ class PlanView : public QWidget {
   explicit PlanView(QWidget* parent);
   // The plan to draw and the heading above it.
   void SetFind(std::optional<SolvedFind> find, QString title = "Cutting plan");
-  const std::optional<SolvedFind>& Find() const { return find_; }
-  const QString& Title() const { return title_; }
+  const std::optional<SolvedFind>& Find() const { return picture_.Find(); }
+  const QString& Title() const { return picture_.Title(); }
+  // No plan, and "Drawing…" in its place once painted: a Find that holds the thread begins.
+  void ShowDrawingNote();
+  bool ShowsDrawingNote() const { return picture_.IsDrawing(); }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
@@ -129,8 +135,7 @@ class PlanView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::optional<SolvedFind> find_;
-  QString title_ = "Cutting plan";
+  PlanPicture picture_{*this};
 };
 
 }  // namespace tresvane

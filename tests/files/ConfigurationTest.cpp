@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "files/Configuration.h"
 #include "files/SettingsFileFormat.h"
 #include "model/Conversions.h"
+#include "model/EntryValidation.h"
 #include "model/State.h"
 
 namespace tresvane::testing {
@@ -190,34 +192,78 @@ TEST_F(ConfigurationTest, SawCutIsKeptAsAFourthFieldWhenItIsNotZero) {
   }
 }
 
-// Anything but a length from 0 to 999.99 keeps the saw cut in force, the field shows it again
-// and the status line says why; the other settings are stored all the same.
-TEST_F(ConfigurationTest, OkKeepsTheSawCutWhenTheTypedOneIsNoLength) {
-  const char* const typed[] = {"-0.5", "1000", "999.996", "abc", "0,3", "1e9", ".3x", "nan"};
-  for (const char* text : typed) {
-    SCOPED_TRACE(text);
+// The saw cut field reads a text as a cutting-length field reads it, and takes what that gives
+// from 0 to 999.99. Anything else refuses the Ok as a whole: nothing is stored or written, the
+// panel stays open on the typed text with the focus in it, and the status line says why.
+TEST_F(ConfigurationTest, SawCutFieldReadsWhatTheEntryFieldsRead) {
+  struct Case {
+    const char* typed;
+    float read;  // by a cutting-length field
+    bool taken;
+  };
+  const Case cases[] = {
+      {"3", 3, true},           {"0.3", 0.3f, true},       {"12abc", 12, true},
+      {"1e2", 100, true},       {"999.99", 999.99f, true}, {"0.125", 0.12f, true},
+      {" 2 . 5", 2.5f, true},   {"&H10", 16, true},        {"", 0, true},
+      {"abc", 0, true},         {"0,3", 0, true},          {"1000", 1000, false},
+      {"999.996", 1000, false}, {"-1", -1, false},         {"-0.001", 0, true},
+      {"1e9", 1e9f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     window = FakeWindow{};
-    State.SawCut = 0.3f;
+    window.Type(txtL(1), c.typed);
+    window.Type(txtN(1), "1");
+    ValidateEntries();
+    EXPECT_EQ(State.CuttingLengths(1).Length, c.read);
+
+    fs::remove("tv3.cnf");
+    window = FakeWindow{};
+    State.SawCut = 7;
+    State.PageWidth = 66;
     ShowSettings();
     window.Type(Text7, "100");
-    window.Type(txtSawCut, text);
+    window.Type(txtSawCut, c.typed);
     StoreSettings();
-    EXPECT_EQ(State.SawCut, 0.3f);
-    EXPECT_EQ(State.PageWidth, 100);
-    EXPECT_EQ(window.Text(txtSawCut), "0.3");
-    EXPECT_EQ(window.status_history,
-              std::vector<std::string>{" Saw cut must be a length from 0 to 999.99 !."});
-    EXPECT_EQ(window.Get(txtLong).text_colour, Red);
-    EXPECT_EQ(ReadFile("tv3.cnf"), CrLf({"#FALSE#,#FALSE#,100,.3"}));
-    EXPECT_FALSE(window.panel_visible);
+    if (c.taken) {
+      EXPECT_EQ(State.SawCut, c.read);
+      EXPECT_FALSE(std::signbit(State.SawCut));
+      EXPECT_EQ(State.PageWidth, 100);
+      EXPECT_EQ(ReadFile("tv3.cnf"),
+                CrLf({"#FALSE#,#FALSE#,100" + std::string(c.read != 0 ? "," : "") +
+                      (c.read != 0 ? NumberToFileText(c.read) : "")}));
+      EXPECT_FALSE(window.panel_visible);
+      EXPECT_TRUE(window.status_history.empty());
+    } else {
+      EXPECT_EQ(State.SawCut, 7);
+      EXPECT_EQ(State.PageWidth, 66);
+      EXPECT_FALSE(fs::exists("tv3.cnf"));
+      EXPECT_TRUE(window.panel_visible);
+      EXPECT_EQ(window.Text(txtSawCut), c.typed);
+      EXPECT_EQ(window.focus, txtSawCut);
+      EXPECT_EQ(window.status_history,
+                std::vector<std::string>{" Saw cut must be a length from 0 to 999.99 !."});
+      EXPECT_EQ(window.Get(txtLong).text_colour, Red);
+    }
   }
-  // An emptied field gives nothing new: the cut stays, without a word.
-  window = FakeWindow{};
-  window.Type(txtSawCut, "  ");
+}
+
+// The refusal's message goes with the next Ok that is taken; another message stays.
+TEST_F(ConfigurationTest, SawCutMessageGoesWhenAGoodCutIsTaken) {
+  ShowSettings();
+  window.Type(txtSawCut, "1000");
   StoreSettings();
-  EXPECT_EQ(State.SawCut, 0.3f);
-  EXPECT_EQ(window.Text(txtSawCut), "0.3");
-  EXPECT_TRUE(window.status_history.empty());
+  ASSERT_EQ(window.Text(txtLong), " Saw cut must be a length from 0 to 999.99 !.");
+  window.Type(txtSawCut, "3");
+  StoreSettings();
+  EXPECT_EQ(window.Text(txtLong), "");
+  EXPECT_EQ(window.Get(txtLong).text_colour, Black);
+  EXPECT_EQ(State.SawCut, 3);
+
+  window.SetText(txtLong, " Done !.");
+  ShowSettings();
+  StoreSettings();
+  EXPECT_EQ(window.Text(txtLong), " Done !.");
 }
 
 // A file of three fields, as every file was before the saw cut, or a fourth field that is no

@@ -14,6 +14,7 @@
 #include "FakePorts.h"
 #include "plan/PlanDrawing.h"
 #include "plan/PlanPages.h"
+#include "plan/PlanPicture.h"
 
 namespace tresvane {
 namespace {
@@ -141,6 +142,159 @@ TEST(PlanDrawingTest, TheSawCutIsSaidAndShownOnlyWhenThereIsOne) {
     }
     EXPECT_EQ(gaps, cut != 0 ? 2 : 0);
   }
+}
+
+// Bars of 99999.7 cut into thousands of pieces of 14.77 to 14.8, as a solve gives them.
+SolvedFind ThousandsOfPieces(float saw_cut) {
+  SolvedFind found;
+  found.problem = {{{99999.7f, 98}},
+                   {{14.8f, 99999}, {14.79f, 99999}, {14.78f, 99999}, {14.77f, 99999}},
+                   saw_cut};
+  found.plan.steps = {{1, 1, {4314, 1591, 1, 719}, 0},
+                      {1, 1, {0, 0, 203, 6432}, 8.22f},
+                      {1, 1, {0, 0, 0, 2259}, 65956.57f}};
+  found.plan.priced = true;
+  return found;
+}
+
+const char* KindName(BarPart::Kind kind) {
+  switch (kind) {
+    case BarPart::Kind::Piece:
+      return "piece";
+    case BarPart::Kind::Run:
+      return "run";
+    case BarPart::Kind::Offcut:
+      return "offcut";
+  }
+  return "";
+}
+
+// What a bar is drawn as: "run 4314 4314 × 14.8", "piece 1", "offcut", left to right.
+std::vector<std::string> PartsOf(const std::vector<BarPart>& parts) {
+  std::vector<std::string> names;
+  for (const BarPart& part : parts) {
+    std::string name = KindName(part.kind);
+    if (part.kind != BarPart::Kind::Offcut) name += " " + std::to_string(part.count);
+    if (!part.label.isEmpty()) name += " " + part.label.toStdString();
+    names.push_back(name);
+  }
+  return names;
+}
+
+// A run of pieces too narrow for their length to be written in them is one block that says how
+// many and how long; a single one stays a piece. Every part, the offcut and each saw cut between
+// parts keep a visible width, and the parts stand in order within the bar, close to scale.
+TEST(PlanDrawingTest, ThousandsOfPiecesAreRunsAndTheCutsAndOffcutStaySeen) {
+  for (const float cut : {0.0f, 0.3f}) {
+    SCOPED_TRACE(cut);
+    const SolvedFind found = ThousandsOfPieces(cut);
+    QImage image(800, 600, QImage::Format_RGB32);
+    const PlanDrawing drawing(found.problem, found.plan, image, 780);
+    const std::vector<std::vector<std::string>> expected = {
+        {"run 4314 4314 × 14.8", "run 1591 1591 × 14.79", "piece 1", "run 719 719 × 14.77"},
+        {"run 203", "run 6432 6432 × 14.77", "offcut"},
+        {"run 2259 2259 × 14.77", "offcut"}};
+    for (std::size_t s = 0; s < expected.size(); ++s) {
+      SCOPED_TRACE(s);
+      const std::vector<BarPart>& parts = drawing.Bar(s);
+      EXPECT_EQ(PartsOf(parts), expected[s]);
+      const double bar = drawing.Bar(2).back().right();  // the last offcut ends at the bar's end
+      for (std::size_t p = 0; p < parts.size(); ++p) {
+        const BarPart& part = parts[p];
+        EXPECT_GE(part.width, part.kind == BarPart::Kind::Offcut ? 3.0 : 2.0) << p;
+        EXPECT_GE(part.left, 0);
+        EXPECT_LE(part.right(), bar + 1e-9);
+        if (p > 0) {
+          EXPECT_GE(part.left - parts[p - 1].right(), cut != 0 ? 1.0 : 0.0) << p;
+        }
+        // A run spans its pieces and the cuts between them, to scale within a few pixels.
+        if (part.kind == BarPart::Kind::Run) {
+          const float length = found.problem.cuts[static_cast<std::size_t>(part.row - 1)].Length;
+          const double to_scale = (part.count * length + (part.count - 1) * cut) * bar / 99999.7;
+          EXPECT_NEAR(part.width, to_scale, 6) << p;
+          EXPECT_EQ(part.mark_pitch, 0) << "cuts 0.1 pixel apart are not marked one by one";
+        }
+      }
+    }
+    EXPECT_NEAR(drawing.Bar(2).back().width, 65956.57 * 780 / 99999.7, 40);
+  }
+}
+
+// Pieces wide enough for their length are boxes of their own, with the length written in each;
+// narrower ones of a run become one block whose cuts are marked where they are far enough apart.
+TEST(PlanDrawingTest, PiecesWideEnoughStandAloneAndNarrowRunsMarkTheirCuts) {
+  SolvedFind found;
+  found.problem = {{{6, 10}}, {{1.5f, 6}, {0.12f, 40}}, 0.01f};
+  found.plan.steps = {{1, 1, {2, 20}, 0}};
+  QImage image(800, 200, QImage::Format_RGB32);
+  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const std::vector<BarPart>& parts = drawing.Bar(0);
+  EXPECT_EQ(PartsOf(parts),
+            (std::vector<std::string>{"piece 1 1.5", "piece 1 1.5", "run 20 20 × 0.12", "offcut"}));
+  ASSERT_EQ(parts.size(), 4u);
+  const double scale = parts.back().right() / 6;
+  EXPECT_NEAR(parts[2].mark_pitch, (0.12 + 0.01) * scale, 1e-6);
+  EXPECT_NEAR(parts[0].width, 1.5 * scale, 1.5);
+}
+
+// On the page a bar of thousands of pieces is in its pieces' colours, not a block of outlines.
+TEST(PlanDrawingTest, ABarOfThousandsOfPiecesShowsItsColours) {
+  const SolvedFind found = ThousandsOfPieces(0.3f);
+  QImage image(800, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  {
+    QPainter painter(&image);
+    drawing.Paint(painter, QPointF(10, 0));
+  }
+  const auto bars = BarExtents(image);
+  ASSERT_FALSE(bars.empty());
+  // The first bar's run of 4314 pieces of 14.8 fills 43 % of it in the first colour.
+  EXPECT_NEAR(bars[0].second - bars[0].first, 4314 * 14.8 / 99999.7 * 780 * 0.98, 20);
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return largest;
+}
+
+// A window that scrolls asks for one strip at a time; painted strip by strip, the picture is the
+// one painted whole, and the layout made for a width serves every strip.
+TEST(PlanDrawingTest, APicturePaintedByStripsIsThePicturePaintedWhole) {
+  SolvedFind found = ThousandsOfPieces(0.3f);
+  for (int s = 0; s < 12; ++s) found.plan.steps.push_back(found.plan.steps[s % 3]);
+  QImage whole(800, 1200, QImage::Format_RGB32), strips(800, 1200, QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  strips.fill(Qt::white);
+  PlanPicture picture(whole);
+  picture.SetFind(found, "Cutting plan");
+  ASSERT_LT(picture.Height(780), 1200);
+  ASSERT_GT(picture.Height(780), 600);
+  {
+    QPainter painter(&whole);
+    picture.Paint(painter, QPointF(10, 10), 780, QRectF(0, 0, 800, 1200));
+  }
+  for (int top = 0; top < 1200; top += 60) {
+    QPainter painter(&strips);
+    const QRect strip(0, top, 800, 60);
+    painter.setClipRect(strip);
+    picture.Paint(painter, QPointF(10, 10), 780, strip);
+  }
+  // Clipped strokes round their antialiased edges a shade apart; a block left out is far more.
+  EXPECT_LE(LargestDifference(strips, whole), 2);
+
+  picture.SetDrawing();
+  EXPECT_FALSE(picture.Find().has_value());
+  EXPECT_GT(picture.Height(780), 0);
+  EXPECT_LT(picture.Height(780), 40);
 }
 
 // Forty steps take more pages than one; every page holds whole steps (each bar count with its

@@ -187,7 +187,8 @@ TEST_F(MainWindowActions, ConfigureShowsThePanelOverTheCommandsAndOkStoresAndHid
 }
 
 // The saw cut is typed in the panel as a person would, kept in tv3.cnf and shown again by the
-// next Configure; a width out of range is refused and the field shows the one in force.
+// next Configure. A width out of range keeps the panel open on what was typed, selected, so the
+// next keys replace it; the message goes once a good width is taken.
 TEST_F(MainWindowActions, SawCutIsTypedInThePanelAndKept) {
   Click("cmdConfig");
   EXPECT_EQ(TextOf(txtSawCut), "0");
@@ -196,6 +197,7 @@ TEST_F(MainWindowActions, SawCutIsTypedInThePanelAndKept) {
   QTest::keyClicks(W(txtSawCut), "0.125");
   Click("Command1");
   EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,.12\r\n");
+  EXPECT_FALSE(window_.Panel()->isVisible());
 
   Click("cmdConfig");
   EXPECT_EQ(TextOf(txtSawCut), "0.12");
@@ -203,9 +205,32 @@ TEST_F(MainWindowActions, SawCutIsTypedInThePanelAndKept) {
   QTest::keyClick(W(txtSawCut), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(W(txtSawCut), "1000");
   Click("Command1");
-  EXPECT_EQ(TextOf(txtSawCut), "0.12");
+  EXPECT_TRUE(window_.Panel()->isVisible());
+  EXPECT_EQ(TextOf(txtSawCut), "1000");
+  EXPECT_EQ(window_.Field(txtSawCut)->selectedText(), "1000");
+  EXPECT_TRUE(W(txtSawCut)->hasFocus());
   EXPECT_EQ(TextOf(txtLong), " Saw cut must be a length from 0 to 999.99 !.");
   EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,.12\r\n");
+
+  QTest::keyClicks(W(txtSawCut), "3");
+  EXPECT_EQ(TextOf(txtSawCut), "3");
+  Click("Command1");
+  EXPECT_FALSE(window_.Panel()->isVisible());
+  EXPECT_EQ(TextOf(txtLong), "");
+  EXPECT_EQ(ReadFile("tv3.cnf"), "#FALSE#,#FALSE#,66,3\r\n");
+}
+
+// The widest saw cut shows whole in its field: the field looks the same with the cursor at the
+// text's start as at its end, where a text too wide would scroll.
+TEST_F(MainWindowActions, SawCutFieldShowsSixCharacters) {
+  Click("cmdConfig");
+  QLineEdit* field = window_.Field(txtSawCut);
+  field->setText("999.99");
+  field->clearFocus();
+  field->setCursorPosition(0);
+  const QImage at_start = field->grab().toImage();
+  field->setCursorPosition(6);
+  EXPECT_EQ(field->grab().toImage(), at_start);
 }
 
 TEST_F(MainWindowActions, HelpTipTwiceLeavesOneGuidelinesWindowAndTheMainWindowWorks) {
