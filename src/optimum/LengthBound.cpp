@@ -10,7 +10,7 @@
 
 namespace tresvane::optimum {
 
-std::int64_t LengthBoundSteps(const IntegerJob& job, const Deadline& deadline) {
+std::int64_t LengthBoundSteps(const IntegerJob& job, Effort& effort) {
   std::vector<double> width(job.cuts.size());
   double pieces = 0;
   for (std::size_t i = 0; i < job.cuts.size(); ++i) {
@@ -21,8 +21,7 @@ std::int64_t LengthBoundSteps(const IntegerJob& job, const Deadline& deadline) {
   std::vector<int> columns;
   std::vector<double> usable, lower, upper, objective;
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
-    const PricedPattern fullest = PriceStock(job, static_cast<int>(s), width, deadline);
-    if (deadline.Passed()) return 0;
+    const PricedPattern fullest = PriceStock(job, static_cast<int>(s), width, effort);
     columns.push_back(static_cast<int>(s));
     usable.push_back(std::floor(fullest.bound + 1e-9));
     lower.push_back(0);
@@ -38,7 +37,8 @@ std::int64_t LengthBoundSteps(const IntegerJob& job, const Deadline& deadline) {
   solver.loadProblem(matrix, lower.data(), upper.data(), objective.data(), &row_lower, &row_upper);
   for (int j = 0; j < static_cast<int>(columns.size()); ++j) solver.setInteger(j);
   CbcModel model(solver);
-  const double root = RunCbc(model, nullptr, 0, 1.0, deadline);
+  const double root =
+      RunCbc(model, nullptr, 0, effort, effort.Budget().max_nodes, effort.Budget().max_iterations);
   const double bound = model.status() == 0 && model.isProvenOptimal() ? model.getObjValue() : root;
   return static_cast<std::int64_t>(std::ceil(bound - 1e-6 - 1e-9 * bound));
 }
