@@ -2,6 +2,8 @@
 
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
+#include <algorithm>
+#include <chrono>
 
 namespace tresvane::optimum {
 
@@ -33,6 +35,11 @@ void SilenceSolver(OsiClpSolverInterface& solver) {
   solver.messageHandler()->setLogLevel(0);
   solver.getModelPtr()->setLogLevel(0);
   solver.getModelPtr()->messageHandler()->setLogLevel(0);
+}
+
+int NodesFor(const SearchBudget& budget, int columns, int share) {
+  const std::int64_t nodes = budget.max_node_columns / std::max(1, columns) / std::max(1, share);
+  return static_cast<int>(std::clamp<std::int64_t>(nodes, 1, 1'000'000));
 }
 
 double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,

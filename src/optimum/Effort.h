@@ -45,6 +45,7 @@ class Effort {
     }
     return visits_ % 1024 != 0 || !Passed();
   }
+  std::int64_t Visits() const { return visits_; }
   bool VisitsLeft() const { return visits_ < budget_.max_visits && !stopped_ && !timed_out_; }
 
   // A part of the search gave up at its own limit (nodes, iterations, patterns, rounds).

@@ -148,7 +148,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   const double start_steps = static_cast<double>(result.value / job.step);
   const SearchBudget& budget = effort.Budget();
   const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, effort,
-                             budget.max_nodes, budget.max_iterations);
+                             NodesFor(budget, solver.getNumCols()), budget.max_iterations);
 
   // A run stopped early leaves Cbc's own bound unreliable; the root relaxation still holds.
   result.finished = model.status() == 0 && model.isProvenOptimal();
@@ -204,7 +204,8 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
   CbcModel model(solver);
   const SearchBudget& budget = effort.Budget();
   RunCbc(model, x0.empty() ? nullptr : x0.data(), used, effort,
-         budget.max_nodes / FewestPatternsShare, budget.max_iterations / FewestPatternsShare);
+         NodesFor(budget, solver.getNumCols(), FewestPatternsShare),
+         budget.max_iterations / FewestPatternsShare);
   if (model.bestSolution() == nullptr) return start;
   std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
   if (!Covers(job, found) || ValueOf(job, found) > value || found.size() >= start.size()) {
