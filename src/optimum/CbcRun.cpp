@@ -3,7 +3,6 @@
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
 #include <algorithm>
-#include <chrono>
 
 namespace tresvane::optimum {
 
