@@ -37,6 +37,16 @@ std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job) {
   return patterns;
 }
 
+std::vector<Pattern> WholeJobPatterns(const IntegerJob& job) {
+  std::vector<Pattern> patterns;
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    Pattern pattern{static_cast<int>(s), {}};
+    for (const IntegerJob::Cut& cut : job.cuts) pattern.counts.push_back(cut.quantity);
+    if (Fits(job, pattern)) patterns.push_back(std::move(pattern));
+  }
+  return patterns;
+}
+
 Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort) {
   Relaxation result;
   ClpSimplex lp;

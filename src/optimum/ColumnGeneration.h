@@ -27,4 +27,9 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
 // per stock row and cutting length that fit together: together they cover every row.
 std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job);
 
+// The pattern of every piece asked for in one bar, for each stock row whose bar holds them all:
+// the relaxation never prices it when smaller bars cover the pieces' length, yet one such bar
+// may beat two smaller ones.
+std::vector<Pattern> WholeJobPatterns(const IntegerJob& job);
+
 }  // namespace tresvane::optimum

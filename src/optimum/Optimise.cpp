@@ -128,9 +128,12 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     search.columns = solved.columns;
     search.bound_steps = solved.finished ? solved.value / job.step : RoundUpToStep(solved.bound);
   } else {
-    std::vector<Pattern> start = WithUnique(greedy_patterns, SinglePiecePatterns(job));
-    const Relaxation relaxation = GeneratePatterns(job, std::move(start), effort);
-    search.patterns = relaxation.patterns;
+    // The relaxation starts from the problem alone, so that its bound does not hang on the
+    // start; the start's patterns join for the integer problem, where the start is the first
+    // incumbent.
+    const Relaxation relaxation = GeneratePatterns(
+        job, WithUnique(SinglePiecePatterns(job), WholeJobPatterns(job)), effort);
+    search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
     IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort);
     search.columns = solved.columns;
     search.bound_steps = RoundUpToStep(relaxation.bound);
