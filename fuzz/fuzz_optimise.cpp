@@ -64,7 +64,8 @@ Typed Decode(FuzzedDataProvider& in) {
   }
   const int cuts = in.ConsumeIntegralInRange(1, MaxCuttingLengths);
   for (int i = 0; i < cuts; ++i) {
-    typed.cuts.push_back({Hundredths(Value(in, longest)), std::to_string(Value(in, 9999900) / 100 + 1)});
+    typed.cuts.push_back(
+        {Hundredths(Value(in, longest)), std::to_string(Value(in, 9999900) / 100 + 1)});
   }
   if (in.ConsumeIntegral<std::uint8_t>() % 4 == 0) {
     typed.saw_cut = static_cast<float>(in.ConsumeIntegralInRange<std::int32_t>(1, 999) / 100.0);
@@ -130,7 +131,8 @@ void CheckSchedule(const Problem& problem, const Plan& plan) {
       pieces += step.pieces[i];
       cut[i] += static_cast<std::int64_t>(step.pieces[i]) * step.bars;
     }
-    const std::int64_t length = H(problem.stock[static_cast<std::size_t>(step.standard_row - 1)].Length);
+    const std::int64_t length =
+        H(problem.stock[static_cast<std::size_t>(step.standard_row - 1)].Length);
     Require(pieces > 0 && used + (pieces - 1) * H(problem.saw_cut) <= length,
             "the pieces and the cuts between them fit their bar");
     Require(H(step.waste) == length - used, "the waste is the bar less its pieces");

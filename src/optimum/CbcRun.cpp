@@ -37,7 +37,9 @@ void SilenceSolver(OsiClpSolverInterface& solver) {
 }
 
 int NodesFor(const SearchBudget& budget, int columns, int share) {
-  const std::int64_t nodes = budget.max_node_columns / std::max(1, columns) / std::max(1, share);
+  constexpr std::int64_t NodeOverhead = 200;
+  const std::int64_t nodes =
+      budget.max_node_work / (std::max(0, columns) + NodeOverhead) / std::max(1, share);
   return static_cast<int>(std::clamp<std::int64_t>(nodes, 1, 1'000'000));
 }
 

@@ -18,8 +18,7 @@ namespace tresvane::optimum {
 double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
               int iterations);
 
-// The nodes of the budget for a model of this many columns, a `share` of them: a node costs
-// about as much as the columns it solves over.
+// The nodes of the budget for a model of this many columns, a `share` of them.
 int NodesFor(const SearchBudget& budget, int columns, int share = 1);
 
 // A solver interface whose messages are silenced.

@@ -131,8 +131,8 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     // The relaxation starts from the problem alone, so that its bound does not hang on the
     // start; the start's patterns join for the integer problem, where the start is the first
     // incumbent.
-    const Relaxation relaxation = GeneratePatterns(
-        job, WithUnique(SinglePiecePatterns(job), WholeJobPatterns(job)), effort);
+    const Relaxation relaxation =
+        GeneratePatterns(job, WithUnique(SinglePiecePatterns(job), WholeJobPatterns(job)), effort);
     search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
     IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort);
     search.columns = solved.columns;

@@ -98,7 +98,9 @@ const std::vector<KnownOptimum>& KnownOptima() {
        std::nullopt},
       // Its own lower bound: the shortest bar that holds every piece with the cuts between them.
       {"every piece fits one bar, saw cut 2.14, Method B",
-       {{{"65899.1", "1205.86"}, {"67256.04", "1132.26"}, {"93204.9", "1848.72"},
+       {{{"65899.1", "1205.86"},
+         {"67256.04", "1132.26"},
+         {"93204.9", "1848.72"},
          {"51933.52", "693.57"}},
         {{"9.42", "2086"}, {"1.29", "1656"}, {"0.31", "9492"}}},
        Method::B,
@@ -201,8 +203,12 @@ TEST(OptimiseTest, ABetterStartNeverGivesAWorseVerdict) {
   };
   const std::vector<Row> rows = {
       {"six lengths a tenth apart, Method A, saw cut 8.9",
-       {{{"99999.9", "100"}, {"99999.8", "89"}, {"99999.7", "78"}, {"99999.6", "67"},
-         {"99999.5", "56"}, {"99999.4", "45"}},
+       {{{"99999.9", "100"},
+         {"99999.8", "89"},
+         {"99999.7", "78"},
+         {"99999.6", "67"},
+         {"99999.5", "56"},
+         {"99999.4", "45"}},
         {{"14.8", "99999"}, {"14.79", "99999"}, {"14.78", "99999"}, {"14.77", "99999"}}},
        Method::A,
        8.9f},
