@@ -148,7 +148,7 @@ SearchBudget SmallBudget() {
   SearchBudget budget;
   budget.max_listed_patterns = 400;
   budget.max_visits = 200'000;
-  budget.max_nodes = 200;
+  budget.max_node_work = 40'000;
   budget.max_iterations = 20'000;
   budget.max_rounds = 100;
   return budget;
