@@ -29,7 +29,7 @@ struct SearchBudget {
   std::int64_t max_visits = 20'000'000;
   // Branch-and-bound nodes of one integer solve, each weighed by its columns plus 200 (what a
   // node costs grows with the columns from a fixed part), and its simplex iterations.
-  std::int64_t max_node_work = 400'000;
+  std::int64_t max_node_work = 800'000;
   int max_iterations = 400'000;
   // Rounds of the column generation (one new pattern per stock row at most each).
   int max_rounds = 2000;
