@@ -26,7 +26,7 @@ constexpr std::size_t MaxPatternsForFewest = 1000;
 // floating error of the simplex: every schedule is worth a whole number of steps.
 std::int64_t RoundUpToStep(double steps) {
   if (!(steps > 0)) return 0;
-  const double margin = 1e-6 + 1e-9 * steps;
+  const double margin = 1e-6 + 1e-7 * steps;
   return static_cast<std::int64_t>(std::ceil(steps - margin));
 }
 
@@ -154,8 +154,9 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       }
     }
   }
+  Effort length_effort = effort.Anew();
   if (search.columns.empty() || ValueOf(job, search.columns) / job.step > search.bound_steps) {
-    search.bound_steps = std::max(search.bound_steps, LengthBoundSteps(job, effort));
+    search.bound_steps = std::max(search.bound_steps, LengthBoundSteps(job, length_effort));
   }
   return search;
 }
@@ -227,6 +228,7 @@ Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
       ReachableBound(job, std::max(search.bound_steps * job.step, CapacityBound(job)));
   result.proven = any && best <= bound;
   result.lower_bound = InUserUnits(any ? std::min(bound, best) : bound);
+  effort.Passed();  // notes a safety stop that a later part of the search met
   result.stopped_by = result.proven ? StopReason::Proven : effort.Reason();
   return result;
 }
