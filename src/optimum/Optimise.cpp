@@ -199,9 +199,9 @@ Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
   if (valid_start) result.plan = greedy;
   result.plan.advanced = false;
   if (job.cuts.empty()) {
-    // Nothing to cut costs nothing, which nothing beats.
-    result.proven = valid_start;
-    result.stopped_by = valid_start ? StopReason::Proven : StopReason::WorkLimit;
+    // Nothing to cut costs nothing, which nothing beats: the plan without a step.
+    result.proven = true;
+    result.stopped_by = StopReason::Proven;
     return result;
   }
   result.stopped_by = StopReason::WorkLimit;

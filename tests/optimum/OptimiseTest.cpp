@@ -183,11 +183,16 @@ TEST(OptimiseTest, AProblemWithNothingToCutIsProvenAtZero) {
     for (const Method method : {Method::A, Method::B}) {
       Plan empty;
       empty.method = method;
-      const Optimum best = Optimise(problem, method, empty, SearchBudget{});
-      EXPECT_TRUE(best.plan.steps.empty());
-      EXPECT_TRUE(best.proven);
-      EXPECT_EQ(best.lower_bound, 0);
-      EXPECT_EQ(best.stopped_by, StopReason::Proven);
+      // A start with a bar that cuts nothing is no schedule of it.
+      Plan idle = empty;
+      idle.steps.push_back({1, 1, std::vector<std::int32_t>(problem.cuts.size(), 0), 10});
+      for (const Plan& start : {empty, idle}) {
+        const Optimum best = Optimise(problem, method, start, SearchBudget{});
+        EXPECT_TRUE(best.plan.steps.empty());
+        EXPECT_TRUE(best.proven);
+        EXPECT_EQ(best.lower_bound, 0);
+        EXPECT_EQ(best.stopped_by, StopReason::Proven);
+      }
     }
   }
 }
