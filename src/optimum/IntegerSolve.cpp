@@ -202,6 +202,9 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
     }
   }
   CbcModel model(solver);
+  // Strong branching costs many times a node's own work on these switch rows, for a nicety.
+  model.setNumberStrong(0);
+  model.setNumberBeforeTrust(0);
   const SearchBudget& budget = effort.Budget();
   RunCbc(model, x0.empty() ? nullptr : x0.data(), used, effort,
          NodesFor(budget, solver.getNumCols(), FewestPatternsShare),
