@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kJobs = 240;
 
-SolvedFind GreedyOf(const TypedJob& job, Method method, float saw_cut = 0) {
+SolvedFind GreedyOf(const TypedJob& job, Method method, float saw_cut = 0, bool advanced = false) {
   ScratchFolder folder;
   HeadlessWindow window;
   HeadlessPlatform platform("", "");
@@ -32,6 +32,7 @@ SolvedFind GreedyOf(const TypedJob& job, Method method, float saw_cut = 0) {
     window.SetText(txtN(static_cast<int>(i) + 1), job.cuts[i].second);
   }
   window.SetChecked(method == Method::B ? Option2 : Option1, true);
+  window.SetChecked(Check1, advanced);
   FindSolution();
   return State.LastFind.value_or(SolvedFind{});
 }
@@ -93,6 +94,7 @@ struct HardProblem {
   const char* name;
   TypedJob job;
   float saw_cut = 0;
+  bool from_advanced_too = false;  // also from the Advanced search's schedule: no slower from it
 };
 
 const std::vector<HardProblem>& HardProblems() {
@@ -127,14 +129,15 @@ const std::vector<HardProblem>& HardProblems() {
          {"99999.5", "56"},
          {"99999.4", "45"}},
         {{"14.8", "99999"}, {"14.79", "99999"}, {"14.78", "99999"}, {"14.77", "99999"}}},
-       8.9f},
+       8.9f,
+       true},
   };
   return problems;
 }
 
-void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method) {
+void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method, bool advanced) {
   const HardProblem& hard = HardProblems()[index];
-  const SolvedFind find = GreedyOf(hard.job, method, hard.saw_cut);
+  const SolvedFind find = GreedyOf(hard.job, method, hard.saw_cut, advanced);
   Optimum best;
   for (auto _ : bench) best = Optimise(find.problem, method, find.plan, SearchBudget{});
   const double greedy = ScheduleValue(find.problem, method, find.plan);
@@ -149,11 +152,15 @@ void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method) {
 void RegisterHardProblems() {
   for (std::size_t n = 0; n < HardProblems().size(); ++n) {
     for (const Method method : {Method::A, Method::B}) {
-      const std::string name =
-          std::string("BM_HardProblem/") + std::to_string(n) + (method == Method::A ? "/A" : "/B");
-      benchmark::RegisterBenchmark(name.c_str(), BM_HardProblem, n, method)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(1);
+      for (const bool advanced : {false, true}) {
+        if (advanced && !HardProblems()[n].from_advanced_too) continue;
+        const std::string name = std::string("BM_HardProblem/") + std::to_string(n) +
+                                 (method == Method::A ? "/A" : "/B") +
+                                 (advanced ? "/advanced" : "");
+        benchmark::RegisterBenchmark(name.c_str(), BM_HardProblem, n, method, advanced)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+      }
     }
   }
 }

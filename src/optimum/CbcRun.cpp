@@ -12,9 +12,12 @@ namespace {
 // has used its simplex iterations.
 class EffortHandler : public CbcEventHandler {
  public:
-  EffortHandler(Effort& effort, int iterations) : effort_(&effort), iterations_(iterations) {}
+  EffortHandler(Effort& effort, int iterations, double enough)
+      : effort_(&effort), iterations_(iterations), enough_(enough) {}
   CbcAction event(CbcEvent) override {
     if (effort_->Passed()) return stop;
+    // A schedule that meets a bound proven elsewhere needs no more search.
+    if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + 0.5) return stop;
     if (model_ != nullptr && model_->getIterationCount() > iterations_) {
       effort_->NoteWorkLimit();
       return stop;
@@ -26,6 +29,7 @@ class EffortHandler : public CbcEventHandler {
  private:
   Effort* effort_;
   int iterations_;
+  double enough_;
 };
 
 }  // namespace
@@ -37,14 +41,14 @@ void SilenceSolver(OsiClpSolverInterface& solver) {
 }
 
 int NodesFor(const SearchBudget& budget, int columns, int share) {
-  constexpr std::int64_t NodeOverhead = 200;
+  constexpr std::int64_t NodeOverhead = 500;
   const std::int64_t nodes =
       budget.max_node_work / (std::max(0, columns) + NodeOverhead) / std::max(1, share);
   return static_cast<int>(std::clamp<std::int64_t>(nodes, 1, 1'000'000));
 }
 
 double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
-              int iterations) {
+              int iterations, double enough) {
   model.setLogLevel(0);
   model.messageHandler()->setLogLevel(0);
   if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) SilenceSolver(*clp);
@@ -60,7 +64,7 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
   model.setAllowableFractionGap(0);
   model.setAllowablePercentageGap(0);
   model.setIntegerTolerance(1e-9);
-  const EffortHandler handler(effort, iterations);
+  const EffortHandler handler(effort, iterations, enough);
   model.passInEventHandler(&handler);
   // No cut generators: on quantities in the tens of thousands their cuts, rounded in floating
   // point, can cut off the best schedule, and the search would then prove a worse one.

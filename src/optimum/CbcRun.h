@@ -14,9 +14,9 @@ namespace tresvane::optimum {
 // numbers), with the given first incumbent (may be null) of the given objective value, for at
 // most `nodes` nodes and about `iterations` simplex iterations. Returns the value of the linear
 // relaxation at the root (0 when it was not solved): a bound that holds however early the run
-// was stopped.
+// was stopped. The run also ends once it holds a solution of value `enough` or less.
 double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
-              int iterations);
+              int iterations, double enough = -COIN_DBL_MAX);
 
 // The nodes of the budget for a model of this many columns, a `share` of them.
 int NodesFor(const SearchBudget& budget, int columns, int share = 1);

@@ -48,14 +48,6 @@ class Effort {
   std::int64_t Visits() const { return visits_; }
   bool VisitsLeft() const { return visits_ < budget_.max_visits && !stopped_ && !timed_out_; }
 
-  // The same safety stops with the visits not yet spent: for a bound that must not go without
-  // work because an earlier part of the search used all of its own.
-  Effort Anew() const {
-    Effort fresh = *this;
-    fresh.visits_ = 0;
-    return fresh;
-  }
-
   // A part of the search gave up at its own limit (nodes, iterations, patterns, rounds).
   void NoteWorkLimit() { worked_out_ = true; }
 

@@ -133,7 +133,8 @@ bool Covers(const IntegerJob& job, const std::vector<Column>& columns) {
 }  // namespace
 
 IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
-                                  const std::vector<Column>& start, Effort& effort) {
+                                  const std::vector<Column>& start, Effort& effort,
+                                  std::int64_t known_bound) {
   IntegerSolution result;
   result.columns = start;
   result.value = ValueOf(job, start);
@@ -148,7 +149,8 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   const double start_steps = static_cast<double>(result.value / job.step);
   const SearchBudget& budget = effort.Budget();
   const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, effort,
-                             NodesFor(budget, solver.getNumCols()), budget.max_iterations);
+                             NodesFor(budget, solver.getNumCols()), budget.max_iterations,
+                             static_cast<double>(known_bound));
 
   // A run stopped early leaves Cbc's own bound unreliable; the root relaxation still holds.
   result.finished = model.status() == 0 && model.isProvenOptimal();

@@ -18,9 +18,11 @@ struct IntegerSolution {
 };
 
 // `start`, a schedule whose patterns are among `patterns`, is the first incumbent. Stops at the
-// budget's nodes and iterations, or a safety stop, with the best schedule found.
+// budget's nodes and iterations, or a safety stop, with the best schedule found; also once it
+// finds one worth `known_bound` steps, a bound proven elsewhere.
 IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
-                                  const std::vector<Column>& start, Effort& effort);
+                                  const std::vector<Column>& start, Effort& effort,
+                                  std::int64_t known_bound = 0);
 
 // At the value `value` (in the job's units) or less, the schedule over `patterns` that uses the
 // fewest different patterns, starting from `start`; `start` itself when no better is found

@@ -117,14 +117,30 @@ struct Search {
   std::int64_t bound_steps = 0;
 };
 
+// The bounds that need no integer search, in steps: capacity and usable length alone, raised to
+// a value a schedule can reach.
+std::int64_t PlainBoundSteps(const IntegerJob& job, Effort& effort) {
+  const std::int64_t by_length = LengthBoundSteps(job, effort) * job.step;
+  return ReachableBound(job, std::max(by_length, CapacityBound(job))) / job.step;
+}
+
 Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::size_t limit,
                 Effort& effort) {
   Search search;
   const std::vector<Pattern> greedy_patterns = PatternsOf(greedy);
+  // A start that meets the plain bounds is proven without a search: a better start never costs
+  // more work.
+  const std::int64_t plain = PlainBoundSteps(job, effort);
+  if (!greedy.empty() && ValueOf(job, greedy) / job.step <= plain) {
+    search.columns = greedy;
+    search.patterns = greedy_patterns;
+    search.bound_steps = plain;
+    return search;
+  }
   if (auto listed = ListMaximalPatterns(job, limit, effort)) {
     // Every schedule is covered by one over maximal patterns at the same cost: a proof.
     search.patterns = WithUnique(std::move(*listed), greedy_patterns);
-    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort);
+    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
     search.columns = solved.columns;
     search.bound_steps = solved.finished ? solved.value / job.step : RoundUpToStep(solved.bound);
   } else {
@@ -134,9 +150,9 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     const Relaxation relaxation =
         GeneratePatterns(job, WithUnique(SinglePiecePatterns(job), WholeJobPatterns(job)), effort);
     search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
-    IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort);
+    IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
     search.columns = solved.columns;
-    search.bound_steps = RoundUpToStep(relaxation.bound);
+    search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
     const std::int64_t found = ValueOf(job, search.columns) / job.step;
     if (!search.columns.empty() && relaxation.complete && found > search.bound_steps &&
         !effort.Passed()) {
@@ -146,7 +162,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       const double slack = static_cast<double>(found - 1) - relaxation.bound + 1e-6;
       if (auto near = ListPatternsNearPrices(job, relaxation.worth, slack, limit, effort)) {
         search.patterns = WithUnique(std::move(search.patterns), *near);
-        solved = SolveOverPatterns(job, search.patterns, search.columns, effort);
+        solved = SolveOverPatterns(job, search.patterns, search.columns, effort, plain);
         search.columns = solved.columns;
         if (solved.finished) search.bound_steps = solved.value / job.step;
       } else {
@@ -154,10 +170,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       }
     }
   }
-  Effort length_effort = effort.Anew();
-  if (search.columns.empty() || ValueOf(job, search.columns) / job.step > search.bound_steps) {
-    search.bound_steps = std::max(search.bound_steps, LengthBoundSteps(job, length_effort));
-  }
+  search.bound_steps = std::max(search.bound_steps, plain);
   return search;
 }
 

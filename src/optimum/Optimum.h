@@ -27,9 +27,9 @@ struct SearchBudget {
   std::size_t max_listed_patterns = 4000;
   // Steps of the searches over patterns (knapsack pricing, listing), over the whole search.
   std::int64_t max_visits = 20'000'000;
-  // Branch-and-bound nodes of one integer solve, each weighed by its columns plus 200 (what a
+  // Branch-and-bound nodes of one integer solve, each weighed by its columns plus 500 (what a
   // node costs grows with the columns from a fixed part), and its simplex iterations.
-  std::int64_t max_node_work = 800'000;
+  std::int64_t max_node_work = 600'000;
   int max_iterations = 400'000;
   // Rounds of the column generation (one new pattern per stock row at most each).
   int max_rounds = 2000;
