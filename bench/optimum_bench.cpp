@@ -16,12 +16,13 @@ namespace {
 
 constexpr int kJobs = 240;
 
-SolvedFind GreedyOf(const TypedJob& job, Method method) {
+SolvedFind GreedyOf(const TypedJob& job, Method method, float saw_cut = 0, bool advanced = false) {
   ScratchFolder folder;
   HeadlessWindow window;
   HeadlessPlatform platform("", "");
   ConnectPorts(window, platform);
   State = ProblemState{};
+  State.SawCut = saw_cut;
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
     window.SetText(txtSL(static_cast<int>(k) + 1), job.stock[k].first);
     window.SetText(txtSP(static_cast<int>(k) + 1), job.stock[k].second);
@@ -31,6 +32,7 @@ SolvedFind GreedyOf(const TypedJob& job, Method method) {
     window.SetText(txtN(static_cast<int>(i) + 1), job.cuts[i].second);
   }
   window.SetChecked(method == Method::B ? Option2 : Option1, true);
+  window.SetChecked(Check1, advanced);
   FindSolution();
   return State.LastFind.value_or(SolvedFind{});
 }
@@ -48,11 +50,11 @@ const std::vector<SolvedFind>& Greedy(Method method) {
 void TypicalJobs(benchmark::State& bench, Method method) {
   const std::vector<SolvedFind>& finds = Greedy(method);
   std::vector<double> times;
-  int proven = 0, improved = 0;
+  int proven = 0, improved = 0, by_work = 0, by_time = 0;
   double greedy_total = 0, best_total = 0, worst_loss = 0;
   for (auto _ : bench) {
     times.clear();
-    proven = improved = 0;
+    proven = improved = by_work = by_time = 0;
     greedy_total = best_total = worst_loss = 0;
     for (const SolvedFind& find : finds) {
       const auto start = std::chrono::steady_clock::now();
@@ -63,6 +65,8 @@ void TypicalJobs(benchmark::State& bench, Method method) {
       const double greedy = ScheduleValue(find.problem, method, find.plan);
       const double value = ScheduleValue(find.problem, method, best.plan);
       proven += best.proven ? 1 : 0;
+      by_work += best.stopped_by == StopReason::WorkLimit ? 1 : 0;
+      by_time += best.stopped_by == StopReason::TimeLimit ? 1 : 0;
       improved += value < greedy ? 1 : 0;
       greedy_total += greedy;
       best_total += value;
@@ -74,6 +78,8 @@ void TypicalJobs(benchmark::State& bench, Method method) {
   bench.counters["median_ms"] = times[times.size() / 2];
   bench.counters["worst_ms"] = times.back();
   bench.counters["proven"] = proven;
+  bench.counters["work_limit"] = by_work;
+  bench.counters["time_limit"] = by_time;
   bench.counters["greedy_not_best"] = improved;
   bench.counters["greedy_excess_pct"] = (greedy_total - best_total) / best_total * 100;
   bench.counters["worst_excess_pct"] = worst_loss;
@@ -87,6 +93,8 @@ BENCHMARK(BM_TypicalJobsMethodB)->Unit(benchmark::kMillisecond)->Iterations(1);
 struct HardProblem {
   const char* name;
   TypedJob job;
+  float saw_cut = 0;
+  bool from_advanced_too = false;  // also from the Advanced search's schedule: no slower from it
 };
 
 const std::vector<HardProblem>& HardProblems() {
@@ -112,18 +120,30 @@ const std::vector<HardProblem>& HardProblems() {
        {"",
         {{"2.4", "5.1"}, {"3", "6.3"}, {"3.6", "7.6"}, {"4.2", "8.8"}, {"4.8", "10.1"}},
         {{"0.17", "499"}, {"0.23", "377"}, {"0.31", "250"}, {"0.41", "123"}}}},
+      {"six lengths a tenth apart, saw cut 8.9",
+       {"",
+        {{"99999.9", "100"},
+         {"99999.8", "89"},
+         {"99999.7", "78"},
+         {"99999.6", "67"},
+         {"99999.5", "56"},
+         {"99999.4", "45"}},
+        {{"14.8", "99999"}, {"14.79", "99999"}, {"14.78", "99999"}, {"14.77", "99999"}}},
+       8.9f,
+       true},
   };
   return problems;
 }
 
-void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method) {
+void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method, bool advanced) {
   const HardProblem& hard = HardProblems()[index];
-  const SolvedFind find = GreedyOf(hard.job, method);
+  const SolvedFind find = GreedyOf(hard.job, method, hard.saw_cut, advanced);
   Optimum best;
   for (auto _ : bench) best = Optimise(find.problem, method, find.plan, SearchBudget{});
   const double greedy = ScheduleValue(find.problem, method, find.plan);
   const double value = ScheduleValue(find.problem, method, best.plan);
   bench.counters["proven"] = best.proven ? 1 : 0;
+  bench.counters["time_limit"] = best.stopped_by == StopReason::TimeLimit ? 1 : 0;
   bench.counters["gap_pct"] = (value - best.lower_bound) / value * 100;
   bench.counters["greedy_excess_pct"] = (greedy - value) / value * 100;
   bench.SetLabel(hard.name);
@@ -132,11 +152,15 @@ void BM_HardProblem(benchmark::State& bench, std::size_t index, Method method) {
 void RegisterHardProblems() {
   for (std::size_t n = 0; n < HardProblems().size(); ++n) {
     for (const Method method : {Method::A, Method::B}) {
-      const std::string name =
-          std::string("BM_HardProblem/") + std::to_string(n) + (method == Method::A ? "/A" : "/B");
-      benchmark::RegisterBenchmark(name.c_str(), BM_HardProblem, n, method)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(1);
+      for (const bool advanced : {false, true}) {
+        if (advanced && !HardProblems()[n].from_advanced_too) continue;
+        const std::string name = std::string("BM_HardProblem/") + std::to_string(n) +
+                                 (method == Method::A ? "/A" : "/B") +
+                                 (advanced ? "/advanced" : "");
+        benchmark::RegisterBenchmark(name.c_str(), BM_HardProblem, n, method, advanced)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+      }
     }
   }
 }

@@ -2,22 +2,34 @@
 
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
-#include <CglGomory.hpp>
-#include <CglMixedIntegerRounding2.hpp>
+#include <algorithm>
 
 namespace tresvane::optimum {
 
 namespace {
 
-// Cbc asks after every node and heuristic pass; a stop request or the deadline ends the run there.
-class DeadlineHandler : public CbcEventHandler {
+// Cbc asks after every node and heuristic pass; the run ends there at a safety stop or when it
+// has used its simplex iterations.
+class EffortHandler : public CbcEventHandler {
  public:
-  explicit DeadlineHandler(const Deadline& deadline) : deadline_(&deadline) {}
-  CbcAction event(CbcEvent) override { return deadline_->Passed() ? stop : noAction; }
-  CbcEventHandler* clone() const override { return new DeadlineHandler(*this); }
+  EffortHandler(Effort& effort, int iterations, double enough)
+      : effort_(&effort), iterations_(iterations), enough_(enough) {}
+  CbcAction event(CbcEvent) override {
+    if (effort_->Passed()) return stop;
+    // A schedule that meets a bound proven elsewhere needs no more search.
+    if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + 0.5) return stop;
+    if (model_ != nullptr && model_->getIterationCount() > iterations_) {
+      effort_->NoteWorkLimit();
+      return stop;
+    }
+    return noAction;
+  }
+  CbcEventHandler* clone() const override { return new EffortHandler(*this); }
 
  private:
-  const Deadline* deadline_;
+  Effort* effort_;
+  int iterations_;
+  double enough_;
 };
 
 }  // namespace
@@ -28,36 +40,43 @@ void SilenceSolver(OsiClpSolverInterface& solver) {
   solver.getModelPtr()->messageHandler()->setLogLevel(0);
 }
 
-double RunCbc(CbcModel& model, const double* start, double start_value, double step,
-              const Deadline& deadline, bool cuts) {
+int NodesFor(const SearchBudget& budget, int columns, int share) {
+  constexpr std::int64_t NodeOverhead = 500;
+  const std::int64_t nodes =
+      budget.max_node_work / (std::max(0, columns) + NodeOverhead) / std::max(1, share);
+  return static_cast<int>(std::clamp<std::int64_t>(nodes, 1, 1'000'000));
+}
+
+double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
+              int iterations, double enough) {
   model.setLogLevel(0);
   model.messageHandler()->setLogLevel(0);
   if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) SilenceSolver(*clp);
   model.setUseElapsedTime(true);
-  model.setMaximumSeconds(std::max(0.001, deadline.SecondsLeft()));
+  model.setMaximumSeconds(std::max(0.001, effort.SecondsLeft()));
+  model.setMaximumNodes(nodes);
   model.setNumberThreads(0);
-  // Values are whole multiples of step: a better schedule is better by a step at least, and a
-  // gap below a step is closed.
-  model.setCutoffIncrement(step * 0.999);
-  model.setAllowableGap(step * 0.999);
-  const DeadlineHandler handler(deadline);
+  // Values are whole steps: a better schedule is better by a whole step, and a gap below one is
+  // closed. Half a step leaves room for the simplex's floating error either way; no relative
+  // gap is allowed, and a solution counts only when its bars are whole.
+  model.setCutoffIncrement(0.5);
+  model.setAllowableGap(0.5);
+  model.setAllowableFractionGap(0);
+  model.setAllowablePercentageGap(0);
+  model.setIntegerTolerance(1e-9);
+  const EffortHandler handler(effort, iterations, enough);
   model.passInEventHandler(&handler);
-
-  CglGomory gomory;
-  gomory.setLimit(100);
-  CglMixedIntegerRounding2 rounding;
-  if (cuts) {
-    model.addCutGenerator(&gomory, -1, "Gomory");
-    model.addCutGenerator(&rounding, -1, "MixedIntegerRounding2");
-  }
+  // No cut generators: on quantities in the tens of thousands their cuts, rounded in floating
+  // point, can cut off the best schedule, and the search would then prove a worse one.
   CbcRounding round_heuristic(model);
   model.addHeuristic(&round_heuristic);
 
   model.initialSolve();
   const double root = model.solver()->isProvenOptimal() ? model.solver()->getObjValue() : 0;
   if (start != nullptr) model.setBestSolution(start, model.getNumCols(), start_value, true);
-  if (deadline.Passed()) return root;
+  if (effort.Passed()) return root;
   model.branchAndBound();
+  if (model.isNodeLimitReached()) effort.NoteWorkLimit();
   return root;
 }
 

@@ -1,22 +1,25 @@
 #pragma once
 
-// One Cbc branch-and-cut run as this library uses it: silent, on wall-clock time, stopped by the
-// deadline from inside the search.
+// One Cbc branch-and-bound run as this library uses it: silent, bounded by nodes and simplex
+// iterations, stopped from inside the search by a safety stop.
 
 #include <CbcModel.hpp>
 #include <OsiClpSolverInterface.hpp>
 
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 
 namespace tresvane::optimum {
 
-// Runs branch and bound on `model` (made from a loaded solver), with the given first incumbent
-// (may be null) of the given objective value. The value step: solutions differ by at least it.
-// Returns the value of the linear relaxation at the root (0 when it was not solved): a bound that
-// holds however early the run was stopped. Without `cuts` no cut generator runs at the root,
-// which keeps a run close to its deadline.
-double RunCbc(CbcModel& model, const double* start, double start_value, double step,
-              const Deadline& deadline, bool cuts = true);
+// Runs branch and bound on `model` (made from a loaded solver whose objective values are whole
+// numbers), with the given first incumbent (may be null) of the given objective value, for at
+// most `nodes` nodes and about `iterations` simplex iterations. Returns the value of the linear
+// relaxation at the root (0 when it was not solved): a bound that holds however early the run
+// was stopped. The run also ends once it holds a solution of value `enough` or less.
+double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
+              int iterations, double enough = -COIN_DBL_MAX);
+
+// The nodes of the budget for a model of this many columns, a `share` of them.
+int NodesFor(const SearchBudget& budget, int columns, int share = 1);
 
 // A solver interface whose messages are silenced.
 void SilenceSolver(OsiClpSolverInterface& solver);

@@ -10,8 +10,6 @@ namespace tresvane::optimum {
 
 namespace {
 
-constexpr int MaxRounds = 2000;
-
 double ObjectiveOf(const IntegerJob& job, const Pattern& pattern) {
   return static_cast<double>(job.stock[static_cast<std::size_t>(pattern.stock)].value / job.step);
 }
@@ -39,8 +37,17 @@ std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job) {
   return patterns;
 }
 
-Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
-                            const Deadline& deadline) {
+std::vector<Pattern> WholeJobPatterns(const IntegerJob& job) {
+  std::vector<Pattern> patterns;
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    Pattern pattern{static_cast<int>(s), {}};
+    for (const IntegerJob::Cut& cut : job.cuts) pattern.counts.push_back(cut.quantity);
+    if (Fits(job, pattern)) patterns.push_back(std::move(pattern));
+  }
+  return patterns;
+}
+
+Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort) {
   Relaxation result;
   ClpSimplex lp;
   lp.setLogLevel(0);
@@ -59,7 +66,11 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
   }
 
   std::vector<double> worth(job.cuts.size(), 0);
-  for (int round = 0; round < MaxRounds; ++round) {
+  for (int round = 0;; ++round) {
+    if (round == effort.Budget().max_rounds) {
+      effort.NoteWorkLimit();
+      break;
+    }
     lp.primal();
     if (lp.status() != 0) break;
     const double* duals = lp.dualRowSolution();
@@ -73,7 +84,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
     double theta = 1;
     bool exact = true, added = false;
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
-      const PricedPattern priced = PriceStock(job, static_cast<int>(s), worth, deadline);
+      const PricedPattern priced = PriceStock(job, static_cast<int>(s), worth, effort);
       exact = exact && priced.exact;
       const double cost = ObjectiveOf(job, priced.pattern);
       theta = std::max(theta, priced.bound / cost);
@@ -90,7 +101,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
       if (exact) result.worth = worth;
       break;
     }
-    if (deadline.Passed()) break;
+    if (!effort.VisitsLeft()) break;
   }
   return result;
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 
 namespace tresvane::optimum {
@@ -19,12 +19,17 @@ struct Relaxation {
   std::vector<double> worth;  // the final prices per piece (duals), once complete
 };
 
-// `start` must cover every cutting row. Ends at the deadline with the bound reached so far.
-Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start,
-                            const Deadline& deadline);
+// `start` must cover every cutting row. Ends when the effort runs out with the bound reached so
+// far.
+Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort);
 
 // Patterns that hold as many pieces of one cutting length as a bar and the quantity allow, one
 // per stock row and cutting length that fit together: together they cover every row.
 std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job);
+
+// The pattern of every piece asked for in one bar, for each stock row whose bar holds them all:
+// the relaxation never prices it when smaller bars cover the pieces' length, yet one such bar
+// may beat two smaller ones.
+std::vector<Pattern> WholeJobPatterns(const IntegerJob& job);
 
 }  // namespace tresvane::optimum

@@ -12,7 +12,8 @@ namespace tresvane::optimum {
 
 namespace {
 
-constexpr std::chrono::milliseconds FewestPatternsTime{100};
+// Fewer set-ups are a nicety: a small share of the work, never the work of the proof.
+constexpr int FewestPatternsShare = 20;
 
 // No pattern needs more bars than it takes to cut the quantity of one of its pieces.
 double MostBars(const IntegerJob& job, const Pattern& pattern) {
@@ -132,7 +133,8 @@ bool Covers(const IntegerJob& job, const std::vector<Column>& columns) {
 }  // namespace
 
 IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
-                                  const std::vector<Column>& start, const Deadline& deadline) {
+                                  const std::vector<Column>& start, Effort& effort,
+                                  std::int64_t known_bound) {
   IntegerSolution result;
   result.columns = start;
   result.value = ValueOf(job, start);
@@ -145,7 +147,10 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   const std::vector<double> x0 =
       StartVector(patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
   const double start_steps = static_cast<double>(result.value / job.step);
-  const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, 1.0, deadline);
+  const SearchBudget& budget = effort.Budget();
+  const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, effort,
+                             NodesFor(budget, solver.getNumCols()), budget.max_iterations,
+                             static_cast<double>(known_bound));
 
   // A run stopped early leaves Cbc's own bound unreliable; the root relaxation still holds.
   result.finished = model.status() == 0 && model.isProvenOptimal();
@@ -164,7 +169,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
 
 std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
                                    std::int64_t value, const std::vector<Column>& start,
-                                   const Deadline& deadline) {
+                                   Effort& effort) {
   // The switch z(j) of a pattern is on when it cuts any bar: x(j) <= MostBars(j)·z(j); the
   // value stays at `value` or less, and the fewest switches are on.
   const auto n = static_cast<int>(patterns.size());
@@ -199,10 +204,13 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
     }
   }
   CbcModel model(solver);
-  // Fewer set-ups are a nicety: a small share of the time, never the time of the proof.
-  const Deadline nicety(FewestPatternsTime, deadline.Token());
-  const Deadline& end = nicety.SecondsLeft() < deadline.SecondsLeft() ? nicety : deadline;
-  RunCbc(model, x0.empty() ? nullptr : x0.data(), used, 1.0, end, false);
+  // Strong branching costs many times a node's own work on these switch rows, for a nicety.
+  model.setNumberStrong(0);
+  model.setNumberBeforeTrust(0);
+  const SearchBudget& budget = effort.Budget();
+  RunCbc(model, x0.empty() ? nullptr : x0.data(), used, effort,
+         NodesFor(budget, solver.getNumCols(), FewestPatternsShare),
+         budget.max_iterations / FewestPatternsShare);
   if (model.bestSolution() == nullptr) return start;
   std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
   if (!Covers(job, found) || ValueOf(job, found) > value || found.size() >= start.size()) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 
 namespace tresvane::optimum {
@@ -18,15 +18,17 @@ struct IntegerSolution {
 };
 
 // `start`, a schedule whose patterns are among `patterns`, is the first incumbent. Stops at the
-// deadline with the best schedule found.
+// budget's nodes and iterations, or a safety stop, with the best schedule found; also once it
+// finds one worth `known_bound` steps, a bound proven elsewhere.
 IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
-                                  const std::vector<Column>& start, const Deadline& deadline);
+                                  const std::vector<Column>& start, Effort& effort,
+                                  std::int64_t known_bound = 0);
 
 // At the value `value` (in the job's units) or less, the schedule over `patterns` that uses the
-// fewest different patterns, starting from `start`; `start` itself when no better is found in
-// time.
+// fewest different patterns, starting from `start`; `start` itself when no better is found
+// within a small share of the budget.
 std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Pattern>& patterns,
                                    std::int64_t value, const std::vector<Column>& start,
-                                   const Deadline& deadline);
+                                   Effort& effort);
 
 }  // namespace tresvane::optimum

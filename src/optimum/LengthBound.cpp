@@ -1,46 +1,99 @@
 #include "optimum/LengthBound.h"
 
-#include <CbcModel.hpp>
-#include <CoinPackedMatrix.hpp>
-#include <OsiClpSolverInterface.hpp>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
-#include "optimum/CbcRun.h"
 #include "optimum/PatternPricing.h"
 
 namespace tresvane::optimum {
 
-std::int64_t LengthBoundSteps(const IntegerJob& job, const Deadline& deadline) {
+namespace {
+
+// Rows of near-equal value per length make this search long for little gain: it is one bound
+// among several.
+constexpr std::int64_t MaxVisits = 1'000'000;
+
+struct Bar {
+  std::int64_t usable = 0;  // the most a bar's pieces fill, saw cuts included
+  std::int64_t value = 0;   // in steps
+};
+
+std::int64_t CeilDiv(__int128 a, __int128 b) { return static_cast<std::int64_t>((a + b - 1) / b); }
+
+// The least value of bars, in steps, whose usable lengths cover `need`: a depth-first search over
+// the bars of each row, best value per length first, cut off by the linear bound of what is left.
+// All in whole numbers, so the answer is exact when the search ends.
+class Cover {
+ public:
+  Cover(std::vector<Bar> bars, Effort& effort) : bars_(std::move(bars)), effort_(effort) {
+    std::sort(bars_.begin(), bars_.end(), [](const Bar& a, const Bar& b) {
+      return static_cast<__int128>(a.value) * b.usable < static_cast<__int128>(b.value) * a.usable;
+    });
+  }
+
+  // The linear bound, and the exact least value when the search ends within the effort.
+  std::int64_t Least(std::int64_t need) {
+    const std::int64_t linear = Linear(0, need);
+    best_ = CeilDiv(need, bars_[0].usable) * bars_[0].value;
+    if (!Descend(0, need, 0)) return linear;
+    return best_;
+  }
+
+ private:
+  std::int64_t Linear(std::size_t p, std::int64_t need) const {
+    if (need <= 0) return 0;
+    return CeilDiv(static_cast<__int128>(need) * bars_[p].value, bars_[p].usable);
+  }
+
+  bool Descend(std::size_t p, std::int64_t need, std::int64_t value) {
+    if (need <= 0) {
+      best_ = std::min(best_, value);
+      return true;
+    }
+    if (p == bars_.size()) return true;
+    if (value + Linear(p, need) >= best_) return true;
+    if (++visits_ > MaxVisits || !effort_.Visit()) return false;
+    const Bar& bar = bars_[p];
+    const std::int64_t most = CeilDiv(need, bar.usable);
+    // The last row covers what is left.
+    if (p + 1 == bars_.size())
+      return Descend(p + 1, need - most * bar.usable, value + most * bar.value);
+    for (std::int64_t n = most; n >= 0; --n) {
+      if (value + n * bar.value + Linear(p + 1, need - n * bar.usable) >= best_) {
+        // Fewer bars of this row leave more to rows worth less per length.
+        if (n * bar.usable < need) break;
+        continue;
+      }
+      if (!Descend(p + 1, need - n * bar.usable, value + n * bar.value)) return false;
+    }
+    return true;
+  }
+
+  std::vector<Bar> bars_;
+  Effort& effort_;
+  std::int64_t best_ = 0;
+  std::int64_t visits_ = 0;
+};
+
+}  // namespace
+
+std::int64_t LengthBoundSteps(const IntegerJob& job, Effort& effort) {
   std::vector<double> width(job.cuts.size());
-  double pieces = 0;
+  std::int64_t pieces = 0;
   for (std::size_t i = 0; i < job.cuts.size(); ++i) {
     width[i] = static_cast<double>(Width(job, static_cast<int>(i)));
-    pieces += width[i] * static_cast<double>(job.cuts[i].quantity);
+    pieces += Width(job, static_cast<int>(i)) * job.cuts[i].quantity;
   }
-  // One row: sum U(s)·y(s) >= the pieces' length, y(s) bars of stock row s.
-  std::vector<int> columns;
-  std::vector<double> usable, lower, upper, objective;
+  std::vector<Bar> bars;
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
-    const PricedPattern fullest = PriceStock(job, static_cast<int>(s), width, deadline);
-    if (deadline.Passed()) return 0;
-    columns.push_back(static_cast<int>(s));
-    usable.push_back(std::floor(fullest.bound + 1e-9));
-    lower.push_back(0);
-    upper.push_back(COIN_DBL_MAX);
-    objective.push_back(static_cast<double>(job.stock[s].value / job.step));
+    // Widths are whole numbers far below 2^53: the knapsack's bound is exact but for rounding.
+    const PricedPattern fullest = PriceStock(job, static_cast<int>(s), width, effort);
+    const auto usable = static_cast<std::int64_t>(std::floor(fullest.bound + 1e-6));
+    if (usable > 0) bars.push_back({usable, job.stock[s].value / job.step});
   }
-  CoinPackedMatrix matrix(false, 0, 0);
-  matrix.setDimensions(0, static_cast<int>(columns.size()));
-  matrix.appendRow(static_cast<int>(columns.size()), columns.data(), usable.data());
-  const double row_lower = pieces, row_upper = COIN_DBL_MAX;
-  OsiClpSolverInterface solver;
-  SilenceSolver(solver);
-  solver.loadProblem(matrix, lower.data(), upper.data(), objective.data(), &row_lower, &row_upper);
-  for (int j = 0; j < static_cast<int>(columns.size()); ++j) solver.setInteger(j);
-  CbcModel model(solver);
-  const double root = RunCbc(model, nullptr, 0, 1.0, deadline);
-  const double bound = model.status() == 0 && model.isProvenOptimal() ? model.getObjValue() : root;
-  return static_cast<std::int64_t>(std::ceil(bound - 1e-6 - 1e-9 * bound));
+  if (bars.empty() || pieces <= 0) return 0;
+  return Cover(std::move(bars), effort).Least(pieces);
 }
 
 }  // namespace tresvane::optimum

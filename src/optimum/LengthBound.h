@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 
 namespace tresvane::optimum {
 
 // The least value, in steps, of bars whose usable lengths add up to the pieces' length. A bar's
 // usable length is the most its pieces can fill (saw cut included); this often proves what the
-// relaxation cannot when a few long bars hold very many pieces. 0 when not found in time.
-std::int64_t LengthBoundSteps(const IntegerJob& job, const Deadline& deadline);
+// relaxation cannot when a few long bars hold very many pieces. Exact in whole numbers; the
+// linear bound of the same when the search runs out of effort.
+std::int64_t LengthBoundSteps(const IntegerJob& job, Effort& effort);
 
 }  // namespace tresvane::optimum

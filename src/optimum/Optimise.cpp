@@ -3,7 +3,7 @@
 #include <set>
 
 #include "optimum/ColumnGeneration.h"
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 #include "optimum/IntegerSolve.h"
 #include "optimum/LengthBound.h"
@@ -18,16 +18,15 @@ namespace {
 
 using namespace optimum;
 
-// Fewer set-ups are a nicety: sought only over a modest set of patterns and with time to spare,
-// since Cbc's work at the root of a larger problem does not stop at the deadline.
+// Fewer set-ups are a nicety: sought only over a modest set of patterns, since Cbc's work at the
+// root of a larger problem is not bounded by its node limit.
 constexpr std::size_t MaxPatternsForFewest = 1000;
-constexpr double MinSecondsForFewest = 0.3;
 
 // The least whole number of steps at or above a relaxation's value, after a margin for the
 // floating error of the simplex: every schedule is worth a whole number of steps.
 std::int64_t RoundUpToStep(double steps) {
   if (!(steps > 0)) return 0;
-  const double margin = 1e-6 + 1e-9 * steps;
+  const double margin = 1e-6 + 1e-7 * steps;
   return static_cast<std::int64_t>(std::ceil(steps - margin));
 }
 
@@ -72,84 +71,178 @@ bool CutsExactly(const IntegerJob& job, const std::vector<Column>& columns) {
   return true;
 }
 
+std::int64_t CeilDiv(__int128 a, __int128 b) { return static_cast<std::int64_t>((a + b - 1) / b); }
+
+// The bound from capacity alone, exact in whole units: the pieces with a saw cut after each fill
+// sum (l + k)·q, a bar of length L holds L + k of that, and no bar is worth less per unit of
+// that than the cheapest per unit. Also no fewer bars than the longest bar needs.
+std::int64_t CapacityBound(const IntegerJob& job) {
+  __int128 pieces = 0;
+  for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    pieces += static_cast<__int128>(Width(job, static_cast<int>(i))) * job.cuts[i].quantity;
+  }
+  std::size_t cheapest = 0;
+  std::int64_t longest = 0, least = job.stock[0].value;
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    const auto& row = job.stock[s];
+    const auto& best = job.stock[cheapest];
+    if (static_cast<__int128>(row.value) * Capacity(job, static_cast<int>(cheapest)) <
+        static_cast<__int128>(best.value) * Capacity(job, static_cast<int>(s))) {
+      cheapest = s;
+    }
+    longest = std::max(longest, Capacity(job, static_cast<int>(s)));
+    least = std::min(least, row.value);
+  }
+  const std::int64_t by_value =
+      CeilDiv(pieces * job.stock[cheapest].value, Capacity(job, static_cast<int>(cheapest)));
+  return std::max(by_value, least * CeilDiv(pieces, longest));
+}
+
+// A bound raised to a value a schedule can reach: a whole number of steps, and no less than the
+// cheapest bar times the fewest bars whose dearest price reaches the bound.
+std::int64_t ReachableBound(const IntegerJob& job, std::int64_t bound) {
+  if (bound <= 0) return 0;
+  std::int64_t least = job.stock[0].value, most = 0;
+  for (const IntegerJob::Stock& row : job.stock) {
+    least = std::min(least, row.value);
+    most = std::max(most, row.value);
+  }
+  const std::int64_t bars = CeilDiv(bound, most);
+  return CeilDiv(std::max(bound, least * bars), job.step) * job.step;
+}
+
 struct Search {
   std::vector<Column> columns;  // at least as many pieces as asked
   std::vector<Pattern> patterns;
   std::int64_t bound_steps = 0;
 };
 
+// The bounds that need no integer search, in steps: capacity and usable length alone, raised to
+// a value a schedule can reach.
+std::int64_t PlainBoundSteps(const IntegerJob& job, Effort& effort) {
+  const std::int64_t by_length = LengthBoundSteps(job, effort) * job.step;
+  return ReachableBound(job, std::max(by_length, CapacityBound(job))) / job.step;
+}
+
 Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::size_t limit,
-                const Deadline& deadline) {
+                Effort& effort) {
   Search search;
   const std::vector<Pattern> greedy_patterns = PatternsOf(greedy);
-  if (auto listed = ListMaximalPatterns(job, limit, deadline)) {
+  // A start that meets the plain bounds is proven without a search: a better start never costs
+  // more work.
+  const std::int64_t plain = PlainBoundSteps(job, effort);
+  if (!greedy.empty() && ValueOf(job, greedy) / job.step <= plain) {
+    search.columns = greedy;
+    search.patterns = greedy_patterns;
+    search.bound_steps = plain;
+    return search;
+  }
+  if (auto listed = ListMaximalPatterns(job, limit, effort)) {
     // Every schedule is covered by one over maximal patterns at the same cost: a proof.
     search.patterns = WithUnique(std::move(*listed), greedy_patterns);
-    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, deadline);
+    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
     search.columns = solved.columns;
     search.bound_steps = solved.finished ? solved.value / job.step : RoundUpToStep(solved.bound);
   } else {
-    std::vector<Pattern> start = WithUnique(greedy_patterns, SinglePiecePatterns(job));
-    const Relaxation relaxation = GeneratePatterns(job, std::move(start), deadline);
-    search.patterns = relaxation.patterns;
-    IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, deadline);
+    // The relaxation starts from the problem alone, so that its bound does not hang on the
+    // start; the start's patterns join for the integer problem, where the start is the first
+    // incumbent.
+    const Relaxation relaxation =
+        GeneratePatterns(job, WithUnique(SinglePiecePatterns(job), WholeJobPatterns(job)), effort);
+    search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
+    IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
     search.columns = solved.columns;
-    search.bound_steps = RoundUpToStep(relaxation.bound);
+    search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
     const std::int64_t found = ValueOf(job, search.columns) / job.step;
-    if (relaxation.complete && found > search.bound_steps && !deadline.Passed()) {
+    if (!search.columns.empty() && relaxation.complete && found > search.bound_steps &&
+        !effort.Passed()) {
       // A better schedule stays within found − 1 of the relaxation: only patterns whose
       // reduced cost is that small can take part, and when they are few the integer problem
       // over them is decided outright.
       const double slack = static_cast<double>(found - 1) - relaxation.bound + 1e-6;
-      if (auto near = ListPatternsNearPrices(job, relaxation.worth, slack, limit, deadline)) {
+      if (auto near = ListPatternsNearPrices(job, relaxation.worth, slack, limit, effort)) {
         search.patterns = WithUnique(std::move(search.patterns), *near);
-        solved = SolveOverPatterns(job, search.patterns, search.columns, deadline);
+        solved = SolveOverPatterns(job, search.patterns, search.columns, effort, plain);
         search.columns = solved.columns;
         if (solved.finished) search.bound_steps = solved.value / job.step;
+      } else {
+        effort.NoteWorkLimit();
       }
     }
   }
-  if (ValueOf(job, search.columns) / job.step > search.bound_steps) {
-    search.bound_steps = std::max(search.bound_steps, LengthBoundSteps(job, deadline));
-  }
+  search.bound_steps = std::max(search.bound_steps, plain);
   return search;
+}
+
+// The greedy plan as a start: only a plan that cuts exactly what is asked, on rows the job keeps;
+// nothing otherwise.
+std::vector<Column> StartOf(const Problem& problem, const IntegerJob& job, const Plan& plan) {
+  std::size_t kept = 0;
+  for (const PlanStep& step : plan.steps) {
+    if (step.pieces.size() != problem.cuts.size()) return {};
+    for (const IntegerJob::Stock& stock : job.stock) {
+      if (stock.row == step.standard_row - 1) ++kept;
+    }
+  }
+  std::vector<Column> columns = ColumnsOfPlan(job, plan);
+  if (kept != plan.steps.size() || columns.size() != plan.steps.size()) return {};
+  for (std::size_t i = 0; i < problem.cuts.size(); ++i) {
+    const bool asked = std::any_of(job.cuts.begin(), job.cuts.end(), [&](const IntegerJob::Cut& c) {
+      return c.row == static_cast<int>(i);
+    });
+    for (const PlanStep& step : plan.steps) {
+      if (!asked && step.pieces[i] != 0) return {};
+    }
+  }
+  if (!CutsExactly(job, columns)) return {};
+  return columns;
 }
 
 }  // namespace
 
 Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
                  const SearchBudget& budget) {
-  const Deadline deadline(budget.time_cap, budget.stop);
+  Effort effort(budget);
   const IntegerJob job = MakeIntegerJob(problem, method);
-  const std::vector<Column> greedy_columns = ColumnsOfPlan(job, greedy);
-  const std::int64_t greedy_value = ValueOf(job, greedy_columns);
+  const std::vector<Column> start = StartOf(problem, job, greedy);
+  const bool valid_start = !start.empty() || (job.cuts.empty() && greedy.steps.empty());
 
   Optimum result;
-  result.plan = greedy;
+  result.plan = PlanOfColumns(problem, job, method, greedy, {});
+  if (valid_start) result.plan = greedy;
   result.plan.advanced = false;
-  if (job.cuts.empty() || job.stock.empty() || !EveryCutFits(job)) return result;
+  if (job.cuts.empty()) {
+    // Nothing to cut costs nothing, which nothing beats: the plan without a step.
+    result.proven = true;
+    result.stopped_by = StopReason::Proven;
+    return result;
+  }
+  result.stopped_by = StopReason::WorkLimit;
+  if (job.stock.empty() || !EveryCutFits(job)) return result;
 
-  Search search = SolveJob(job, greedy_columns, budget.max_listed_patterns, deadline);
+  Search search = SolveJob(job, start, budget.max_listed_patterns, effort);
   if (search.columns.size() > 1 && search.patterns.size() <= MaxPatternsForFewest &&
-      deadline.SecondsLeft() > MinSecondsForFewest) {
-    search.columns = FewestPatterns(job, search.patterns, ValueOf(job, search.columns),
-                                    search.columns, deadline);
+      !effort.Passed()) {
+    search.columns =
+        FewestPatterns(job, search.patterns, ValueOf(job, search.columns), search.columns, effort);
   }
   const std::vector<Column> exact = TakeOffSurplus(job, search.columns);
   const std::int64_t value = ValueOf(job, exact);
+  const std::int64_t start_value = ValueOf(job, start);
   // At equal cost the schedule with fewer saw set-ups is the better one.
+  const bool found = !exact.empty() && CutsExactly(job, exact);
   const bool better =
-      CutsExactly(job, exact) &&
-      (value < greedy_value ||
-       (value == greedy_value && exact.size() < MergeEqualPatterns(greedy_columns).size()));
+      found && (start.empty() || value < start_value ||
+                (value == start_value && exact.size() < MergeEqualPatterns(start).size()));
   if (better) result.plan = PlanOfColumns(problem, job, method, greedy, exact);
-  const std::int64_t best = better ? value : greedy_value;
-  const std::int64_t bound = search.bound_steps * job.step;
-  result.proven = best <= bound;
-  result.lower_bound = InUserUnits(std::min(bound, best));
-  if (!result.proven) {
-    result.stopped_by = budget.stop.stop_requested() ? StopReason::Stopped : StopReason::TimeLimit;
-  }
+  const bool any = better || !start.empty();
+  const std::int64_t best = better ? value : start_value;
+  const std::int64_t bound =
+      ReachableBound(job, std::max(search.bound_steps * job.step, CapacityBound(job)));
+  result.proven = any && best <= bound;
+  result.lower_bound = InUserUnits(any ? std::min(bound, best) : bound);
+  effort.Passed();  // notes a safety stop that a later part of the search met
+  result.stopped_by = result.proven ? StopReason::Proven : effort.Reason();
   return result;
 }
 

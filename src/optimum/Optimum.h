@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <stop_token>
 
 #include "model/OptimumResult.h"
@@ -12,15 +13,26 @@
 
 namespace tresvane {
 
-// What the search for the best schedule may spend.
+// What the search for the best schedule may spend. The work limits decide where a search ends,
+// so that the same problem gets the same schedule and bound on any machine; they are chosen so
+// that an ordinary machine ends well within the time cap, which is only a safety stop.
 struct SearchBudget {
-  // Wall-clock time for the whole search; the best schedule known by then is returned.
+  // Wall-clock safety stop for the whole search; the best schedule known by then is returned.
   std::chrono::milliseconds time_cap{2000};
   // A stop requested from another thread ends the search as the cap would.
   std::stop_token stop;
   // With no more maximal patterns than this the integer problem is solved over all of them;
-  // otherwise the patterns are generated from the linear relaxation.
+  // otherwise the patterns are generated from the linear relaxation. Also the most patterns
+  // listed near the relaxation's prices for its proof.
   std::size_t max_listed_patterns = 4000;
+  // Steps of the searches over patterns (knapsack pricing, listing), over the whole search.
+  std::int64_t max_visits = 20'000'000;
+  // Branch-and-bound nodes of one integer solve, each weighed by its columns plus 500 (what a
+  // node costs grows with the columns from a fixed part), and its simplex iterations.
+  std::int64_t max_node_work = 600'000;
+  int max_iterations = 400'000;
+  // Rounds of the column generation (one new pattern per stock row at most each).
+  int max_rounds = 2000;
 };
 
 // Under Method A the least total price of the bars bought, under Method B the least total length

@@ -28,8 +28,8 @@ bool KeepIfMaximal(const IntegerJob& job, int stock, const std::vector<std::int6
 
 class Lister {
  public:
-  Lister(const IntegerJob& job, std::size_t limit, const Deadline& deadline)
-      : job_(job), limit_(limit), deadline_(deadline), counts_(job.cuts.size(), 0) {}
+  Lister(const IntegerJob& job, std::size_t limit, Effort& effort)
+      : job_(job), limit_(limit), effort_(effort), counts_(job.cuts.size(), 0) {}
 
   // False when the listing was given up.
   bool List(int stock, std::vector<Pattern>& out) {
@@ -58,28 +58,28 @@ class Lister {
   }
 
   bool Leaf(std::int64_t room) {
-    if (++visits_ % 4096 == 0 && deadline_.Passed()) return false;
+    if (!effort_.Visit()) return false;
     // Too many leaves that are not maximal: listing would take longer than generating.
-    if (visits_ > 64 * (limit_ + 64)) return false;
+    if (++leaves_ > 64 * (limit_ + 64)) return false;
     return KeepIfMaximal(job_, stock_, counts_, room, limit_, *out_);
   }
 
   const IntegerJob& job_;
   std::size_t limit_;
-  const Deadline& deadline_;
+  Effort& effort_;
   std::vector<std::int64_t> counts_;
   int stock_ = 0;
   std::vector<Pattern>* out_ = nullptr;
-  std::size_t visits_ = 0;
+  std::size_t leaves_ = 0;
 };
 
 }  // namespace
 
 std::optional<std::vector<Pattern>> ListMaximalPatterns(const IntegerJob& job, std::size_t limit,
-                                                        const Deadline& deadline) {
+                                                        Effort& effort) {
   std::vector<Pattern> patterns;
   if (job.cuts.empty()) return patterns;
-  Lister lister(job, limit, deadline);
+  Lister lister(job, limit, effort);
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
     if (!lister.List(static_cast<int>(s), patterns)) return std::nullopt;
   }
@@ -91,8 +91,8 @@ namespace {
 class NearLister {
  public:
   NearLister(const IntegerJob& job, const std::vector<double>& worth, std::size_t limit,
-             const Deadline& deadline)
-      : job_(job), worth_(worth), limit_(limit), deadline_(deadline), counts_(job.cuts.size()) {}
+             Effort& effort)
+      : job_(job), worth_(worth), limit_(limit), effort_(effort), counts_(job.cuts.size()) {}
 
   bool List(int stock, double threshold, std::vector<Pattern>& out) {
     stock_ = stock;
@@ -108,7 +108,7 @@ class NearLister {
   }
 
   bool Descend(std::size_t i, std::int64_t room, double value) {
-    if (++visits_ % 1024 == 0 && deadline_.Passed()) return false;
+    if (!effort_.Visit()) return false;
     if (value + Bound(i, room) < threshold_) return true;
     const std::int64_t width = Width(job_, static_cast<int>(i));
     const std::int64_t most = std::min(job_.cuts[i].quantity, room / width);
@@ -134,12 +134,11 @@ class NearLister {
   const IntegerJob& job_;
   const std::vector<double>& worth_;
   std::size_t limit_;
-  const Deadline& deadline_;
+  Effort& effort_;
   std::vector<std::int64_t> counts_;
   int stock_ = 0;
   double threshold_ = 0;
   std::vector<Pattern>* out_ = nullptr;
-  std::size_t visits_ = 0;
 };
 
 }  // namespace
@@ -147,10 +146,10 @@ class NearLister {
 std::optional<std::vector<Pattern>> ListPatternsNearPrices(const IntegerJob& job,
                                                            const std::vector<double>& worth,
                                                            double slack, std::size_t limit,
-                                                           const Deadline& deadline) {
+                                                           Effort& effort) {
   std::vector<Pattern> patterns;
   if (job.cuts.empty()) return patterns;
-  NearLister lister(job, worth, limit, deadline);
+  NearLister lister(job, worth, limit, effort);
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
     const double cost = static_cast<double>(job.stock[s].value / job.step);
     if (!lister.List(static_cast<int>(s), cost - slack, patterns)) return std::nullopt;

@@ -6,23 +6,23 @@
 #include <optional>
 #include <vector>
 
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 
 namespace tresvane::optimum {
 
 // Counts never exceed the quantities asked. Nothing when there are more than `limit` of them, or
-// the deadline passes first.
+// the effort runs out first.
 std::optional<std::vector<Pattern>> ListMaximalPatterns(const IntegerJob& job, std::size_t limit,
-                                                        const Deadline& deadline);
+                                                        Effort& effort);
 
 // The maximal patterns of stock row s worth at least value(s) − slack at the given prices per
 // piece (value(s) being what a bar of s costs, in steps). Any schedule within `slack` of the
 // relaxation's value uses only such patterns, so the integer problem over them decides it.
-// Nothing when there are more than `limit`, or the deadline passes first.
+// Nothing when there are more than `limit`, or the effort runs out first.
 std::optional<std::vector<Pattern>> ListPatternsNearPrices(const IntegerJob& job,
                                                            const std::vector<double>& worth,
                                                            double slack, std::size_t limit,
-                                                           const Deadline& deadline);
+                                                           Effort& effort);
 
 }  // namespace tresvane::optimum

@@ -9,9 +9,8 @@ namespace {
 
 class Pricer {
  public:
-  Pricer(const IntegerJob& job, int stock, const std::vector<double>& worth,
-         const Deadline& deadline)
-      : job_(job), worth_(worth), deadline_(deadline) {
+  Pricer(const IntegerJob& job, int stock, const std::vector<double>& worth, Effort& effort)
+      : job_(job), worth_(worth), effort_(effort) {
     order_ = ByWorthPerWidth(job, worth);
     counts_.assign(job.cuts.size(), 0);
     best_.pattern = {stock, counts_};
@@ -32,7 +31,7 @@ class Pricer {
     return ContinuousBound(job_, worth_, std::span(order_).subspan(p), room);
   }
 
-  // False when the deadline cut the search short.
+  // False when the budget or a safety stop cut the search short.
   bool Descend(std::size_t p, std::int64_t room, double value) {
     if (p == order_.size()) {
       if (value > best_.value) {
@@ -41,7 +40,7 @@ class Pricer {
       }
       return true;
     }
-    if (++visits_ % 1024 == 0 && deadline_.Passed()) return false;
+    if (!effort_.Visit()) return false;
     const std::size_t i = order_[p];
     const std::int64_t width = Width(job_, static_cast<int>(i));
     const std::int64_t most = std::min(job_.cuts[i].quantity, room / width);
@@ -65,12 +64,11 @@ class Pricer {
 
   const IntegerJob& job_;
   const std::vector<double>& worth_;
-  const Deadline& deadline_;
+  Effort& effort_;
   std::vector<std::size_t> order_;
   std::vector<std::int64_t> counts_;
   std::int64_t capacity_ = 0;
   PricedPattern best_;
-  std::size_t visits_ = 0;
 };
 
 }  // namespace
@@ -106,8 +104,8 @@ double ContinuousBound(const IntegerJob& job, const std::vector<double>& worth,
 }
 
 PricedPattern PriceStock(const IntegerJob& job, int stock, const std::vector<double>& worth,
-                         const Deadline& deadline) {
-  return Pricer(job, stock, worth, deadline).Run();
+                         Effort& effort) {
+  return Pricer(job, stock, worth, effort).Run();
 }
 
 }  // namespace tresvane::optimum

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "optimum/Deadline.h"
+#include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 
 namespace tresvane::optimum {
@@ -31,8 +31,9 @@ double ContinuousBound(const IntegerJob& job, const std::vector<double>& worth,
 
 // A depth-first search over the counts, most valuable piece per length first, cut short by the
 // bound of the continuous knapsack of what is left; with four cutting lengths at most this is
-// far cheaper than a table over every hundredth of the bar. Gives up at the deadline.
+// far cheaper than a table over every hundredth of the bar. Gives up when the effort runs out,
+// with the bound of the continuous knapsack.
 PricedPattern PriceStock(const IntegerJob& job, int stock, const std::vector<double>& worth,
-                         const Deadline& deadline);
+                         Effort& effort);
 
 }  // namespace tresvane::optimum

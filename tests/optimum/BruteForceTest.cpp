@@ -1,5 +1,6 @@
 // The optimiser against a plain enumeration on tiny problems, random but seeded, with and without
-// a saw cut, over listed patterns and over generated ones.
+// a saw cut: over listed patterns, over generated ones, and over generated ones proven by listing
+// the few patterns near the relaxation's prices.
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,17 @@ Problem RandomProblem(std::mt19937& random) {
 
 TEST(BruteForceTest, OptimumMatchesAPlainEnumerationOnTinyProblems) {
   std::mt19937 random(20261218);
+  // Problems proven with a listing limit between 1 and the full count but not without listing:
+  // the proof over the patterns near the relaxation's prices took part.
+  int proven_near = 0;
   for (int n = 0; n < 150; ++n) {
     const Problem problem = RandomProblem(random);
     for (const Method method : {Method::A, Method::B}) {
-      for (const std::size_t listed : {std::size_t{4000}, std::size_t{0}}) {
+      bool proven_generated = false;
+      for (const std::size_t listed :
+           {std::size_t{4000}, std::size_t{0}, std::size_t{2}, std::size_t{6}, std::size_t{15}}) {
         SCOPED_TRACE(::testing::Message() << "problem " << n << (method == Method::A ? " A" : " B")
-                                          << (listed == 0 ? " generated" : " listed"));
+                                          << ", listing limit " << listed);
         Plan greedy = OneBarPerPiece(problem, method);
         greedy.totals = TotalsOfSteps(problem, method, true, greedy.steps);
         SearchBudget limits;
@@ -124,23 +130,28 @@ TEST(BruteForceTest, OptimumMatchesAPlainEnumerationOnTinyProblems) {
         }());
         const std::int64_t value = std::llround(ScheduleValue(problem, method, best.plan) * 100);
         const std::int64_t bound = std::llround(best.lower_bound * 100);
-        if (listed > 0) {
+        if (listed == SearchBudget{}.max_listed_patterns) {
           // Over every maximal pattern the integer problem is solved outright.
           EXPECT_EQ(value, expected);
           EXPECT_TRUE(best.proven);
           EXPECT_EQ(bound, expected);
         } else {
-          // Over generated patterns the proof needs the relaxation's bound to be met.
+          // Over generated patterns the proof needs the relaxation's bound to be met, or the
+          // integer problem decided over every pattern near its prices.
           EXPECT_GE(value, expected);
           EXPECT_LE(bound, expected);
           EXPECT_EQ(best.proven, bound == value);
           if (best.proven) {
             EXPECT_EQ(value, expected);
           }
+          if (listed == 0) proven_generated = best.proven;
+          if (listed > 0 && best.proven && !proven_generated) ++proven_near;
+          EXPECT_EQ(best.stopped_by == StopReason::Proven, best.proven);
         }
       }
     }
   }
+  EXPECT_GT(proven_near, 0);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
-// The optimiser's limits: the saw cut, the time cap, a stop from another thread, a silent solver.
+// The optimiser's budget and rules: the saw cut, work limits that make the answer the same on any
+// machine, the clock as a safety stop, a stop from another thread, searches side by side, a silent
+// solver.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "GreedyFind.h"
@@ -30,6 +35,36 @@ const testing::TypedProblem& HardProblem() {
   return problem;
 }
 
+// A search that ends by its work limit in a fraction of a second.
+SearchBudget SmallWork() {
+  SearchBudget budget;
+  budget.max_node_work = 150'000;
+  budget.max_visits = 2'000'000;
+  return budget;
+}
+
+// Threads that keep every processor busy while they live.
+class CpuLoad {
+ public:
+  CpuLoad() {
+    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned n = 0; n < count; ++n) {
+      threads_.emplace_back([this] {
+        volatile std::uint64_t x = 1;
+        while (!done_.load(std::memory_order_relaxed)) x = x * 6364136223846793005u + 1;
+      });
+    }
+  }
+  ~CpuLoad() {
+    done_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::vector<std::thread> threads_;
+};
+
 Plan HandPlan(Method method, const Problem& problem, std::vector<PlanStep> steps) {
   Plan plan;
   plan.method = method;
@@ -39,7 +74,7 @@ Plan HandPlan(Method method, const Problem& problem, std::vector<PlanStep> steps
   return plan;
 }
 
-TEST(LimitsTest, SawCutFallsBetweenPiecesOnly) {
+TEST(SearchBudgetTest, SawCutFallsBetweenPiecesOnly) {
   struct Row {
     const char* name;
     float saw_cut;
@@ -69,7 +104,7 @@ TEST(LimitsTest, SawCutFallsBetweenPiecesOnly) {
 
 // The greedy search and the optimiser read the saw cut alike: every greedy schedule fits by the
 // optimiser's rule, and the optimum is never worse.
-TEST(LimitsTest, GreedySchedulesWithASawCutFitAndTheOptimumIsNoWorse) {
+TEST(SearchBudgetTest, GreedySchedulesWithASawCutFitAndTheOptimumIsNoWorse) {
   const std::vector<testing::TypedProblem> problems = {
       {{{"6", "64.18"}, {"12", "123.29"}},
        {{"4.76", "4"}, {"4.46", "257"}, {"2.03", "9"}, {"1.83", "149"}}},
@@ -95,7 +130,7 @@ TEST(LimitsTest, GreedySchedulesWithASawCutFitAndTheOptimumIsNoWorse) {
   }
 }
 
-TEST(LimitsTest, TotalsOfStepsAreTheFootersOfARealFind) {
+TEST(SearchBudgetTest, TotalsOfStepsAreTheFootersOfARealFind) {
   const std::vector<testing::TypedProblem> problems = {
       {{{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}}},
       {{{"6.5", "31"}, {"6", "29"}, {"5.8", "28.5"}},
@@ -118,18 +153,19 @@ TEST(LimitsTest, TotalsOfStepsAreTheFootersOfARealFind) {
   }
 }
 
-TEST(LimitsTest, CapAndStopEndWithAValidScheduleAndABound) {
+TEST(SearchBudgetTest, CapAndStopEndWithAValidScheduleAndABound) {
   const SolvedFind found = GreedyFind(HardProblem(), Method::A);
   const double greedy_value = ScheduleValue(found.problem, Method::A, found.plan);
   struct Row {
     const char* name;
     std::chrono::milliseconds cap;
     bool stop_first;
+    StopReason reason;
   };
   const std::vector<Row> rows = {
-      {"no time at all", std::chrono::milliseconds(0), false},
-      {"stopped before it starts", std::chrono::milliseconds(60000), true},
-      {"a short cap", std::chrono::milliseconds(50), false},
+      {"no time at all", std::chrono::milliseconds(0), false, StopReason::TimeLimit},
+      {"stopped before it starts", std::chrono::milliseconds(60000), true, StopReason::Stopped},
+      {"a short cap", std::chrono::milliseconds(50), false, StopReason::TimeLimit},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -144,10 +180,87 @@ TEST(LimitsTest, CapAndStopEndWithAValidScheduleAndABound) {
     EXPECT_LE(value, greedy_value);
     EXPECT_LE(best.lower_bound, value);
     EXPECT_GE(best.lower_bound, 0);
+    EXPECT_FALSE(best.proven);
+    EXPECT_EQ(best.stopped_by, row.reason);
   }
 }
 
-TEST(LimitsTest, StopFromAnotherThreadEndsALongSearch) {
+// The work limits decide where a search ends: the same schedule, bound and reason however fast
+// the machine runs, with every processor busy or with no clock at all.
+TEST(SearchBudgetTest, TheSameProblemGetsTheSameAnswerWhateverTheLoadAndTheClock) {
+  for (const Method method : {Method::A, Method::B}) {
+    SCOPED_TRACE(method == Method::A ? "Method A" : "Method B");
+    const SolvedFind found = GreedyFind(HardProblem(), method);
+    const Optimum first = Optimise(found.problem, method, found.plan, SmallWork());
+    EXPECT_TRUE(IsValidSchedule(found.problem, first.plan));
+    // Method A ends at its work limit, unproven; Method B may prove its optimum first.
+    if (method == Method::A) {
+      EXPECT_EQ(first.stopped_by, StopReason::WorkLimit);
+    }
+    EXPECT_NE(first.stopped_by, StopReason::TimeLimit);
+    struct Run {
+      const char* name;
+      bool loaded;
+      std::chrono::milliseconds cap;
+    };
+    const std::vector<Run> runs = {
+        {"once more", false, SearchBudget{}.time_cap},
+        {"every processor busy, no clock", true, std::chrono::minutes(10)},
+        {"no clock", false, std::chrono::minutes(10)},
+    };
+    for (const Run& run : runs) {
+      SCOPED_TRACE(run.name);
+      std::optional<CpuLoad> load;
+      if (run.loaded) load.emplace();
+      SearchBudget budget = SmallWork();
+      budget.time_cap = run.cap;
+      const Optimum again = Optimise(found.problem, method, found.plan, budget);
+      EXPECT_EQ(again.plan, first.plan);
+      EXPECT_EQ(again.lower_bound, first.lower_bound);
+      EXPECT_EQ(again.proven, first.proven);
+      EXPECT_EQ(again.stopped_by, first.stopped_by);
+    }
+  }
+}
+
+// Far more patterns than any listing holds: the patterns are generated from the relaxation at the
+// size of real jobs, and the proof still meets its bound exactly.
+TEST(SearchBudgetTest, GeneratedPatternsProveJobsOfTheLargestSize) {
+  struct Row {
+    const char* name;
+    testing::TypedProblem problem;
+    Method method;
+    float saw_cut;
+  };
+  const testing::TypedProblem small_pieces = {
+      {{"99999.9", "999"}, {"50000", "505"}},
+      {{"0.37", "99999"}, {"1.13", "99999"}, {"2.71", "99999"}, {"0.59", "99999"}}};
+  const testing::TypedProblem tenth_apart = {
+      {{"99999.9", "100"},
+       {"99999.8", "89"},
+       {"99999.7", "78"},
+       {"99999.6", "67"},
+       {"99999.5", "56"},
+       {"99999.4", "45"}},
+      {{"14.8", "99999"}, {"14.79", "99999"}, {"14.78", "99999"}, {"14.77", "99999"}}};
+  const std::vector<Row> rows = {
+      {"many small pieces in long bars, Method A", small_pieces, Method::A, 0},
+      {"many small pieces in long bars, Method B", small_pieces, Method::B, 0},
+      {"six lengths a tenth apart, saw cut 8.9, Method A", tenth_apart, Method::A, 8.9f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const SolvedFind found = GreedyFind(row.problem, row.method, false, row.saw_cut);
+    const Optimum best = Optimise(found.problem, row.method, found.plan, SearchBudget{});
+    EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
+    const double value = ScheduleValue(found.problem, row.method, best.plan);
+    EXPECT_LE(value, ScheduleValue(found.problem, row.method, found.plan));
+    EXPECT_TRUE(best.proven);
+    EXPECT_EQ(best.lower_bound, value);
+  }
+}
+
+TEST(SearchBudgetTest, StopFromAnotherThreadEndsALongSearch) {
   const SolvedFind found = GreedyFind(HardProblem(), Method::B);
   std::stop_source stop;
   SearchBudget limits;
@@ -159,12 +272,13 @@ TEST(LimitsTest, StopFromAnotherThreadEndsALongSearch) {
   stop.request_stop();
   search.join();  // returns: the stop reached the search
   EXPECT_TRUE(IsValidSchedule(found.problem, best.plan));
+  EXPECT_TRUE(best.proven || best.stopped_by == StopReason::Stopped);
   EXPECT_LE(best.lower_bound, ScheduleValue(found.problem, Method::B, best.plan));
 }
 
-// The window starts a new search while an older one may still be stopping: two at once must not
-// disturb each other.
-TEST(LimitsTest, TwoSearchesAtOnceFindWhatEachFindsAlone) {
+// The window starts a new search while an older one may still be stopping: searches at once must
+// not disturb each other. Small searches run over and over while a long one runs beside them.
+TEST(SearchBudgetTest, SearchesAtOnceFindWhatEachFindsAlone) {
   const SolvedFind steel =
       GreedyFind({{{"6", "64.18"}, {"12", "123.29"}},
                   {{"4.76", "4"}, {"4.46", "257"}, {"2.03", "9"}, {"1.83", "149"}}},
@@ -174,7 +288,18 @@ TEST(LimitsTest, TwoSearchesAtOnceFindWhatEachFindsAlone) {
   const Optimum steel_alone = Optimise(steel.problem, Method::A, steel.plan, SearchBudget{});
   const Optimum aluminium_alone =
       Optimise(aluminium.problem, Method::B, aluminium.plan, SearchBudget{});
-  for (int round = 0; round < 3; ++round) {
+  const SolvedFind hard = GreedyFind(HardProblem(), Method::A);
+  const Optimum hard_alone = Optimise(hard.problem, Method::A, hard.plan, SmallWork());
+
+  std::atomic<bool> hard_done{false};
+  Optimum hard_best;
+  std::thread long_search([&] {
+    hard_best = Optimise(hard.problem, Method::A, hard.plan, SmallWork());
+    hard_done = true;
+  });
+  int rounds = 0;
+  bool same = true;
+  while (!hard_done || rounds < 2) {
     Optimum steel_best, aluminium_best;
     std::thread a(
         [&] { steel_best = Optimise(steel.problem, Method::A, steel.plan, SearchBudget{}); });
@@ -183,15 +308,17 @@ TEST(LimitsTest, TwoSearchesAtOnceFindWhatEachFindsAlone) {
     });
     a.join();
     b.join();
-    EXPECT_EQ(ScheduleValue(steel.problem, Method::A, steel_best.plan),
-              ScheduleValue(steel.problem, Method::A, steel_alone.plan));
-    EXPECT_EQ(ScheduleValue(aluminium.problem, Method::B, aluminium_best.plan),
-              ScheduleValue(aluminium.problem, Method::B, aluminium_alone.plan));
-    EXPECT_TRUE(steel_best.proven && aluminium_best.proven);
+    same = same && steel_best.plan == steel_alone.plan && steel_best.proven &&
+           aluminium_best.plan == aluminium_alone.plan && aluminium_best.proven;
+    ++rounds;
   }
+  long_search.join();
+  EXPECT_TRUE(same);
+  EXPECT_EQ(hard_best.plan, hard_alone.plan);
+  EXPECT_EQ(hard_best.lower_bound, hard_alone.lower_bound);
 }
 
-TEST(LimitsTest, SolverPrintsNothing) {
+TEST(SearchBudgetTest, SolverPrintsNothing) {
   const SolvedFind listed = GreedyFind({{{"6", "20"}}, {{"4.3", "11"}, {"1.65", "11"}}}, Method::A);
   const SolvedFind hard = GreedyFind(HardProblem(), Method::A);
   ::testing::internal::CaptureStdout();

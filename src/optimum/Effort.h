@@ -1,0 +1,68 @@
+#pragma once
+
+// What a search may still spend. Its budget is its own work, counted in steps of the search, so
+// that the same problem ends at the same point on any machine; the wall clock and a stop request
+// from another thread are safety stops only.
+
+#include <chrono>
+#include <cstdint>
+#include <stop_token>
+
+#include "model/OptimumResult.h"
+#include "optimum/Optimum.h"
+
+namespace tresvane::optimum {
+
+class Effort {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit Effort(const SearchBudget& budget)
+      : budget_(budget), end_(Clock::now() + budget.time_cap) {}
+
+  const SearchBudget& Budget() const { return budget_; }
+
+  // A safety stop: the user's stop or the wall clock. Remembers which, for Reason().
+  bool Passed() {
+    if (budget_.stop.stop_requested()) {
+      stopped_ = true;
+    } else if (Clock::now() >= end_) {
+      timed_out_ = true;
+    }
+    return stopped_ || timed_out_;
+  }
+  double SecondsLeft() {
+    if (Passed()) return 0;
+    return std::chrono::duration<double>(end_ - Clock::now()).count();
+  }
+
+  // One step of a search over patterns (a node of a knapsack or of a listing). False once the
+  // search has used the visits of its budget or a safety stop is reached; the clock is read only
+  // every so many steps.
+  bool Visit() {
+    if (++visits_ > budget_.max_visits) {
+      worked_out_ = true;
+      return false;
+    }
+    return visits_ % 1024 != 0 || !Passed();
+  }
+  std::int64_t Visits() const { return visits_; }
+  bool VisitsLeft() const { return visits_ < budget_.max_visits && !stopped_ && !timed_out_; }
+
+  // A part of the search gave up at its own limit (nodes, iterations, patterns, rounds).
+  void NoteWorkLimit() { worked_out_ = true; }
+
+  // Why a search that proved nothing ended: a safety stop if one came, else its work limit.
+  StopReason Reason() const {
+    if (stopped_) return StopReason::Stopped;
+    if (timed_out_) return StopReason::TimeLimit;
+    return StopReason::WorkLimit;
+  }
+
+ private:
+  const SearchBudget& budget_;
+  Clock::time_point end_;
+  std::int64_t visits_ = 0;
+  bool stopped_ = false, timed_out_ = false, worked_out_ = false;
+};
+
+}  // namespace tresvane::optimum
