@@ -268,7 +268,11 @@ TEST_F(OptimumInTheWindow, TheVerdictIsAboveTheLongPlanAndRedrawsKeepTheScrollPl
     return widget->isVisible() && report.rect().contains(place) && !scroll->isAncestorOf(widget);
   };
   EXPECT_TRUE(in_sight(panel->VerdictLine()));
-  EXPECT_TRUE(in_sight(panel->StopButton()));
+  // Stop shows only while the search runs, which may already have ended; it belongs to the line.
+  EXPECT_TRUE(panel->isAncestorOf(panel->StopButton()));
+  if (panel->StopButton()->isVisible()) {
+    EXPECT_TRUE(in_sight(panel->StopButton()));
+  }
   EXPECT_LT(panel->mapTo(&report, QPoint(0, 0)).y(), scroll->mapTo(&report, QPoint(0, 0)).y());
   ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);  // the plan is longer than the window
 
