@@ -1,6 +1,7 @@
 #include "app/Batch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -117,9 +118,15 @@ void PrintFigures(const SolvedFind& found, std::ostream& out) {
   }
 }
 
-// The optimum of the Find that wrote last.sol, printed after the greedy figures.
-Optimum PrintOptimum(const SolvedFind& find, std::ostream& out) {
-  const Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, SearchBudget{});
+// The optimum of the Find that wrote last.sol, printed after the greedy figures. The search's
+// safety clock gets what is left of the run's cap, so that the whole run ends within it.
+Optimum PrintOptimum(const SolvedFind& find, std::chrono::steady_clock::time_point run_start,
+                     std::ostream& out) {
+  SearchBudget budget;
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - run_start);
+  budget.time_cap = std::max(std::chrono::milliseconds{0}, budget.time_cap - spent);
+  const Optimum optimum = Optimise(find.problem, find.plan.method, find.plan, budget);
   for (const std::string& line :
        BatchVerdictLines(find.problem, find.plan.method, find.plan, optimum)) {
     out << line << "\n";
@@ -186,6 +193,7 @@ void PrintRefusal(const HeadlessWindow& window, const BatchOptions& options,
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto run_start = std::chrono::steady_clock::now();
   const BatchArguments read = ReadBatchArguments(args, BatchCanWritePdf());
   if (!read.refusal.empty()) return Refused(read.refusal, err);
   const BatchOptions& options = read.options;
@@ -222,7 +230,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   out << window.Text(txtLong) << "\n";
   PrintFigures(found, out);
   std::optional<Optimum> optimum;
-  if (options.optimum) optimum = PrintOptimum(found, out);
+  if (options.optimum) optimum = PrintOptimum(found, run_start, out);
   return WriteOutputs(options, found, window.Text(txtLong), optimum, err);
 }
 

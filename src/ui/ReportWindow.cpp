@@ -322,8 +322,9 @@ std::filesystem::path ReportWindow::SuggestedPdf() const { return folder_ / "cut
 bool ReportWindow::SavePdf(const std::filesystem::path& file) {
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  if (!WritePlanPdf(file, content, PdfLayout())) {
-    Say(CannotWriteMessage(file.filename().string()));
+  const FileOutcome written = WritePlanPdf(file, content, PdfLayout());
+  if (!written) {
+    Say(CannotWriteMessage(file.filename().string(), written.reason));
     return false;
   }
   note_->setText("Saved " + Q(file) + ".");
