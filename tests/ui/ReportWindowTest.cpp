@@ -152,10 +152,10 @@ TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
     EXPECT_NE(saved.find(words), std::string::npos) << words << " in\n" << saved;
   }
 
-  // A folder in the way: nothing written, the status line says so.
+  // A folder in the way: nothing written, the status line says so and why.
   std::filesystem::create_directory("taken.pdf");
   EXPECT_FALSE(report.SavePdf(here / "taken.pdf"));
-  EXPECT_EQ(window_.Field(txtLong)->text(), " Cannot write taken.pdf !.");
+  EXPECT_EQ(window_.Field(txtLong)->text(), " Cannot write taken.pdf: it is a folder !.");
 
   const std::filesystem::path other = here / "other";
   std::filesystem::create_directory(other);
