@@ -1,0 +1,55 @@
+#pragma once
+
+// A cutting job of any size as a value: stock rows to cut from (bars to buy, or bars on hand),
+// part rows to cut, and the settings of the cut. The main window's problem is the small job that
+// JobOfProblem makes of it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Plan.h"
+
+namespace tresvane {
+
+struct StockRow {
+  double length = 0;                    // 0.01 to 99999.99, two decimals
+  std::optional<double> price;          // Method A needs every row priced
+  std::optional<std::int32_t> on_hand;  // bars there are; none: as many as needed
+  std::string name;                     // optional, UTF-8
+  friend bool operator==(const StockRow&, const StockRow&) = default;
+};
+
+struct PartRow {
+  double length = 0;          // 0.01 to 99999.99, two decimals
+  std::int32_t quantity = 0;  // 1 to 999999
+  std::string name;           // optional, UTF-8, e.g. "Mullion W3"
+  friend bool operator==(const PartRow&, const PartRow&) = default;
+};
+
+// The length cut off each end of every bar, its saw cut included.
+struct Trim {
+  double start = 0;
+  double end = 0;
+  friend bool operator==(const Trim&, const Trim&) = default;
+};
+
+struct Job {
+  std::string name;
+  Method method = Method::A;  // A: least cost of the bars used; B: least length used
+  double saw_cut = 0;
+  Trim trim;
+  // An offcut at least this long is a remnant the workshop keeps; a shorter one is scrap. 0: every
+  // offcut is scrap.
+  double min_offcut = 0;
+  std::vector<StockRow> stock;
+  std::vector<PartRow> parts;
+  friend bool operator==(const Job&, const Job&) = default;
+};
+
+// The problem of the main window as a job: its rows in order, priced where a price was given,
+// every row unlimited, no trim and no remnants.
+Job JobOfProblem(const Problem& problem, Method method);
+
+}  // namespace tresvane

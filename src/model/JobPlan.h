@@ -1,0 +1,54 @@
+#pragma once
+
+// The plan of a job as a value: the bars cut alike, what each leaves, and the figures a
+// workshop buys and keeps by. Rows are 0-based indices into Job::stock and Job::parts.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Job.h"
+#include "model/OptimumResult.h"
+
+namespace tresvane {
+
+// Bars of one stock row all cut alike.
+struct JobStep {
+  int stock = 0;  // index into Job::stock
+  std::int32_t bars = 0;
+  std::vector<std::int32_t> pieces;  // of one bar, one count per part row
+  friend bool operator==(const JobStep&, const JobStep&) = default;
+};
+
+// A kept offcut: its length and the stock row it comes from.
+struct Remnant {
+  int stock = 0;
+  double length = 0;
+  std::int32_t count = 0;  // bars that leave it
+  friend bool operator==(const Remnant&, const Remnant&) = default;
+};
+
+struct JobTotals {
+  double cost = 0;            // price of the bars used (0 where a row has no price)
+  double length_used = 0;     // total length of the bars used
+  double parts_length = 0;    // total length of the pieces cut
+  double scrap = 0;           // offcuts shorter than the minimum remnant, and the trims
+  double remnant_length = 0;  // offcuts kept as remnants
+  double saw_cuts = 0;        // material the saw takes
+  friend bool operator==(const JobTotals&, const JobTotals&) = default;
+};
+
+enum class JobStatus : std::uint8_t { Proven, BestFound, StockShort };
+
+struct JobPlan {
+  JobStatus status = JobStatus::BestFound;
+  std::vector<JobStep> steps;
+  std::vector<std::int32_t> bars_used;  // per stock row
+  std::vector<std::int32_t> uncut;      // per part row: pieces left uncut (stock short)
+  std::vector<Remnant> remnants;
+  JobTotals totals;
+  double lower_bound = 0;  // under the job's method; meets the value when proven
+  StopReason stopped_by = StopReason::Proven;
+  friend bool operator==(const JobPlan&, const JobPlan&) = default;
+};
+
+}  // namespace tresvane
