@@ -4,6 +4,7 @@
 // workshop buys and keeps by. Rows are 0-based indices into Job::stock and Job::parts.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/Job.h"
@@ -50,5 +51,29 @@ struct JobPlan {
   StopReason stopped_by = StopReason::Proven;
   friend bool operator==(const JobPlan&, const JobPlan&) = default;
 };
+
+}  // namespace tresvane
+
+namespace tresvane {
+
+// In whole hundredths: every length of a valid job has two decimals, so these are exact.
+std::int64_t JobHundredths(double length);
+
+// What one bar of the step leaves past the trims, its pieces and the saw cuts between them,
+// less the cut that parts it from the last piece; 0 when nothing is left. In hundredths.
+std::int64_t OffcutOfStep(const Job& job, const JobStep& step);
+
+// The pieces and the saw cuts between them fit the bar between its trims.
+bool StepFits(const Job& job, const JobStep& step);
+
+// The plan of these steps with its figures: bars used per row, pieces left uncut, remnants (one
+// entry per step that leaves one, longest first), and the totals. The status, bound and stop
+// reason are the caller's.
+JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps);
+
+// Empty when the steps are a valid plan of the job: every bar fits, no row used beyond its bars
+// on hand, and no part cut more often than asked (less only where `short_allowed`); otherwise
+// what is wrong, naming the step.
+std::string CheckJobSteps(const Job& job, const std::vector<JobStep>& steps, bool short_allowed);
 
 }  // namespace tresvane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Job.h"
+#include "model/JobPlan.h"
 
 namespace tresvane {
 namespace {
@@ -22,6 +23,49 @@ TEST(JobOfProblemTest, KeepsTheRowsAndTheirDecimals) {
   ASSERT_EQ(job.parts.size(), 2U);
   EXPECT_EQ(job.parts[0], (PartRow{1.65, 11, ""}));
   EXPECT_EQ(job.parts[1], (PartRow{4.3, 2, ""}));
+}
+
+// A bar of 6000 trimmed 10 at each end, saw cut 3, cut 2 × 1089 + 1 × 2000: room past the trims
+// 5980, pieces and the cuts between them 4184, the cut before the offcut 3, offcut 1793.
+TEST(JobPlanTest, FiguresOfABarWithTrimsSawCutsAndARemnant) {
+  Job job;
+  job.saw_cut = 3;
+  job.trim = {10, 10};
+  job.min_offcut = 500;
+  job.stock = {{6000, 30.89, 4, "6 m bar"}};
+  job.parts = {{1089, 4, "Mullion"}, {2000, 2, "Transom"}};
+  const JobStep step{0, 2, {2, 1}};
+  EXPECT_TRUE(StepFits(job, step));
+  EXPECT_EQ(OffcutOfStep(job, step), 179300);
+  const JobPlan plan = PlanOfSteps(job, {step});
+  EXPECT_EQ(plan.bars_used, std::vector<std::int32_t>{2});
+  EXPECT_EQ(plan.uncut, (std::vector<std::int32_t>{0, 0}));
+  EXPECT_EQ(plan.remnants, (std::vector<Remnant>{{0, 1793, 2}}));
+  // Used 12000 = parts 8356 + saw cuts 2 × 3 × 3 + trims 40 + remnants 3586.
+  EXPECT_EQ(plan.totals, (JobTotals{61.78, 12000, 8356, 40, 3586, 18}));
+  EXPECT_EQ(CheckJobSteps(job, {step}, false), "");
+}
+
+TEST(JobPlanTest, ChecksNameWhatIsWrong) {
+  Job job;
+  job.stock = {{100, std::nullopt, 1, ""}};
+  job.parts = {{60, 2, ""}};
+  struct Row {
+    const char* name;
+    std::vector<JobStep> steps;
+    bool short_allowed;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"too full", {{0, 1, {2}}}, false, "step 1 does not fit its bar"},
+      {"beyond on hand", {{0, 2, {1}}}, false, "stock row 1 used beyond its bars on hand"},
+      {"short", {{0, 1, {1}}}, false, "part row 1 cut too seldom"},
+      {"short allowed", {{0, 1, {1}}}, true, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CheckJobSteps(job, row.steps, row.short_allowed), row.expected);
+  }
 }
 
 }  // namespace
