@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev libgl-dev
   # Cbc's pkg-config file links zlib, which its -dev packages do not bring along.
   coinor-libcbc-dev zlib1g-dev
+  # JSON for the job files: header-only, well kept, in Debian, and its numbers read back exactly
+  # as written (shortest round-trip digits), so a job file round-trips.
+  nlohmann-json3-dev
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils

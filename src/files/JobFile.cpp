@@ -1,0 +1,315 @@
+#include "files/JobFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include "model/Conversions.h"
+#include "model/JobChecks.h"
+#include "model/TextFiles.h"
+
+namespace tresvane {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A job file larger than this is no job a person typed or a program wrote for this one.
+constexpr std::size_t MaxJobFileBytes = 64 * 1024 * 1024;
+
+// What is wrong with the document; caught where the reading ends.
+struct JobFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Refuse(const std::string& where, const std::string& what) {
+  throw JobFileError(where.empty() ? what : where + ": " + what);
+}
+
+std::string Member(const std::string& where, std::string_view key) {
+  return where.empty() ? std::string(key) : where + "." + std::string(key);
+}
+
+// Refuses a key the object should not have, in the order the document gives them.
+void RefuseUnknownKeys(const Json& object, const std::string& where,
+                       std::initializer_list<std::string_view> known) {
+  for (const auto& item : object.items()) {
+    bool found = false;
+    for (std::string_view key : known) found = found || item.key() == key;
+    if (!found) Refuse(where, "unknown key '" + item.key() + "'");
+  }
+}
+
+const Json& Required(const Json& object, const std::string& where, std::string_view key) {
+  const auto it = object.find(key);
+  if (it == object.end()) Refuse(where, "missing key '" + std::string(key) + "'");
+  return *it;
+}
+
+const Json* Optional(const Json& object, std::string_view key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+void ExpectType(bool ok, const Json& value, const std::string& what, std::string_view expected) {
+  if (!ok) Refuse(what, "expected " + std::string(expected) + ", not " + value.type_name());
+}
+
+double NumberOf(const Json& value, const std::string& what) {
+  ExpectType(value.is_number(), value, what, "a number");
+  return value.get<double>();
+}
+
+std::int32_t WholeNumberOf(const Json& value, const std::string& what) {
+  ExpectType(value.is_number(), value, what, "a whole number");
+  if (value.is_number_float()) {
+    const double x = value.get<double>();
+    if (!std::isfinite(x) || x != std::floor(x)) {
+      Refuse(what, "expected a whole number, not " + NumberToText(x));
+    }
+  }
+  constexpr auto Low = std::numeric_limits<std::int32_t>::min();
+  constexpr auto High = std::numeric_limits<std::int32_t>::max();
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t{High}) {
+    Refuse(what, value.dump() + " is too large");
+  }
+  const double x = value.get<double>();
+  if (x < Low || x > High) Refuse(what, value.dump() + " is too large");
+  return static_cast<std::int32_t>(x);
+}
+
+std::string TextOf(const Json& value, const std::string& what) {
+  ExpectType(value.is_string(), value, what, "a text");
+  return value.get<std::string>();
+}
+
+const Json& ObjectAt(const Json& value, const std::string& what) {
+  ExpectType(value.is_object(), value, what, "an object");
+  return value;
+}
+
+void ReadFormat(const Json& document) {
+  const Json* format = Optional(document, "format");
+  if (format == nullptr) {
+    Refuse("", "missing key 'format': not a job file (\"format\": \"tresvane-job\")");
+  }
+  if (!format->is_string() || format->get<std::string>() != JobFormatName) {
+    Refuse("", "format " + format->dump() + " is not a job file (\"tresvane-job\")");
+  }
+  const std::int32_t version = WholeNumberOf(Required(document, "", "version"), "version");
+  if (version > JobFormatVersion) {
+    Refuse("", "version " + std::to_string(version) + " is newer than this program reads (" +
+                   std::to_string(JobFormatVersion) + ")");
+  }
+  if (version < 1) Refuse("", "version " + std::to_string(version) + " is not a job file version");
+}
+
+Method MethodOf(const Json& value) {
+  const std::string text = TextOf(value, "method");
+  if (text == "A") return Method::A;
+  if (text == "B") return Method::B;
+  Refuse("method", value.dump() + " is neither \"A\" nor \"B\"");
+}
+
+Trim TrimOf(const Json& value) {
+  const Json& object = ObjectAt(value, "trim");
+  RefuseUnknownKeys(object, "trim", {"start", "end"});
+  Trim trim;
+  if (const Json* start = Optional(object, "start")) trim.start = NumberOf(*start, "trim.start");
+  if (const Json* end = Optional(object, "end")) trim.end = NumberOf(*end, "trim.end");
+  return trim;
+}
+
+StockRow StockRowOf(const Json& value, const std::string& where) {
+  const Json& object = ObjectAt(value, where);
+  RefuseUnknownKeys(object, where, {"length", "price", "on_hand", "name"});
+  StockRow row;
+  row.length = NumberOf(Required(object, where, "length"), Member(where, "length"));
+  if (const Json* price = Optional(object, "price"); price != nullptr && !price->is_null()) {
+    row.price = NumberOf(*price, Member(where, "price"));
+  }
+  if (const Json* on_hand = Optional(object, "on_hand");
+      on_hand != nullptr && !on_hand->is_null()) {
+    row.on_hand = WholeNumberOf(*on_hand, Member(where, "on_hand"));
+  }
+  if (const Json* name = Optional(object, "name")) row.name = TextOf(*name, Member(where, "name"));
+  return row;
+}
+
+PartRow PartRowOf(const Json& value, const std::string& where) {
+  const Json& object = ObjectAt(value, where);
+  RefuseUnknownKeys(object, where, {"length", "quantity", "name"});
+  PartRow row;
+  row.length = NumberOf(Required(object, where, "length"), Member(where, "length"));
+  row.quantity = WholeNumberOf(Required(object, where, "quantity"), Member(where, "quantity"));
+  if (const Json* name = Optional(object, "name")) row.name = TextOf(*name, Member(where, "name"));
+  return row;
+}
+
+template <typename Row, typename ReadRow>
+std::vector<Row> RowsOf(const Json& value, const std::string& key, ReadRow read_row) {
+  ExpectType(value.is_array(), value, key, "a list");
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    rows.push_back(read_row(value[i], key + "[" + std::to_string(i) + "]"));
+  }
+  return rows;
+}
+
+Job JobOfDocument(const Json& document) {
+  ExpectType(document.is_object(), document, "the document", "an object");
+  ReadFormat(document);
+  RefuseUnknownKeys(document, "",
+                    {"format", "version", "name", "method", "saw_cut", "trim", "min_offcut",
+                     "stock", "parts", "result"});
+  Job job;
+  if (const Json* name = Optional(document, "name")) job.name = TextOf(*name, "name");
+  if (const Json* method = Optional(document, "method")) job.method = MethodOf(*method);
+  if (const Json* saw_cut = Optional(document, "saw_cut")) {
+    job.saw_cut = NumberOf(*saw_cut, "saw_cut");
+  }
+  if (const Json* trim = Optional(document, "trim")) job.trim = TrimOf(*trim);
+  if (const Json* min_offcut = Optional(document, "min_offcut")) {
+    job.min_offcut = NumberOf(*min_offcut, "min_offcut");
+  }
+  job.stock = RowsOf<StockRow>(Required(document, "", "stock"), "stock", StockRowOf);
+  job.parts = RowsOf<PartRow>(Required(document, "", "parts"), "parts", PartRowOf);
+  return job;
+}
+
+// The parser's own words without its code and without the bytes it read last, which may be
+// anything: "line 3, column 7: syntax error while parsing object - unexpected '}'".
+std::string ParseErrorText(const nlohmann::json::parse_error& error) {
+  std::string text = error.what();
+  constexpr std::string_view At = "parse error at ";
+  if (const auto at = text.find(At); at != std::string::npos) text.erase(0, at + At.size());
+  if (const auto last = text.find("; last read:"); last != std::string::npos) {
+    const auto expected = text.find("; expected", last);
+    text.erase(last, expected == std::string::npos ? std::string::npos : expected - last);
+  }
+  return text;
+}
+
+Json NumberJson(double x) {
+  const std::string text = JobNumberText(x);
+  // A whole number is written without a point, as a person writes it.
+  if (text.find('.') == std::string::npos && std::abs(x) < 1e15) {
+    return static_cast<std::int64_t>(ReadNumber(text));
+  }
+  return ReadNumber(text);
+}
+
+Json OptionalNumberJson(const std::optional<double>& x) {
+  return x ? NumberJson(*x) : Json(nullptr);
+}
+
+bool Finite(const std::optional<double>& x) { return !x || std::isfinite(*x); }
+
+}  // namespace
+
+std::string JobNumberText(double x) {
+  std::string text = FormatByPattern(x, "######0.00");
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
+  JobOutcome outcome;
+  const std::string prefix = std::string(file_name) + ": ";
+  try {
+    const Json document = Json::parse(text);
+    outcome.job = JobOfDocument(document);
+    outcome.ok = true;
+  } catch (const nlohmann::json::parse_error& error) {
+    outcome.message = prefix + ParseErrorText(error);
+  } catch (const JobFileError& error) {
+    outcome.message = prefix + error.what();
+  } catch (const std::bad_alloc&) {
+    outcome.message = prefix + "too large to read";
+  } catch (const std::exception& error) {
+    outcome.message = prefix + error.what();
+  }
+  return outcome;
+}
+
+JobOutcome ReadJobFile(const std::filesystem::path& file) {
+  const std::string file_name = file.string();
+  std::string bytes;
+  const FileOutcome read = ReadFileBytes(file, bytes, MaxJobFileBytes);
+  if (!read) {
+    JobOutcome outcome;
+    outcome.message =
+        file_name + ": cannot be read" + (read.reason.empty() ? "" : ": " + read.reason);
+    return outcome;
+  }
+  if (bytes.size() > MaxJobFileBytes) {
+    JobOutcome outcome;
+    outcome.message = file_name + ": larger than a job file can be";
+    return outcome;
+  }
+  return JobOfJson(bytes, file_name);
+}
+
+std::string WhyJobUnwritable(const Job& job) {
+  if (!IsUtf8Text(job.name)) return "job: the name is not UTF-8 text";
+  if (!std::isfinite(job.saw_cut) || !std::isfinite(job.trim.start) ||
+      !std::isfinite(job.trim.end) || !std::isfinite(job.min_offcut)) {
+    return "job: a setting is not a finite number";
+  }
+  for (std::size_t k = 0; k < job.stock.size(); ++k) {
+    const StockRow& row = job.stock[k];
+    if (!IsUtf8Text(row.name)) return StockRowName(job, k) + ": the name is not UTF-8 text";
+    if (!std::isfinite(row.length) || !Finite(row.price)) {
+      return StockRowName(job, k) + ": a number is not finite";
+    }
+  }
+  for (std::size_t i = 0; i < job.parts.size(); ++i) {
+    const PartRow& row = job.parts[i];
+    if (!IsUtf8Text(row.name)) return PartRowName(job, i) + ": the name is not UTF-8 text";
+    if (!std::isfinite(row.length)) return PartRowName(job, i) + ": a number is not finite";
+  }
+  return "";
+}
+
+nlohmann::ordered_json JobDocument(const Job& job) {
+  Json stock = Json::array();
+  for (const StockRow& row : job.stock) {
+    stock.push_back({{"length", NumberJson(row.length)},
+                     {"price", OptionalNumberJson(row.price)},
+                     {"on_hand", row.on_hand ? Json(*row.on_hand) : Json(nullptr)},
+                     {"name", row.name}});
+  }
+  Json parts = Json::array();
+  for (const PartRow& row : job.parts) {
+    parts.push_back(
+        {{"length", NumberJson(row.length)}, {"quantity", row.quantity}, {"name", row.name}});
+  }
+  return {{"format", JobFormatName},
+          {"version", JobFormatVersion},
+          {"name", job.name},
+          {"method", job.method == Method::A ? "A" : "B"},
+          {"saw_cut", NumberJson(job.saw_cut)},
+          {"trim", {{"start", NumberJson(job.trim.start)}, {"end", NumberJson(job.trim.end)}}},
+          {"min_offcut", NumberJson(job.min_offcut)},
+          {"stock", stock},
+          {"parts", parts}};
+}
+
+std::string JobDocumentText(const nlohmann::ordered_json& document) {
+  return document.dump(2) + "\n";
+}
+
+FileOutcome WriteJobFile(const std::filesystem::path& file, const Job& job) {
+  if (std::string why = WhyJobUnwritable(job); !why.empty()) return {false, why};
+  try {
+    return WriteBytesReplacing(file, JobDocumentText(JobDocument(job)));
+  } catch (const std::exception&) {
+    return {false, "it could not be written"};
+  }
+}
+
+}  // namespace tresvane

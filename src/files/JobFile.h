@@ -1,0 +1,66 @@
+#pragma once
+
+// The job file: a job as a JSON document that other programs read and write too.
+//
+//   {"format": "tresvane-job", "version": 1, "name": "Order 114", "method": "A",
+//    "saw_cut": 0.3, "trim": {"start": 10, "end": 10}, "min_offcut": 500,
+//    "stock": [{"length": 6000, "price": 30.89, "on_hand": null, "name": "6 m bar"}],
+//    "parts": [{"length": 1089, "quantity": 14, "name": "Mullion"}]}
+//
+// "format", "version", "stock" and "parts" must be there, and a stock row's "length", a part
+// row's "length" and "quantity"; every other key may be left out and then takes its default (no
+// name, Method A, no saw cut, no trims, min_offcut 0, no price, as many bars as needed). A key
+// this version does not know is refused by name, so that a typo is not silently ignored; a
+// top-level "result" (a plan written into the same document) is skipped. Reading checks the shape
+// and the types; whether the values make a job that can be solved is JobProblems'
+// (model/JobChecks.h). Numbers are written with two decimals, without trailing zeros, so a job
+// with two-decimal values reads back equal.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "model/FileAccess.h"
+#include "model/Job.h"
+
+namespace tresvane {
+
+inline constexpr std::string_view JobFormatName = "tresvane-job";
+inline constexpr int JobFormatVersion = 1;
+
+// The result of reading a job. When it failed, `message` names the file and what is wrong and
+// where: "order.json: parts[2]: unknown key 'quantiy'" (array indices from 0, as in the JSON).
+struct JobOutcome {
+  bool ok = false;
+  std::string message;
+  Job job;
+  explicit operator bool() const { return ok; }
+};
+
+// Reads a job file; never throws.
+JobOutcome ReadJobFile(const std::filesystem::path& file);
+
+// The job of a JSON text; `file_name` starts the message of a failure. Never throws.
+JobOutcome JobOfJson(std::string_view text, std::string_view file_name);
+
+// Empty when the job can be written; otherwise why not, naming the row: a name that is not
+// UTF-8 text, or a number that is not finite.
+std::string WhyJobUnwritable(const Job& job);
+
+// The job as a document, its keys in the order above; a caller may add members (a "result")
+// before writing it. The job must be writable (WhyJobUnwritable).
+nlohmann::ordered_json JobDocument(const Job& job);
+
+// A document as the job file's text: indented by two, ending in a line feed.
+std::string JobDocumentText(const nlohmann::ordered_json& document);
+
+// A length, price or saw cut as the job files write it: rounded to two decimals, halves away from
+// zero, without trailing zeros or a trailing point ("30.89", "6000", "0.3").
+std::string JobNumberText(double x);
+
+// Writes the job as a kept file (replaced only by a complete new one). A job that cannot be
+// written is refused with the reason of WhyJobUnwritable and nothing is written.
+FileOutcome WriteJobFile(const std::filesystem::path& file, const Job& job);
+
+}  // namespace tresvane

@@ -1,0 +1,44 @@
+#pragma once
+
+// The spreadsheet form of a job: a CSV file with the header row kind,name,length,quantity,price
+// and then one row per stock row or part row, in that column order.
+//
+//   kind,name,length,quantity,price
+//   stock,6 m bar,6000,,30.89        quantity of a stock row: the bars on hand, empty for as
+//   stock,Offcuts,2400,6,0           many as needed; price optional
+//   part,Mullion W3,1089,14,         a part's quantity is needed and it has no price
+//
+// Lines end as in every text file the program reads (model/TextFiles.h), a UTF-8 byte-order mark
+// is dropped, numbers are read as in the problem files (a point before the decimals; a decimal
+// comma is refused with a message), fields may be quoted as spreadsheets do ("a,b", a doubled
+// quote for a quote, a line end inside the quotes, which reads back as a line feed); blanks
+// around a field do not count and a row of empty fields is skipped. The sheet holds no settings:
+// a job read from it has Method A, no saw cut, no trims, min_offcut 0 and the file's name without
+// its extension as its name.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/JobFile.h"
+#include "model/FileAccess.h"
+#include "model/Job.h"
+
+namespace tresvane {
+
+// Reads the sheet; a failure names the file and the line: "order.csv: line 4: length "1089,5"
+// has a decimal comma; write 1089.5". Never throws.
+JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file);
+
+// The job of the sheet's text, with the given name and the default settings.
+JobOutcome JobOfSpreadsheet(std::string_view text, std::string_view file_name,
+                            const std::string& job_name);
+
+// The rows of the job as the sheet's text, each line ending in CR LF.
+std::string JobSpreadsheetText(const Job& job);
+
+// Writes the job's rows as a kept file; its settings are not written. A job that cannot be
+// written (WhyJobUnwritable) is refused and nothing is written.
+FileOutcome WriteJobSpreadsheet(const std::filesystem::path& file, const Job& job);
+
+}  // namespace tresvane

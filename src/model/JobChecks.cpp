@@ -1,0 +1,168 @@
+#include "model/JobChecks.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/Conversions.h"
+#include "model/JobPlan.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr double MaxLength = 99999.99;
+constexpr double MaxSawCut = 999.99;
+constexpr std::int32_t MaxQuantity = 999999;
+
+// At most two decimals: the value times 100 is a whole number, up to the rounding of its double.
+bool HasTwoDecimals(double x) {
+  const double hundredths = x * 100;
+  return std::abs(hundredths - std::nearbyint(hundredths)) <= 1e-6;
+}
+
+bool InRange(double x, double low, double high) {
+  return std::isfinite(x) && x >= low && x <= high && HasTwoDecimals(x);
+}
+
+std::string RangeMessage(std::string_view what, double x, double low, double high) {
+  return std::string(what) + ": " + NumberToText(x) + " is out of range (" + NumberToText(low) +
+         " to " + NumberToText(high) + ", two decimals)";
+}
+
+std::string RowName(std::string_view kind, std::size_t index, const std::string& name) {
+  std::string text = std::string(kind) + " row " + std::to_string(index + 1);
+  if (!name.empty() && IsUtf8Text(name)) text += " (" + name + ")";
+  return text;
+}
+
+void CheckNumber(std::vector<std::string>& problems, std::string_view what, double x, double low,
+                 double high) {
+  if (!InRange(x, low, high)) problems.push_back(RangeMessage(what, x, low, high));
+}
+
+void CheckName(std::vector<std::string>& problems, std::string_view who, const std::string& name) {
+  if (!IsUtf8Text(name)) problems.push_back(std::string(who) + ": the name is not UTF-8 text");
+}
+
+void CheckSettings(const Job& job, std::vector<std::string>& problems) {
+  CheckName(problems, "job", job.name);
+  CheckNumber(problems, "saw cut", job.saw_cut, 0, MaxSawCut);
+  CheckNumber(problems, "trim start", job.trim.start, 0, MaxLength);
+  CheckNumber(problems, "trim end", job.trim.end, 0, MaxLength);
+  CheckNumber(problems, "min_offcut", job.min_offcut, 0, MaxLength);
+  if (job.stock.empty()) problems.push_back("the job has no stock rows");
+  if (job.parts.empty()) problems.push_back("the job has no part rows");
+}
+
+bool TrimsValid(const Job& job) {
+  return InRange(job.trim.start, 0, MaxLength) && InRange(job.trim.end, 0, MaxLength);
+}
+
+// The longest length a piece may have: the longest bar less its trims, in hundredths; -1 when no
+// row has a valid length.
+std::int64_t LongestUsable(const Job& job) {
+  std::int64_t longest = -1;
+  for (const StockRow& row : job.stock) {
+    if (!InRange(row.length, 0.01, MaxLength)) continue;
+    const std::int64_t usable =
+        JobHundredths(row.length) - JobHundredths(job.trim.start) - JobHundredths(job.trim.end);
+    longest = std::max(longest, usable);
+  }
+  return longest;
+}
+
+void CheckStock(const Job& job, std::vector<std::string>& problems) {
+  for (std::size_t k = 0; k < job.stock.size(); ++k) {
+    const StockRow& row = job.stock[k];
+    const std::string who = StockRowName(job, k);
+    CheckName(problems, who, row.name);
+    if (!InRange(row.length, 0.01, MaxLength)) {
+      problems.push_back(RangeMessage(who + ": length", row.length, 0.01, MaxLength));
+    } else if (TrimsValid(job) && JobHundredths(row.length) - JobHundredths(job.trim.start) -
+                                          JobHundredths(job.trim.end) <=
+                                      0) {
+      problems.push_back(who + ": nothing is left of " + NumberToText(row.length) +
+                         " after trims of " + NumberToText(job.trim.start) + " and " +
+                         NumberToText(job.trim.end));
+    }
+    if (row.price) {
+      CheckNumber(problems, who + ": price", *row.price, 0, MaxLength);
+    } else if (job.method == Method::A) {
+      problems.push_back(who + ": Method A needs a price");
+    }
+    if (row.on_hand && (*row.on_hand < 0 || *row.on_hand > MaxQuantity)) {
+      problems.push_back(who + ": on hand " + std::to_string(*row.on_hand) +
+                         " is out of range (0 to " + std::to_string(MaxQuantity) + ")");
+    }
+  }
+}
+
+void CheckParts(const Job& job, std::vector<std::string>& problems) {
+  const std::int64_t longest = TrimsValid(job) ? LongestUsable(job) : -1;
+  for (std::size_t i = 0; i < job.parts.size(); ++i) {
+    const PartRow& row = job.parts[i];
+    const std::string who = PartRowName(job, i);
+    CheckName(problems, who, row.name);
+    if (!InRange(row.length, 0.01, MaxLength)) {
+      problems.push_back(RangeMessage(who + ": length", row.length, 0.01, MaxLength));
+    } else if (longest > 0 && JobHundredths(row.length) > longest) {
+      problems.push_back(who + ": " + NumberToText(row.length) +
+                         " is longer than every usable bar (longest " +
+                         NumberToText(static_cast<double>(longest) / 100) + " after trims)");
+    }
+    if (row.quantity < 1 || row.quantity > MaxQuantity) {
+      problems.push_back(who + ": quantity " + std::to_string(row.quantity) +
+                         " is out of range (1 to " + std::to_string(MaxQuantity) + ")");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> JobProblems(const Job& job) {
+  std::vector<std::string> problems;
+  CheckSettings(job, problems);
+  CheckStock(job, problems);
+  CheckParts(job, problems);
+  return problems;
+}
+
+bool IsUtf8Text(std::string_view text) {
+  const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(text[j]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = byte(i);
+    std::size_t n = 1;
+    if (lead >= 0x80) {
+      if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2;
+      else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3;
+      else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4;
+      else
+        return false;
+      if (i + n > text.size()) return false;
+      for (std::size_t j = 1; j < n; ++j) {
+        if ((byte(i + j) & 0xC0) != 0x80) return false;
+      }
+      // Overlong forms, surrogates and code points beyond U+10FFFF.
+      const unsigned char second = byte(i + 1);
+      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+          (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+        return false;
+      }
+    }
+    i += n;
+  }
+  return true;
+}
+
+std::string StockRowName(const Job& job, std::size_t index) {
+  return RowName("stock", index, index < job.stock.size() ? job.stock[index].name : "");
+}
+
+std::string PartRowName(const Job& job, std::size_t index) {
+  return RowName("part", index, index < job.parts.size() ? job.parts[index].name : "");
+}
+
+}  // namespace tresvane

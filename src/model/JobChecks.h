@@ -1,0 +1,31 @@
+#pragma once
+
+// What keeps a job from being solved, in words that name the row: "part row 3 (Mullion W3): 7000
+// is longer than every usable bar (longest 5980 after trims)". Rows are numbered from 1, as a
+// user counts them. Stock on hand too short for the parts is no problem here: the solve cuts what
+// it can and lists what is left.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Job.h"
+
+namespace tresvane {
+
+// The problems of the job, in the order of its settings, its stock rows and its part rows; empty
+// when the job can be solved. Lengths are 0.01 to 99999.99, prices, trims, the minimum remnant 0
+// to 99999.99 and the saw cut 0 to 999.99, all with at most two decimals; a quantity is 1 to
+// 999999 and bars on hand 0 to 999999; names are UTF-8 text; under Method A every stock row needs
+// a price.
+std::vector<std::string> JobProblems(const Job& job);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points beyond
+// U+10FFFF).
+bool IsUtf8Text(std::string_view text);
+
+// "stock row 2" or "part row 3 (Mullion W3)": a row as the messages name it, from 0-based index.
+std::string StockRowName(const Job& job, std::size_t index);
+std::string PartRowName(const Job& job, std::size_t index);
+
+}  // namespace tresvane
