@@ -24,9 +24,12 @@ bool InRange(double x, double low, double high) {
   return std::isfinite(x) && x >= low && x <= high && HasTwoDecimals(x);
 }
 
-std::string RangeMessage(std::string_view what, double x, double low, double high) {
-  return std::string(what) + ": " + NumberToText(x) + " is out of range (" + NumberToText(low) +
-         " to " + NumberToText(high) + ", two decimals)";
+// "saw cut: 1000 is out of range ..." for a setting, "stock row 2: length 0 is ..." for a row.
+std::string RangeMessage(std::string_view who, std::string_view field, double x, double low,
+                         double high) {
+  const std::string subject = field.empty() ? "" : std::string(field) + " ";
+  return std::string(who) + ": " + subject + NumberToText(x) + " is out of range (" +
+         NumberToText(low) + " to " + NumberToText(high) + ", two decimals)";
 }
 
 std::string RowName(std::string_view kind, std::size_t index, const std::string& name) {
@@ -35,9 +38,9 @@ std::string RowName(std::string_view kind, std::size_t index, const std::string&
   return text;
 }
 
-void CheckNumber(std::vector<std::string>& problems, std::string_view what, double x, double low,
-                 double high) {
-  if (!InRange(x, low, high)) problems.push_back(RangeMessage(what, x, low, high));
+void CheckNumber(std::vector<std::string>& problems, std::string_view who, std::string_view field,
+                 double x, double low, double high) {
+  if (!InRange(x, low, high)) problems.push_back(RangeMessage(who, field, x, low, high));
 }
 
 void CheckName(std::vector<std::string>& problems, std::string_view who, const std::string& name) {
@@ -46,10 +49,10 @@ void CheckName(std::vector<std::string>& problems, std::string_view who, const s
 
 void CheckSettings(const Job& job, std::vector<std::string>& problems) {
   CheckName(problems, "job", job.name);
-  CheckNumber(problems, "saw cut", job.saw_cut, 0, MaxSawCut);
-  CheckNumber(problems, "trim start", job.trim.start, 0, MaxLength);
-  CheckNumber(problems, "trim end", job.trim.end, 0, MaxLength);
-  CheckNumber(problems, "min_offcut", job.min_offcut, 0, MaxLength);
+  CheckNumber(problems, "saw cut", "", job.saw_cut, 0, MaxSawCut);
+  CheckNumber(problems, "trim start", "", job.trim.start, 0, MaxLength);
+  CheckNumber(problems, "trim end", "", job.trim.end, 0, MaxLength);
+  CheckNumber(problems, "min_offcut", "", job.min_offcut, 0, MaxLength);
   if (job.stock.empty()) problems.push_back("the job has no stock rows");
   if (job.parts.empty()) problems.push_back("the job has no part rows");
 }
@@ -77,7 +80,7 @@ void CheckStock(const Job& job, std::vector<std::string>& problems) {
     const std::string who = StockRowName(job, k);
     CheckName(problems, who, row.name);
     if (!InRange(row.length, 0.01, MaxLength)) {
-      problems.push_back(RangeMessage(who + ": length", row.length, 0.01, MaxLength));
+      problems.push_back(RangeMessage(who, "length", row.length, 0.01, MaxLength));
     } else if (TrimsValid(job) && JobHundredths(row.length) - JobHundredths(job.trim.start) -
                                           JobHundredths(job.trim.end) <=
                                       0) {
@@ -86,7 +89,7 @@ void CheckStock(const Job& job, std::vector<std::string>& problems) {
                          NumberToText(job.trim.end));
     }
     if (row.price) {
-      CheckNumber(problems, who + ": price", *row.price, 0, MaxLength);
+      CheckNumber(problems, who, "price", *row.price, 0, MaxLength);
     } else if (job.method == Method::A) {
       problems.push_back(who + ": Method A needs a price");
     }
@@ -104,7 +107,7 @@ void CheckParts(const Job& job, std::vector<std::string>& problems) {
     const std::string who = PartRowName(job, i);
     CheckName(problems, who, row.name);
     if (!InRange(row.length, 0.01, MaxLength)) {
-      problems.push_back(RangeMessage(who + ": length", row.length, 0.01, MaxLength));
+      problems.push_back(RangeMessage(who, "length", row.length, 0.01, MaxLength));
     } else if (longest > 0 && JobHundredths(row.length) > longest) {
       problems.push_back(who + ": " + NumberToText(row.length) +
                          " is longer than every usable bar (longest " +

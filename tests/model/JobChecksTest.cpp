@@ -1,0 +1,124 @@
+// The problems of a job, each naming its row.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/JobChecks.h"
+
+namespace tresvane {
+namespace {
+
+// A job that can be solved: two priced stock rows, one of them offcuts on hand, three parts.
+Job GoodJob() {
+  Job job;
+  job.name = "Order 114";
+  job.saw_cut = 3.2;
+  job.trim = {10, 10};
+  job.min_offcut = 500;
+  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0, 6, "Offcuts"}};
+  job.parts = {{1089, 14, "Mullion"}, {5980, 2, "Sill W1"}, {0.01, 1, ""}};
+  return job;
+}
+
+struct CheckCase {
+  const char* name;
+  std::function<void(Job&)> change;
+  std::vector<std::string> problems;
+};
+
+TEST(JobChecksTest, NameTheRowAndTheAllowedRange) {
+  const std::vector<CheckCase> cases = {
+      {"a good job", [](Job&) {}, {}},
+      // The longest usable bar is 6000 less the trims: 5980 fits, 5980.01 does not.
+      {"a part just longer than every usable bar",
+       [](Job& j) { j.parts[1].length = 5980.01; },
+       {"part row 2 (Sill W1): 5980.01 is longer than every usable bar (longest 5980 after "
+        "trims)"}},
+      {"a part longer than the bar once the trims grow",
+       [](Job& j) { j.trim.end = 10.01; },
+       {"part row 2 (Sill W1): 5980 is longer than every usable bar (longest 5979.99 after "
+        "trims)"}},
+      // Bars on hand too few or even none are no problem: the solve cuts what it can.
+      {"no bars on hand", [](Job& j) { j.stock[1].on_hand = 0; }, {}},
+      {"a price missing under Method A",
+       [](Job& j) { j.stock[0].price.reset(); },
+       {"stock row 1 (6 m bar): Method A needs a price"}},
+      {"no price is needed under Method B",
+       [](Job& j) {
+         j.method = Method::B;
+         j.stock[0].price.reset();
+       },
+       {}},
+      {"lengths at and beyond their limits",
+       [](Job& j) {
+         j.stock[0].length = 99999.99;
+         j.stock[1].length = 100000;
+         j.parts[2].length = 0;
+       },
+       {"stock row 2 (Offcuts): length 100000 is out of range (0.01 to 99999.99, two decimals)",
+        "part row 3: length 0 is out of range (0.01 to 99999.99, two decimals)"}},
+      {"three decimals",
+       [](Job& j) { j.parts[0].length = 1089.005; },
+       {"part row 1 (Mullion): length 1089.005 is out of range (0.01 to 99999.99, two "
+        "decimals)"}},
+      {"not a number",
+       [](Job& j) { j.stock[0].price = std::nan(""); },
+       {"stock row 1 (6 m bar): price nan is out of range (0 to 99999.99, two decimals)"}},
+      {"quantities and bars on hand at and beyond their limits",
+       [](Job& j) {
+         j.parts[0].quantity = 999999;
+         j.parts[1].quantity = 0;
+         j.parts[2].quantity = 1000000;
+         j.stock[1].on_hand = -1;
+       },
+       {"stock row 2 (Offcuts): on hand -1 is out of range (0 to 999999)",
+        "part row 2 (Sill W1): quantity 0 is out of range (1 to 999999)",
+        "part row 3: quantity 1000000 is out of range (1 to 999999)"}},
+      {"settings out of range",
+       [](Job& j) {
+         j.saw_cut = 1000;
+         j.trim.start = -0.01;
+         j.min_offcut = 0.001;
+       },
+       {"saw cut: 1000 is out of range (0 to 999.99, two decimals)",
+        "trim start: -0.01 is out of range (0 to 99999.99, two decimals)",
+        "min_offcut: 0.001 is out of range (0 to 99999.99, two decimals)"}},
+      {"the largest saw cut", [](Job& j) { j.saw_cut = 999.99; }, {}},
+      {"a bar the trims take whole",
+       [](Job& j) { j.stock[1].length = 20; },
+       {"stock row 2 (Offcuts): nothing is left of 20 after trims of 10 and 10"}},
+      {"names that are not text",
+       [](Job& j) {
+         j.name = "Order \xC3";
+         j.parts[0].name = "Mullion \xED\xA0\x80";  // a surrogate
+       },
+       {"job: the name is not UTF-8 text", "part row 1: the name is not UTF-8 text"}},
+      {"no rows",
+       [](Job& j) {
+         j.stock.clear();
+         j.parts.clear();
+       },
+       {"the job has no stock rows", "the job has no part rows"}},
+  };
+  for (const CheckCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    Job job = GoodJob();
+    row.change(job);
+    EXPECT_EQ(JobProblems(job), row.problems);
+  }
+}
+
+TEST(JobChecksTest, Utf8TextIsWellFormed) {
+  EXPECT_TRUE(IsUtf8Text("Pfosten \xC3\xBC \xE2\x82\xAC \xF0\x9F\x94\xA9"));
+  EXPECT_TRUE(IsUtf8Text(std::string("tab\there\0", 10)));
+  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"}) {
+    EXPECT_FALSE(IsUtf8Text(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace tresvane
