@@ -23,6 +23,7 @@ constexpr std::size_t MaxSheetBytes = 64 * 1024 * 1024;
 struct SheetRecord {
   std::size_t line = 0;
   std::vector<std::string> fields;
+  bool unclosed = false;  // a quote opened and never closed before the end of the text
 };
 
 bool InsideQuotes(std::string_view text) {
@@ -41,7 +42,7 @@ std::vector<SheetRecord> RecordsOf(std::string_view text) {
     std::vector<std::string> fields = SplitFields(record);
     const bool empty = std::all_of(fields.begin(), fields.end(),
                                    [](const std::string& field) { return field.empty(); });
-    if (!empty) records.push_back({first + 1, std::move(fields)});
+    if (!empty) records.push_back({first + 1, std::move(fields), InsideQuotes(record)});
   }
   return records;
 }
@@ -161,7 +162,9 @@ JobOutcome JobOfSpreadsheet(std::string_view text, std::string_view file_name,
   }
   outcome.job.name = job_name;
   for (std::size_t r = 1; r < records.size(); ++r) {
-    if (std::string error = AddRow(records[r], outcome.job); !error.empty()) {
+    std::string error = records[r].unclosed ? "a quote opens a field that never closes"
+                                            : AddRow(records[r], outcome.job);
+    if (!error.empty()) {
       outcome.message = prefix + LinePrefix(records[r].line) + error;
       outcome.job = Job{};
       return outcome;

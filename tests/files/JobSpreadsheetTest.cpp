@@ -1,0 +1,161 @@
+// The spreadsheet form of a job: rows read as the problem files read their numbers and line ends,
+// quoted fields as spreadsheets write them, and a message naming the line for what is refused.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FakePorts.h"
+#include "files/JobSpreadsheet.h"
+
+namespace tresvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rows of a sheet, with the settings a sheet cannot hold at their defaults.
+Job SheetJob(std::vector<StockRow> stock, std::vector<PartRow> parts) {
+  Job job;
+  job.name = "order";
+  job.stock = std::move(stock);
+  job.parts = std::move(parts);
+  return job;
+}
+
+struct GoodSheet {
+  const char* name;
+  std::string text;
+  Job job;
+};
+
+TEST(JobSpreadsheetTest, ReadsTheRowsOfGoodSheets) {
+  const Job window = SheetJob({{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0, 6, "Offcuts"}},
+                              {{1089, 14, "Mullion W3"}, {0.5, 2, ""}});
+  const std::vector<GoodSheet> cases = {
+      {"CR LF line ends",
+       CrLf({"kind,name,length,quantity,price", "stock,6 m bar,6000,,30.89",
+             "stock,Offcuts,2400,6,0", "part,Mullion W3,1089,14,", "part,,.5,2,"}),
+       window},
+      {"a byte-order mark, lone LF and CR, blanks, a blank row and no price column",
+       "\xEF\xBB\xBF"
+       "Kind, Name ,LENGTH,quantity,price\n"
+       "stock , 6 m bar ,6000, ,30.89\r"
+       ",,,,\n"
+       "STOCK,Offcuts,2.4E3,6,0\n"
+       "part,Mullion W3,1089,14\n"
+       "part,,0.50,2,",
+       window},
+      {"quoted fields with a comma, doubled quotes and a line end",
+       CrLf({"kind,name,length,quantity,price", "stock,\"6 m, \"\"Alu\"\"\",6000,,\"30.89\"",
+             "part,\"Mullion\r\nW3\",\"1089\",14,"}),
+       SheetJob({{6000, 30.89, std::nullopt, "6 m, \"Alu\""}}, {{1089, 14, "Mullion\nW3"}})},
+      {"only the header", "kind,name,length,quantity,price", SheetJob({}, {})},
+  };
+  for (const GoodSheet& row : cases) {
+    SCOPED_TRACE(row.name);
+    const JobOutcome read = JobOfSpreadsheet(row.text, "order.csv", "order");
+    ASSERT_TRUE(read) << read.message;
+    EXPECT_EQ(read.job, row.job);
+  }
+}
+
+struct BadSheet {
+  const char* name;
+  std::vector<std::string> lines;
+  std::string message;
+};
+
+TEST(JobSpreadsheetTest, RefusesBadRowsNamingTheLine) {
+  const std::string header = "kind,name,length,quantity,price";
+  const std::vector<BadSheet> cases = {
+      {"a decimal comma in quotes",
+       {header, "", "part,Mullion,\"1089,5\",2,"},
+       "order.csv: line 3: length \"1089,5\" has a decimal comma; write 1089.5"},
+      {"a decimal comma without quotes",
+       {header, "stock,Bar,6000,,30,89"},
+       "order.csv: line 2: 6 fields where the header has 5 (a decimal comma? numbers take a "
+       "point)"},
+      {"too few fields",
+       {header, "part,Mullion,1089"},
+       "order.csv: line 2: 3 fields where the header has 5"},
+      {"not a number",
+       {header, "part,Mullion,12abc,2,"},
+       "order.csv: line 2: length \"12abc\" is not a number"},
+      {"a broken count",
+       {header, "stock,Bar,6000,2.5,"},
+       "order.csv: line 2: quantity \"2.5\" is not a whole number"},
+      {"an unknown kind",
+       {header, "bar,Bar,6000,,"},
+       "order.csv: line 2: kind \"bar\" is neither stock nor part"},
+      {"a part without a quantity",
+       {header, "part,Mullion,1089,,"},
+       "order.csv: line 2: a part row needs a quantity"},
+      {"a part with a price",
+       {header, "part,Mullion,1089,2,5"},
+       "order.csv: line 2: a part row has no price"},
+      {"a row without a length",
+       {header, "stock,Bar,,,5"},
+       "order.csv: line 2: a stock row needs a length"},
+      {"a name that is not UTF-8",
+       {header, "part,Mullion \xC3,1089,2,"},
+       "order.csv: line 2: the name is not UTF-8 text"},
+      {"no header",
+       {"part,Mullion,1089,2,"},
+       "order.csv: line 1: the first row must be the header kind,name,length,quantity,price"},
+      {"columns in another order",
+       {"", "kind,name,quantity,length,price"},
+       "order.csv: line 2: the first row must be the header kind,name,length,quantity,price"},
+      {"an empty file",
+       {},
+       "order.csv: line 1: the first row must be the header kind,name,length,quantity,price"},
+  };
+  for (const BadSheet& row : cases) {
+    SCOPED_TRACE(row.name);
+    const JobOutcome read = JobOfSpreadsheet(CrLf(row.lines), "order.csv", "order");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.message, row.message);
+  }
+}
+
+TEST(JobSpreadsheetTest, AWrittenSheetReadsBackEqualForItsRows) {
+  Job job;
+  job.name = "window-job";
+  job.method = Method::B;  // not in the sheet
+  job.saw_cut = 3.2;
+  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"},
+               {2400, 0, 6, "Offcuts, \"rack 2\""},
+               {99999.99, std::nullopt, 0, ""}};
+  job.parts = {{1089, 14, "Mullion W3"}, {0.01, 999999, "Pfosten Ø 50\nlinks"}, {8.1, 1, ""}};
+  TempWorkDir dir;
+  ASSERT_TRUE(WriteJobSpreadsheet("window-job.csv", job));
+  EXPECT_EQ(ReadFile("window-job.csv"),
+            CrLf({"kind,name,length,quantity,price", "stock,6 m bar,6000,,30.89",
+                  "stock,\"Offcuts, \"\"rack 2\"\"\",2400,6,0", "stock,,99999.99,0,",
+                  "part,Mullion W3,1089,14,", "part,\"Pfosten Ø 50\nlinks\",0.01,999999,",
+                  "part,,8.1,1,"}));
+  const JobOutcome read = ReadJobSpreadsheet("window-job.csv");
+  ASSERT_TRUE(read) << read.message;
+  EXPECT_EQ(read.job.name, "window-job");  // the file's name without its extension
+  EXPECT_EQ(read.job.stock, job.stock);
+  EXPECT_EQ(read.job.parts, job.parts);
+  EXPECT_EQ(read.job.method, Method::A);
+  EXPECT_EQ(read.job.saw_cut, 0);
+}
+
+TEST(JobSpreadsheetTest, AJobThatCannotBeWrittenLeavesTheFileAlone) {
+  TempWorkDir dir;
+  WriteFile("job.csv", "old");
+  Job job;
+  job.stock = {{6000, 1, std::nullopt, "Bar \xE0\x80"}};
+  const FileOutcome written = WriteJobSpreadsheet("job.csv", job);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.reason, "stock row 1: the name is not UTF-8 text");
+  EXPECT_EQ(ReadFile("job.csv"), "old");
+  fs::create_directory("folder.csv");
+  EXPECT_EQ(ReadJobSpreadsheet("folder.csv").message, "folder.csv: cannot be read: it is a folder");
+}
+
+}  // namespace
+}  // namespace tresvane::testing
