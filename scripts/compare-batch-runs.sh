@@ -55,6 +55,8 @@ compare() {
 printf '#TRUE#,#TRUE#,66\r\n' >"$work/on.cnf"
 printf '#FALSE#,#FALSE#,66\r\n' >"$work/off.cnf"
 for problem in "$root"/examples/* "$root"/fuzz/corpus/fuzz_problem_file/*; do
+  # Only the problem files; the sample jobs (examples/jobs/) are no problem files.
+  [ -f "$problem" ] || continue
   for settings in "" "$work/on.cnf" "$work/off.cnf"; do
     for options in "--method A" "--method B" "--method A --advanced" "--method B --advanced"; do
       # shellcheck disable=SC2086

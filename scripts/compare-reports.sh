@@ -17,6 +17,8 @@ for side in before after; do
   build=${!side}
   mkdir -p "$work/$side/examples" "$work/$side/corpus" "$work/$side/run"
   for file in "$root"/examples/*; do
+    # Only the problem files; the sample jobs (examples/jobs/) are no problem files.
+    [ -f "$file" ] || continue
     for summary in FALSE TRUE; do
       for method in A B; do
         for advanced in "" --advanced; do

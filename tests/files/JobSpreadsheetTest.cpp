@@ -9,6 +9,7 @@
 
 #include "FakePorts.h"
 #include "files/JobSpreadsheet.h"
+#include "model/JobChecks.h"
 
 namespace tresvane::testing {
 namespace {
@@ -155,6 +156,23 @@ TEST(JobSpreadsheetTest, AJobThatCannotBeWrittenLeavesTheFileAlone) {
   EXPECT_EQ(ReadFile("job.csv"), "old");
   fs::create_directory("folder.csv");
   EXPECT_EQ(ReadJobSpreadsheet("folder.csv").message, "folder.csv: cannot be read: it is a folder");
+}
+
+// The sample job in both forms: the same rows, a job that can be solved, and the JSON form is
+// what the writer writes.
+TEST(JobSpreadsheetTest, TheSampleJobIsTheSameInBothForms) {
+  const fs::path samples = fs::path(__FILE__).parent_path() / ".." / ".." / "examples" / "jobs";
+  if (!fs::is_directory(samples)) GTEST_SKIP() << "no sample jobs beside the sources";
+  const JobOutcome json = ReadJobFile(samples / "window-job.json");
+  ASSERT_TRUE(json) << json.message;
+  const JobOutcome sheet = ReadJobSpreadsheet(samples / "window-job.csv");
+  ASSERT_TRUE(sheet) << sheet.message;
+  EXPECT_EQ(sheet.job.stock, json.job.stock);
+  EXPECT_EQ(sheet.job.parts, json.job.parts);
+  EXPECT_EQ(json.job.parts.size(), 20U);
+  EXPECT_EQ(JobProblems(json.job), std::vector<std::string>{});
+  EXPECT_EQ(JobDocumentText(JobDocument(json.job)), ReadFile(samples / "window-job.json"));
+  EXPECT_EQ(JobSpreadsheetText(sheet.job), ReadFile(samples / "window-job.csv"));
 }
 
 }  // namespace

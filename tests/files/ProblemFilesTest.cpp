@@ -419,6 +419,7 @@ TEST_F(ProblemFilesTest, SampleProblemsLoadAndSaveToTheSameBytes) {
   if (!fs::is_directory(samples)) GTEST_SKIP() << "no sample problems beside the sources";
   int loaded = 0;
   for (const auto& entry : fs::directory_iterator(samples)) {
+    if (!entry.is_regular_file()) continue;  // the sample jobs have a folder of their own
     SCOPED_TRACE(entry.path().filename().string());
     State = ProblemState{};
     window = FakeWindow{};
