@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <limits>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
@@ -193,6 +195,55 @@ std::string ParseErrorText(const nlohmann::json::parse_error& error) {
   return text;
 }
 
+// Watches the parse for a key given twice in one object, which the parsed document would hold
+// only once (the last one): that is refused as a typo is, with the place of the object.
+class DuplicateKeyGuard {
+ public:
+  bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, Json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        containers_.push_back({event == Event::object_start, {}, {}, 0, NextPath()});
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        containers_.pop_back();
+        break;
+      case Event::key: {
+        Container& object = containers_.back();
+        std::string key = parsed.get<std::string>();
+        if (!object.keys.insert(key).second) Refuse(object.path, "key '" + key + "' given twice");
+        object.key = std::move(key);
+        break;
+      }
+      case Event::value:
+        if (!containers_.empty() && !containers_.back().object) ++containers_.back().index;
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Container {
+    bool object = false;
+    std::set<std::string> keys;  // of an object, so far
+    std::string key;             // of an object: the key of the value being read
+    std::size_t index = 0;       // of a list: the index of the next value
+    std::string path;            // "parts[2]", as the messages name it
+  };
+
+  // The place of the value that starts now.
+  std::string NextPath() {
+    if (containers_.empty()) return "";
+    Container& parent = containers_.back();
+    if (parent.object) return Member(parent.path, parent.key);
+    return parent.path + "[" + std::to_string(parent.index++) + "]";
+  }
+
+  std::vector<Container> containers_;
+};
+
 Json NumberJson(double x) {
   const std::string text = JobNumberText(x);
   // A whole number is written without a point, as a person writes it.
@@ -221,7 +272,7 @@ JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
   JobOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
-    const Json document = Json::parse(text);
+    const Json document = Json::parse(text, DuplicateKeyGuard{});
     outcome.job = JobOfDocument(document);
     outcome.ok = true;
   } catch (const nlohmann::json::parse_error& error) {
