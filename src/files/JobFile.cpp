@@ -76,10 +76,10 @@ std::int32_t WholeNumberOf(const Json& value, const std::string& what) {
   constexpr auto Low = std::numeric_limits<std::int32_t>::min();
   constexpr auto High = std::numeric_limits<std::int32_t>::max();
   if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t{High}) {
-    Refuse(what, value.dump() + " is too large");
+    Refuse(what, value.dump() + " is out of range");
   }
   const double x = value.get<double>();
-  if (x < Low || x > High) Refuse(what, value.dump() + " is too large");
+  if (x < Low || x > High) Refuse(what, value.dump() + " is out of range");
   return static_cast<std::int32_t>(x);
 }
 

@@ -151,7 +151,7 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
        "a.json: parts[0].quantity: expected a whole number, not 1.5"},
       {"a quantity beyond any count",
        Document("", R"("stock": [{"length": 6000, "on_hand": 3000000000}], "parts": [])"),
-       "a.json: stock[0].on_hand: 3000000000 is too large"},
+       "a.json: stock[0].on_hand: 3000000000 is out of range"},
       {"a name that is a number",
        Document("", R"("stock": [], "parts": [{"length": 1, "quantity": 1, "name": 7}])"),
        "a.json: parts[0].name: expected a text, not number"},
