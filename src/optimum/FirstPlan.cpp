@@ -144,7 +144,7 @@ class Packing {
       return best;
     }
     const std::int64_t most = std::min(left_[Index(first)], capacity / size_[Index(first)]);
-    for (std::int64_t c = most; c >= 1 && best_room > 0 && nodes < kFillNodes; --c) {
+    for (std::int64_t c = most; c >= 1 && best_room > 0 && (c == most || nodes < kFillNodes); --c) {
       current.assign(1, {first, c});
       Search(first + 1, capacity - c * size_[Index(first)], current, best, best_room, nodes);
     }
@@ -163,7 +163,8 @@ class Packing {
       return;
     }
     const std::int64_t most = std::min(left_[Index(p)], room / size_[Index(p)]);
-    for (std::int64_t c = most; c >= 0 && best_room > 0 && nodes < kFillNodes; --c) {
+    // The first count always: the plain fill reaches its end however many rows it passes.
+    for (std::int64_t c = most; c >= 0 && best_room > 0 && (c == most || nodes < kFillNodes); --c) {
       if (c > 0) current.emplace_back(p, c);
       Search(p + 1, room - c * size_[Index(p)], current, best, best_room, nodes);
       if (c > 0) current.pop_back();
@@ -352,7 +353,10 @@ std::int64_t CutLength(const Pieces& pieces, const std::vector<JobStep>& steps) 
 // The least value of stock that gives room to pieces and saw cuts of this size, cheapest per
 // length first as far as the bars on hand allow, rounded up to a multiple of the values' common
 // divisor (every plan's value is one).
-std::int64_t ContinuousBound(const std::vector<Bar>& bars, std::int64_t need) {
+std::int64_t ContinuousBound(const Pieces& pieces, const std::vector<Bar>& bars,
+                             const std::vector<std::int64_t>& cut) {
+  std::int64_t need = 0;
+  for (std::size_t i = 0; i < cut.size(); ++i) need += cut[i] * pieces.size[i];
   std::vector<std::size_t> order;
   std::int64_t divisor = 0;
   for (std::size_t k = 0; k < bars.size(); ++k) {
@@ -379,6 +383,28 @@ std::int64_t ContinuousBound(const std::vector<Bar>& bars, std::int64_t need) {
   }
   const std::int64_t bound = static_cast<std::int64_t>(whole) + part;
   return divisor > 0 ? CeilDiv(bound, divisor) * divisor : bound;
+}
+
+// No two pieces longer than half the longest bar share a bar: each needs one of its own, at least
+// the cheapest that holds it.
+std::int64_t OwnBarsBound(const Pieces& pieces, const std::vector<Bar>& bars,
+                          const std::vector<std::int64_t>& cut) {
+  std::int64_t longest = 0;
+  for (const Bar& bar : bars) {
+    if (bar.available > 0) longest = std::max(longest, bar.capacity);
+  }
+  Wide bound = 0;
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] == 0 || 2 * pieces.size[i] <= longest) continue;
+    std::int64_t cheapest = std::numeric_limits<std::int64_t>::max();
+    for (const Bar& bar : bars) {
+      if (bar.available > 0 && bar.capacity >= pieces.size[i]) {
+        cheapest = std::min(cheapest, bar.value);
+      }
+    }
+    bound += static_cast<Wide>(cheapest) * cut[i];
+  }
+  return static_cast<std::int64_t>(bound);
 }
 
 std::vector<JobStep> Improved(const Pieces& pieces, const std::vector<Bar>& bars,
@@ -413,9 +439,12 @@ JobPlan FirstPlan(const Job& job) {
   steps = MergeAlike(std::move(steps));
   const std::int64_t value = ValueOf(bars, steps);
   const bool short_of_stock = CutLength(pieces, steps) < total;
-  std::int64_t need = 0;
-  for (const JobStep& step : steps) need += StepNeed(pieces, step) * step.bars;
-  const std::int64_t bound = ContinuousBound(bars, need);
+  std::vector<std::int64_t> cut(job.parts.size(), 0);
+  for (const JobStep& step : steps) {
+    for (std::size_t i = 0; i < cut.size(); ++i) cut[i] += std::int64_t{step.pieces[i]} * step.bars;
+  }
+  const std::int64_t bound =
+      std::max(ContinuousBound(pieces, bars, cut), OwnBarsBound(pieces, bars, cut));
 
   JobPlan plan = PlanOfSteps(job, std::move(steps));
   plan.lower_bound = static_cast<double>(bound) / 100.0;

@@ -345,6 +345,15 @@ TEST(FirstPlan, CutsTheMostLengthOnHandOfTinyJobs) {
   }
 }
 
+TEST(FirstPlan, FillsALongBarWithPiecesOfManyRows) {
+  std::vector<Part> parts;
+  for (int i = 0; i < 500; ++i) parts.push_back({10 + i / 100.0, 1});
+  const Job job = MakeJob(Method::B, {{12000}}, parts, 0.5);
+  const JobPlan plan = FirstPlan(job);
+  EXPECT_EQ(plan.bars_used, std::vector<std::int32_t>{1});
+  EXPECT_EQ(plan.status, JobStatus::Proven);
+}
+
 TEST(FirstPlan, PlansALargeJobInFull) {
   std::mt19937 random(7);
   const auto uniform = [&](int low, int high) {
