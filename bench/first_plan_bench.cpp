@@ -100,6 +100,44 @@ BENCHMARK(BM_FirstPlanGrowth)
     ->Args({1000, 100})
     ->Unit(benchmark::kMillisecond);
 
+// Jobs at the size limit built to be slow: every stock row a different length, huge quantities,
+// pieces far shorter than the bars, and racks of offcuts that can (2) and cannot (3) cut
+// everything.
+Job LimitJob(int shape) {
+  std::mt19937 random(static_cast<unsigned>(shape));
+  const auto uniform = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Job job;
+  job.method = shape % 2 == 0 ? Method::B : Method::A;
+  job.saw_cut = 3;
+  job.trim = {5, 5};
+  for (int k = 0; k < 100; ++k) {
+    StockRow row;
+    row.length = shape == 1   ? 99999.99 - k
+                 : shape == 3 ? uniform(100000, 500000) / 100.0
+                              : uniform(100000, 9999999) / 100.0;
+    row.price = row.length * uniform(90, 110) / 10000.0;
+    if (shape >= 2) row.on_hand = shape == 2 ? 1 : 2;
+    job.stock.push_back(row);
+  }
+  for (int i = 0; i < 1000; ++i) {
+    const double length = shape == 1 ? uniform(37, 5000) / 100.0 : uniform(1000, 90000) / 100.0;
+    job.parts.push_back({length, shape >= 2 ? uniform(1, 3 * shape) : uniform(1, 999999), ""});
+  }
+  return job;
+}
+
+void BM_FirstPlanAtTheLimit(benchmark::State& bench) {
+  const Job job = LimitJob(static_cast<int>(bench.range(0)));
+  JobPlan plan;
+  for (auto _ : bench) benchmark::DoNotOptimize(plan = FirstPlan(job));
+  bench.counters["steps"] = static_cast<double>(plan.steps.size());
+  bench.counters["stock_short"] = plan.status == JobStatus::StockShort ? 1 : 0;
+  bench.counters["gap_pct"] = (ValueOf(job, plan) / plan.lower_bound - 1) * 100;
+}
+BENCHMARK(BM_FirstPlanAtTheLimit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tresvane::bench
 

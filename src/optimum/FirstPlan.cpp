@@ -16,6 +16,8 @@ using Wide = __int128;
 // Nodes of the search for one bar's pattern: its first leaf is the plain longest-first fill, the
 // rest look for a fuller bar. Work, not time, so the same job gives the same plan.
 constexpr int kFillNodes = 160;
+// Nodes of all the pattern searches of one first plan; past it a pattern is the plain fill.
+constexpr std::int64_t kPlanNodes = 800'000;
 
 std::int64_t CeilDiv(Wide a, Wide b) { return static_cast<std::int64_t>((a + b - 1) / b); }
 
@@ -39,7 +41,8 @@ enum class Choice : std::uint8_t { MethodValue, LengthValue, LongestFirst };
 // The pieces still to cut, longest first, and one construction over them.
 class Packing {
  public:
-  Packing(const Job& job, const std::vector<Bar>& bars) : job_(job), bars_(bars) {
+  Packing(const Job& job, const std::vector<Bar>& bars, std::int64_t& spent)
+      : job_(job), bars_(bars), spent_(spent) {
     const std::int64_t saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
     for (std::size_t i = 0; i < job.parts.size(); ++i) {
       if (JobHundredths(job.parts[i].length) > 0 && job.parts[i].quantity > 0) {
@@ -64,27 +67,33 @@ class Packing {
     std::vector<std::int64_t> available;
     for (const Bar& bar : bars_) available.push_back(bar.available);
     // Rows of one capacity share their pattern; it stays while the pieces it holds remain.
-    std::map<std::int64_t, Pattern> patterns;
+    std::map<std::int64_t, std::size_t> groups;
+    std::vector<std::size_t> group_of;
+    for (const Bar& bar : bars_)
+      group_of.push_back(groups.try_emplace(bar.capacity, groups.size()).first->second);
+    std::vector<Pattern> patterns(groups.size());
+    const std::vector<std::size_t> order = MostPromisingFirst(choice);
     std::vector<JobStep> steps;
     while (true) {
       int best = -1;
       std::int64_t best_pieces = 0;
-      for (std::size_t k = 0; k < bars_.size(); ++k) {
+      for (const std::size_t k : order) {
         if (available[k] <= 0 || bars_[k].capacity <= 0) continue;
-        Pattern& pattern = patterns[bars_[k].capacity];
-        if (!StillCuttable(pattern))
+        if (best >= 0 && CannotBeat(choice, k, Index(best), best_pieces)) break;
+        Pattern& pattern = patterns[group_of[k]];
+        if (!StillCuttable(pattern)) {
           pattern = Fill(bars_[k].capacity, choice == Choice::MethodValue);
+        }
         if (pattern.empty()) continue;
         const std::int64_t pieces = PiecesLength(pattern);
-        if (best < 0 ||
-            Better(choice, bars_[k], pieces, bars_[static_cast<std::size_t>(best)], best_pieces)) {
+        if (best < 0 || Better(choice, k, pieces, Index(best), best_pieces)) {
           best = static_cast<int>(k);
           best_pieces = pieces;
         }
       }
       if (best < 0) break;
-      const std::size_t k = static_cast<std::size_t>(best);
-      steps.push_back(Cut(patterns[bars_[k].capacity], best, available[k]));
+      const std::size_t k = Index(best);
+      steps.push_back(Cut(patterns[group_of[k]], best, available[k]));
       available[k] -= steps.back().bars;
     }
     return steps;
@@ -95,9 +104,9 @@ class Packing {
 
   // The first position at or after `from` whose pieces remain and fit `room`.
   int FirstFit(int from, std::int64_t room) {
-    const auto fits = std::partition_point(size_.begin(), size_.end(),
+    const auto fits = std::partition_point(size_.begin() + from, size_.end(),
                                            [room](std::int64_t size) { return size > room; });
-    int p = std::max(from, static_cast<int>(fits - size_.begin()));
+    int p = static_cast<int>(fits - size_.begin());
     while (next_[Index(p)] != p) {  // past the rows cut in full, halving the path as it goes
       next_[Index(p)] = next_[Index(next_[Index(p)])];
       p = next_[Index(p)];
@@ -119,15 +128,42 @@ class Packing {
     return sum;
   }
 
-  // Lower value per length of pieces wins; then the fuller bar, then the earlier row.
-  static bool Better(Choice choice, const Bar& a, std::int64_t a_pieces, const Bar& b,
-                     std::int64_t b_pieces) {
-    if (choice == Choice::LongestFirst && a.capacity != b.capacity) return a.capacity > b.capacity;
-    const std::int64_t av = choice == Choice::MethodValue ? a.value : a.length;
-    const std::int64_t bv = choice == Choice::MethodValue ? b.value : b.length;
-    const Wide lhs = static_cast<Wide>(av) * b_pieces, rhs = static_cast<Wide>(bv) * a_pieces;
+  std::int64_t ValueFor(Choice choice, std::size_t k) const {
+    return choice == Choice::MethodValue ? bars_[k].value : bars_[k].length;
+  }
+
+  // Lower value per length of pieces wins; then the fuller bar, then the earlier row. The longest
+  // bar first wins before all that where it is the choice.
+  bool Better(Choice choice, std::size_t a, std::int64_t a_pieces, std::size_t b,
+              std::int64_t b_pieces) const {
+    if (choice == Choice::LongestFirst && bars_[a].capacity != bars_[b].capacity) {
+      return bars_[a].capacity > bars_[b].capacity;
+    }
+    const Wide lhs = static_cast<Wide>(ValueFor(choice, a)) * b_pieces;
+    const Wide rhs = static_cast<Wide>(ValueFor(choice, b)) * a_pieces;
     if (lhs != rhs) return lhs < rhs;
-    return a_pieces > b_pieces;
+    if (a_pieces != b_pieces) return a_pieces > b_pieces;
+    return a < b;
+  }
+
+  // Row k cannot beat the best so far: even a bar of it filled to the end would cost more per
+  // length (the pieces of a bar never exceed its capacity).
+  bool CannotBeat(Choice choice, std::size_t k, std::size_t best, std::int64_t best_pieces) const {
+    if (choice == Choice::LongestFirst) return bars_[k].capacity < bars_[best].capacity;
+    return static_cast<Wide>(ValueFor(choice, k)) * best_pieces >
+           static_cast<Wide>(ValueFor(choice, best)) * bars_[k].capacity;
+  }
+
+  // The rows in the order CannotBeat can stop at: least value per capacity first (or longest).
+  std::vector<std::size_t> MostPromisingFirst(Choice choice) const {
+    std::vector<std::size_t> order(bars_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (choice == Choice::LongestFirst) return bars_[a].capacity > bars_[b].capacity;
+      return static_cast<Wide>(ValueFor(choice, a)) * bars_[b].capacity <
+             static_cast<Wide>(ValueFor(choice, b)) * bars_[a].capacity;
+    });
+    return order;
   }
 
   // The fullest pattern the bounded search finds for a bar of this capacity. With `longest` it
@@ -144,7 +180,9 @@ class Packing {
       return best;
     }
     const std::int64_t most = std::min(left_[Index(first)], capacity / size_[Index(first)]);
-    for (std::int64_t c = most; c >= 1 && best_room > 0 && (c == most || nodes < kFillNodes); --c) {
+    for (std::int64_t c = most;
+         c >= 1 && best_room > 0 && (c == most || (nodes < kFillNodes && spent_ < kPlanNodes));
+         --c) {
       current.assign(1, {first, c});
       Search(first + 1, capacity - c * size_[Index(first)], current, best, best_room, nodes);
     }
@@ -154,6 +192,7 @@ class Packing {
   void Search(int from, std::int64_t room, Pattern& current, Pattern& best, std::int64_t& best_room,
               int& nodes) {
     ++nodes;
+    ++spent_;
     const int p = FirstFit(from, room);
     if (p == static_cast<int>(rows_.size())) {
       if (room < best_room) {
@@ -164,7 +203,9 @@ class Packing {
     }
     const std::int64_t most = std::min(left_[Index(p)], room / size_[Index(p)]);
     // The first count always: the plain fill reaches its end however many rows it passes.
-    for (std::int64_t c = most; c >= 0 && best_room > 0 && (c == most || nodes < kFillNodes); --c) {
+    for (std::int64_t c = most;
+         c >= 0 && best_room > 0 && (c == most || (nodes < kFillNodes && spent_ < kPlanNodes));
+         --c) {
       if (c > 0) current.emplace_back(p, c);
       Search(p + 1, room - c * size_[Index(p)], current, best, best_room, nodes);
       if (c > 0) current.pop_back();
@@ -188,6 +229,7 @@ class Packing {
   const std::vector<Bar>& bars_;
   std::vector<int> rows_;  // part rows, longest first
   std::vector<std::int64_t> length_, size_, left_;
+  std::int64_t& spent_;    // nodes of pattern search so far, over every construction
   std::vector<int> next_;  // the next position whose pieces remain (itself when they do)
 };
 
@@ -320,10 +362,16 @@ void MergePairsOfBars(const Pieces& pieces, const std::vector<Bar>& bars,
 
 // One step per stock row and pattern, in the order they first appear.
 std::vector<JobStep> MergeAlike(std::vector<JobStep> steps) {
-  std::map<std::pair<int, std::vector<std::int32_t>>, std::size_t> seen;
+  // Keyed by the row and the counts it cuts: a step of many part rows holds few of them.
+  std::map<std::vector<std::int32_t>, std::size_t> seen;
   std::vector<JobStep> merged;
   for (JobStep& step : steps) {
-    const auto [it, fresh] = seen.try_emplace({step.stock, step.pieces}, merged.size());
+    std::vector<std::int32_t> key{step.stock};
+    for (std::size_t i = 0; i < step.pieces.size(); ++i) {
+      if (step.pieces[i] != 0)
+        key.insert(key.end(), {static_cast<std::int32_t>(i), step.pieces[i]});
+    }
+    const auto [it, fresh] = seen.try_emplace(std::move(key), merged.size());
     if (fresh) {
       merged.push_back(std::move(step));
     } else {
@@ -419,8 +467,9 @@ std::vector<JobStep> Improved(const Pieces& pieces, const std::vector<Bar>& bars
 JobPlan FirstPlan(const Job& job) {
   const std::vector<Bar> bars = BarsOf(job);
   const Pieces pieces = PiecesOf(job);
+  std::int64_t spent = 0;
   std::vector<JobStep> steps =
-      Improved(pieces, bars, Packing(job, bars).Build(Choice::MethodValue));
+      Improved(pieces, bars, Packing(job, bars, spent).Build(Choice::MethodValue));
   std::int64_t total = 0;
   for (std::size_t i = 0; i < job.parts.size(); ++i) {
     total += std::max<std::int32_t>(0, job.parts[i].quantity) *
@@ -429,7 +478,7 @@ JobPlan FirstPlan(const Job& job) {
   // Short of stock: whichever construction cuts the most length, then spends the least.
   if (CutLength(pieces, steps) < total) {
     for (const Choice choice : {Choice::LengthValue, Choice::LongestFirst}) {
-      std::vector<JobStep> other = Improved(pieces, bars, Packing(job, bars).Build(choice));
+      std::vector<JobStep> other = Improved(pieces, bars, Packing(job, bars, spent).Build(choice));
       const std::int64_t cut = CutLength(pieces, other), now = CutLength(pieces, steps);
       if (cut > now || (cut == now && ValueOf(bars, other) < ValueOf(bars, steps))) {
         steps = std::move(other);
