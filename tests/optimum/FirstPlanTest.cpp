@@ -345,6 +345,31 @@ TEST(FirstPlan, CutsTheMostLengthOnHandOfTinyJobs) {
   }
 }
 
+// Jobs the checks refuse still get a plan: what can be cut is, the rest is listed uncut.
+TEST(FirstPlan, PlansJobsTheChecksRefuseWithoutFailing) {
+  struct OddJob {
+    const char* name;
+    Job job;
+    std::vector<std::int32_t> uncut;
+  };
+  const std::vector<OddJob> jobs = {
+      {"no stock", MakeJob(Method::B, {}, {{300, 2}}), {2}},
+      {"no parts", MakeJob(Method::B, {{1000}}, {}), {}},
+      {"no bars on hand", MakeJob(Method::B, {{1000, std::nullopt, 0}}, {{300, 2}}), {2}},
+      {"a part of no length", MakeJob(Method::B, {{1000}}, {{0, 5}, {300, 1}}), {5, 0}},
+      {"a quantity of none", MakeJob(Method::B, {{1000}}, {{300, 0}}), {0}},
+      {"trims longer than the bar", MakeJob(Method::B, {{1000}}, {{300, 1}}, 0, {600, 600}), {1}},
+      {"a saw cut wider than the bar", MakeJob(Method::B, {{1000}}, {{300, 4}}, 2000), {0}},
+      {"prices missing under Method A", MakeJob(Method::A, {{1000}, {500, 3}}, {{300, 4}}), {0}},
+  };
+  for (const OddJob& odd : jobs) {
+    SCOPED_TRACE(odd.name);
+    const JobPlan plan = FirstPlan(odd.job);
+    EXPECT_EQ(CheckJobSteps(odd.job, plan.steps, true), "");
+    EXPECT_EQ(plan.uncut, odd.uncut);
+  }
+}
+
 TEST(FirstPlan, FillsALongBarWithPiecesOfManyRows) {
   std::vector<Part> parts;
   for (int i = 0; i < 500; ++i) parts.push_back({10 + i / 100.0, 1});
