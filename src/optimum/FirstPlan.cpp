@@ -16,7 +16,11 @@ using Wide = __int128;
 // Nodes of the search for one bar's pattern: its first leaf is the plain longest-first fill, the
 // rest look for a fuller bar. Work, not time, so the same job gives the same plan.
 constexpr int kFillNodes = 160;
-// Nodes of all the pattern searches of one first plan; past it a pattern is the plain fill.
+// A second construction that searches each pattern longer, where the first left budget: it fills
+// the bars of one length better, the first often chooses better among many lengths.
+constexpr int kLongFillNodes = 1000;
+// Work of one first plan: nodes of pattern search and rows weighed for a bar; past it a pattern is
+// the plain fill.
 constexpr std::int64_t kPlanNodes = 800'000;
 
 std::int64_t CeilDiv(Wide a, Wide b) { return static_cast<std::int64_t>((a + b - 1) / b); }
@@ -41,8 +45,9 @@ enum class Choice : std::uint8_t { MethodValue, LengthValue, LongestFirst };
 // The pieces still to cut, longest first, and one construction over them.
 class Packing {
  public:
-  Packing(const Job& job, const std::vector<Bar>& bars, std::int64_t& spent)
-      : job_(job), bars_(bars), spent_(spent) {
+  Packing(const Job& job, const std::vector<Bar>& bars, std::int64_t& spent,
+          int fill_nodes = kFillNodes)
+      : job_(job), bars_(bars), fill_nodes_(fill_nodes), spent_(spent) {
     const std::int64_t saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
     for (std::size_t i = 0; i < job.parts.size(); ++i) {
       if (JobHundredths(job.parts[i].length) > 0 && job.parts[i].quantity > 0) {
@@ -80,6 +85,7 @@ class Packing {
       for (const std::size_t k : order) {
         if (available[k] <= 0 || bars_[k].capacity <= 0) continue;
         if (best >= 0 && CannotBeat(choice, k, Index(best), best_pieces)) break;
+        ++spent_;
         Pattern& pattern = patterns[group_of[k]];
         if (!StillCuttable(pattern)) {
           pattern = Fill(bars_[k].capacity, choice == Choice::MethodValue);
@@ -181,7 +187,7 @@ class Packing {
     }
     const std::int64_t most = std::min(left_[Index(first)], capacity / size_[Index(first)]);
     for (std::int64_t c = most;
-         c >= 1 && best_room > 0 && (c == most || (nodes < kFillNodes && spent_ < kPlanNodes));
+         c >= 1 && best_room > 0 && (c == most || (nodes < fill_nodes_ && spent_ < kPlanNodes));
          --c) {
       current.assign(1, {first, c});
       Search(first + 1, capacity - c * size_[Index(first)], current, best, best_room, nodes);
@@ -204,7 +210,7 @@ class Packing {
     const std::int64_t most = std::min(left_[Index(p)], room / size_[Index(p)]);
     // The first count always: the plain fill reaches its end however many rows it passes.
     for (std::int64_t c = most;
-         c >= 0 && best_room > 0 && (c == most || (nodes < kFillNodes && spent_ < kPlanNodes));
+         c >= 0 && best_room > 0 && (c == most || (nodes < fill_nodes_ && spent_ < kPlanNodes));
          --c) {
       if (c > 0) current.emplace_back(p, c);
       Search(p + 1, room - c * size_[Index(p)], current, best, best_room, nodes);
@@ -229,7 +235,8 @@ class Packing {
   const std::vector<Bar>& bars_;
   std::vector<int> rows_;  // part rows, longest first
   std::vector<std::int64_t> length_, size_, left_;
-  std::int64_t& spent_;    // nodes of pattern search so far, over every construction
+  int fill_nodes_;         // nodes of one pattern's search
+  std::int64_t& spent_;    // work so far, over every construction
   std::vector<int> next_;  // the next position whose pieces remain (itself when they do)
 };
 
@@ -475,14 +482,20 @@ JobPlan FirstPlan(const Job& job) {
     total += std::max<std::int32_t>(0, job.parts[i].quantity) *
              std::max<std::int64_t>(0, pieces.length[i]);
   }
-  // Short of stock: whichever construction cuts the most length, then spends the least.
+  // Whichever construction cuts the most length, then spends the least.
+  const auto keep_better = [&](std::vector<JobStep> other) {
+    const std::int64_t cut = CutLength(pieces, other), now = CutLength(pieces, steps);
+    if (cut > now || (cut == now && ValueOf(bars, other) < ValueOf(bars, steps))) {
+      steps = std::move(other);
+    }
+  };
+  if (spent < kPlanNodes / 2) {
+    keep_better(Improved(pieces, bars,
+                         Packing(job, bars, spent, kLongFillNodes).Build(Choice::MethodValue)));
+  }
   if (CutLength(pieces, steps) < total) {
     for (const Choice choice : {Choice::LengthValue, Choice::LongestFirst}) {
-      std::vector<JobStep> other = Improved(pieces, bars, Packing(job, bars, spent).Build(choice));
-      const std::int64_t cut = CutLength(pieces, other), now = CutLength(pieces, steps);
-      if (cut > now || (cut == now && ValueOf(bars, other) < ValueOf(bars, steps))) {
-        steps = std::move(other);
-      }
+      keep_better(Improved(pieces, bars, Packing(job, bars, spent).Build(choice)));
     }
   }
   steps = MergeAlike(std::move(steps));
