@@ -457,7 +457,9 @@ std::int64_t OwnBarsBound(const Pieces& pieces, const std::vector<Bar>& bars,
         cheapest = std::min(cheapest, bar.value);
       }
     }
-    bound += static_cast<Wide>(cheapest) * cut[i];
+    if (cheapest < std::numeric_limits<std::int64_t>::max()) {
+      bound += static_cast<Wide>(cheapest) * cut[i];
+    }
   }
   return static_cast<std::int64_t>(bound);
 }
