@@ -19,7 +19,7 @@ std::int64_t RoomLeft(const Job& job, const JobStep& step) {
   std::int64_t left =
       JobHundredths(row.length) - JobHundredths(job.trim.start) - JobHundredths(job.trim.end);
   for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
-    left -= step.pieces[i] * JobHundredths(job.parts[i].length);
+    if (step.pieces[i] != 0) left -= step.pieces[i] * JobHundredths(job.parts[i].length);
   }
   const std::int64_t n = PiecesOf(step);
   if (n > 1) left -= (n - 1) * JobHundredths(job.saw_cut);
@@ -54,6 +54,7 @@ JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps) {
     plan.bars_used[static_cast<std::size_t>(step.stock)] += step.bars;
     std::int64_t pieces = 0;
     for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
+      if (step.pieces[i] == 0) continue;  // a plan of many rows has mostly none of each
       plan.uncut[i] -= step.pieces[i] * step.bars;
       pieces += step.pieces[i] * JobHundredths(job.parts[i].length);
     }
