@@ -21,7 +21,7 @@ constexpr int kFillNodes = 160;
 constexpr int kLongFillNodes = 1000;
 // Work of one first plan: nodes of pattern search and rows weighed for a bar; past it a pattern is
 // the plain fill.
-constexpr std::int64_t kPlanNodes = 800'000;
+constexpr std::int64_t kPlanNodes = 400'000;
 
 std::int64_t CeilDiv(Wide a, Wide b) { return static_cast<std::int64_t>((a + b - 1) / b); }
 
