@@ -108,6 +108,8 @@ std::vector<std::string> BatchVerdictLines(const Problem& problem, Method method
   }
   if (optimum.proven && c.excess <= 0) {
     lines.push_back("This schedule is the best possible.");
+  } else if (c.excess <= 0) {
+    lines.push_back("No better schedule was found.");
   } else {
     lines.push_back("This schedule: " + ValueText(method, c.excess) + " (" + c.percent +
                     " %) more");

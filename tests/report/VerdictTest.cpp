@@ -82,7 +82,7 @@ TEST(VerdictTest, WindowAndBatchTexts) {
        StopReason::TimeLimit,
        "Best found: 80 bought; no schedule buys less than 70 (stopped at the time limit).",
        {"Best found: 80", "Lower bound: 70 (stopped at the time limit)",
-        "This schedule: 0 (0.0 %) more"}},
+        "No better schedule was found."}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
