@@ -339,11 +339,13 @@ class Search {
       const std::int64_t pieces_after = (k + taken) / modulus;
       const std::int64_t free = room - taken;
       if (free < base_lower * modulus) {
-        // Too much for this bar: its remainder with as many base pieces as the residue would
-        // allow is still a bound for every vector of the residue.
+        // Too much for this bar. Every other vector of the residue has a K larger by a multiple
+        // of the modulus, so it leaves at least a saw cut more than this vector would with as
+        // many base pieces as the residue allows.
         const std::int64_t slack = (free % modulus + modulus) % modulus;
         const std::int64_t base = (free - slack) / modulus;
-        uncertain = std::min(uncertain, slack + r_.saw * (pieces + base + pieces_after - 1));
+        uncertain =
+            std::min(uncertain, slack + r_.saw * (pieces + base + pieces_after - 1) + r_.saw);
         continue;
       }
       const std::int64_t base = free / modulus;
