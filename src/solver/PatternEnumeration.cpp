@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/FewestPieceSums.h"
+#include "solver/PairedRowsSearch.h"
 #include "solver/ResidueSearch.h"
 #include "solver/WholeRanges.h"
 
@@ -362,6 +363,10 @@ std::int64_t DepthFirstBudget(const WholeRanges& r) {
 // what the fewest pieces of every sum cost in a bar of a hundredth of the longest.
 constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
 
+// Count pairs of the last two rows, and vectors of the rows before them, that the search by pairs
+// may list and visit: some 16 MB of pairs, sorted in a few tens of milliseconds.
+constexpr std::int64_t kMostPairs = std::int64_t{1} << 20;
+
 // Whether the sums kept from the last search answer this one.
 bool SumsServe(const WholeRanges& r) {
   return r.saw > 0 ? LastFewestPieceSums().Serve(r) : LastSumSets().Serve(r);
@@ -499,6 +504,17 @@ std::optional<KeptVector> SearchResidues(const CountRanges& ranges) {
   return merged.Split(*kept);
 }
 
+std::optional<KeptVector> SearchPairs(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  const WholeRanges whole = ToWhole(ranges);
+  if (whole.saw <= 0) return SearchByPairs(whole, kMostPairs);
+  const MergedRows merged(whole);
+  auto kept = SearchByPairs(merged.Ranges(), kMostPairs);
+  if (!kept) return std::nullopt;
+  return merged.Split(*kept);
+}
+
 KeptVector SearchLiteral(const CountRanges& ranges) {
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   return Literal(ranges).Run();
@@ -544,6 +560,7 @@ KeptVector SearchWholeRanges(const WholeRanges& r) {
   if (r.saw > 0 && !SumsServe(r)) {
     if (auto kept = DepthFirst(r, kShortSearch).Run()) return *kept;
     if (auto kept = SearchByResidues(r, kResidueWork)) return *kept;
+    if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
   }
   // With sets already built, reading them costs little more than a short search.
   const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);

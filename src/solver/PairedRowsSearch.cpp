@@ -1,0 +1,169 @@
+#include "solver/PairedRowsSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace tresvane::patterns {
+
+namespace {
+
+// A pair of counts of the last two rows. Listed by room, each holds, beside its own room, the
+// pair of the most length among those taking no more room; of equal length the one with more
+// pieces of the earlier row, which comes first in enumeration order (the later count then
+// follows from the length).
+struct Pair {
+  std::int32_t room = 0;
+  std::int32_t length = 0;
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+};
+
+bool Ahead(const Pair& a, const Pair& b) {
+  return a.length != b.length ? a.length > b.length : a.first > b.first;
+}
+
+class PairList {
+ public:
+  // Whether the list built answers `r`: the same last two rows and cut, a room no larger, and
+  // each range cut to what fits into the bar of `r` the same.
+  bool Serves(const WholeRanges& r) const {
+    if (!built_ || r.saw != for_.saw || r.rows != for_.rows) return false;
+    if (r.length + r.saw > for_.length + for_.saw) return false;
+    for (int k = r.rows - 2; k < r.rows; ++k) {
+      if (r.cut[k] != for_.cut[k] || r.lower[k] != for_.lower[k]) return false;
+      if (std::min(for_.upper[k], FitInRoom(r, k, r.length + r.saw)) != r.upper[k]) return false;
+    }
+    return true;
+  }
+
+  // Lists the pairs of `r` that fit its bar, or returns false when they are more than `most`.
+  bool Build(const WholeRanges& r, std::int64_t most) {
+    built_ = false;
+    const int p = r.rows - 2;
+    const int q = r.rows - 1;
+    const std::int64_t room = r.length + r.saw;
+    std::int64_t count = 0;
+    for (std::int64_t c = r.lower[p]; c <= r.upper[p]; ++c) {
+      const std::int64_t left = room - c * (r.cut[p] + r.saw);
+      if (left < 0) break;
+      const std::int64_t fit =
+          r.cut[q] == 0 ? r.upper[q] : std::min(r.upper[q], FitInRoom(r, q, left));
+      if (fit >= r.lower[q]) count += fit - r.lower[q] + 1;
+      if (count > most) return false;
+    }
+    pairs_.clear();
+    pairs_.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t c = r.lower[p]; c <= r.upper[p]; ++c) {
+      const std::int64_t left = room - c * (r.cut[p] + r.saw);
+      if (left < 0) break;
+      const std::int64_t fit =
+          r.cut[q] == 0 ? r.upper[q] : std::min(r.upper[q], FitInRoom(r, q, left));
+      for (std::int64_t d = r.lower[q]; d <= fit; ++d) {
+        pairs_.push_back(
+            {static_cast<std::int32_t>(c * (r.cut[p] + r.saw) + d * (r.cut[q] + r.saw)),
+             static_cast<std::int32_t>(c * r.cut[p] + d * r.cut[q]), static_cast<std::int32_t>(c),
+             static_cast<std::int32_t>(d)});
+      }
+    }
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const Pair& a, const Pair& b) { return a.room < b.room; });
+    // Each pair's counts become the best of those up to it; its room stays, for the look-up.
+    for (std::size_t i = 1; i < pairs_.size(); ++i) {
+      if (!Ahead(pairs_[i], pairs_[i - 1])) {
+        const std::int32_t own_room = pairs_[i].room;
+        pairs_[i] = pairs_[i - 1];
+        pairs_[i].room = own_room;
+      }
+    }
+    for_ = r;
+    built_ = true;
+    return true;
+  }
+
+  // The best pair taking no more than `room`, or nullptr when none does.
+  const Pair* Best(std::int64_t room) const {
+    auto it = std::upper_bound(pairs_.begin(), pairs_.end(), room,
+                               [](std::int64_t value, const Pair& a) { return value < a.room; });
+    return it == pairs_.begin() ? nullptr : &*(it - 1);
+  }
+
+ private:
+  bool built_ = false;
+  WholeRanges for_;
+  std::vector<Pair> pairs_;
+};
+
+// One per thread: the six bars of a step share the cutting rows.
+PairList& LastPairList() {
+  thread_local PairList list;
+  return list;
+}
+
+class Search {
+ public:
+  Search(const WholeRanges& r, const PairList& pairs, std::int64_t budget)
+      : r_(r), pairs_(pairs), bound_(r), budget_(budget) {
+    best_ = r_.length;
+  }
+
+  std::optional<KeptVector> Run() {
+    Visit(0, r_.length, r_.length + r_.saw);
+    if (failed_) return std::nullopt;
+    if (best_ == r_.length) return KeptVector{false, static_cast<float>(r_.length), {}};
+    return Kept(best_, best_counts_);
+  }
+
+ private:
+  // `rest` is what of the bar is not yet in pieces, `room` what the later pieces and their cuts
+  // may take (see FitInRoom).
+  void Visit(int k, std::int64_t rest, std::int64_t room) {
+    if (k == r_.rows - 2) return Complete(rest, room);
+    for (std::int64_t c = MostThatFitWithCuts(r_, k, room); c >= r_.lower[k]; --c) {
+      if (++visits_ > budget_) {
+        failed_ = true;
+        return;
+      }
+      const std::int64_t left = rest - c * r_.cut[k];
+      const std::int64_t left_room = room - c * (r_.cut[k] + r_.saw);
+      if (left - bound_.MostAdded(k + 1, left_room) >= best_) {
+        if (bound_.Falls(k)) break;
+        continue;
+      }
+      counts_[k] = c;
+      Visit(k + 1, left, left_room);
+      if (failed_ || best_ == 0) return;
+    }
+  }
+
+  // The best pair beside the counts so far; a later vector of the same remainder comes after.
+  void Complete(std::int64_t rest, std::int64_t room) {
+    const Pair* pair = pairs_.Best(room);
+    if (pair == nullptr || rest - pair->length >= best_) return;
+    best_ = rest - pair->length;
+    best_counts_ = counts_;
+    best_counts_[r_.rows - 2] = pair->first;
+    best_counts_[r_.rows - 1] = pair->second;
+  }
+
+  const WholeRanges& r_;
+  const PairList& pairs_;
+  const FillBound bound_;
+  const std::int64_t budget_;
+  std::int64_t visits_ = 0;
+  bool failed_ = false;
+  std::int64_t best_ = 0;
+  std::array<std::int64_t, MaxCuttingLengths> counts_{};
+  std::array<std::int64_t, MaxCuttingLengths> best_counts_{};
+};
+
+}  // namespace
+
+std::optional<KeptVector> SearchByPairs(const WholeRanges& r, std::int64_t most_pairs) {
+  if (r.rows < 3) return std::nullopt;
+  PairList& pairs = LastPairList();
+  if (!pairs.Serves(r) && !pairs.Build(r, most_pairs)) return std::nullopt;
+  return Search(r, pairs, most_pairs).Run();
+}
+
+}  // namespace tresvane::patterns
