@@ -40,6 +40,7 @@ class PairList {
   // Lists the pairs of `r` that fit its bar, or returns false when they are more than `most`.
   bool Build(const WholeRanges& r, std::int64_t most) {
     built_ = false;
+    pairs_ = std::vector<Pair>();  // nothing of a larger list stays while this one is listed
     const int p = r.rows - 2;
     const int q = r.rows - 1;
     const std::int64_t room = r.length + r.saw;

@@ -364,8 +364,8 @@ std::int64_t DepthFirstBudget(const WholeRanges& r) {
 constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
 
 // Count pairs of the last two rows, and vectors of the rows before them, that the search by pairs
-// may list and visit: some 16 MB of pairs, sorted in a few tens of milliseconds.
-constexpr std::int64_t kMostPairs = std::int64_t{1} << 20;
+// may list and visit: some 8 MB of pairs, sorted in a few tens of milliseconds.
+constexpr std::int64_t kMostPairs = std::int64_t{1} << 19;
 
 // Whether the sums kept from the last search answer this one.
 bool SumsServe(const WholeRanges& r) {

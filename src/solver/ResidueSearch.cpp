@@ -16,6 +16,7 @@ namespace {
 // little.
 constexpr std::int64_t kMaxModulus = std::int64_t{1} << 18;
 constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMaxKeptResidues = std::int64_t{1} << 19;
 
 // For one residue of the room the other pieces take: the counts of the rows after the base with
 // the least K, the least room among those, then the most pieces of each row in row order.
@@ -85,33 +86,36 @@ class ResidueTable {
   //   saw * alpha + beta + t + saw - modulus      otherwise (one more base piece),
   // so the least of saw * alpha + beta over the betas below modulus - t and over those from it
   // on answer each t, and a pass over the betas from each end gives them all.
-  const std::vector<std::int64_t>& ResiduesOfRooms() const {
+  const std::vector<std::int32_t>& ResiduesOfRooms() const {
     if (!of_rooms_.empty()) return of_rooms_;
     const auto m = static_cast<std::size_t>(modulus_);
     std::vector<Served> by_beta(m);
     for (const auto& [k, residue] : by_k_) {
       const Counts& counts = least_[static_cast<std::size_t>(residue)];
       by_beta[static_cast<std::size_t>(k % modulus_)] = {
-          key_.saw * (k / modulus_) + k % modulus_, k / modulus_ - (k + RoomOf(counts)) / modulus_,
-          residue};
+          key_.saw * (k / modulus_) + k % modulus_,
+          static_cast<std::int32_t>(k / modulus_ - (k + RoomOf(counts)) / modulus_),
+          static_cast<std::int32_t>(residue)};
     }
-    std::vector<Served> below(m);  // the best of the betas up to each
-    std::vector<Served> above(m);  // the best of the betas from each on
-    for (std::size_t i = 0; i < m; ++i) {
-      below[i] = i == 0 || Better(by_beta[i], below[i - 1]) ? by_beta[i] : below[i - 1];
-    }
-    for (std::size_t i = m; i-- > 0;) {
-      above[i] = i + 1 == m || Better(by_beta[i], above[i + 1]) ? by_beta[i] : above[i + 1];
-    }
+    // The beta of the best vector up to each beta, and from each on.
+    std::vector<std::int32_t> below(m);
+    std::vector<std::int32_t> above(m);
+    const auto best_of = [&](std::size_t i, std::int32_t other) {
+      return other < 0 || Better(by_beta[i], by_beta[static_cast<std::size_t>(other)])
+                 ? static_cast<std::int32_t>(i)
+                 : other;
+    };
+    for (std::size_t i = 0; i < m; ++i) below[i] = best_of(i, i == 0 ? -1 : below[i - 1]);
+    for (std::size_t i = m; i-- > 0;) above[i] = best_of(i, i + 1 == m ? -1 : above[i + 1]);
     of_rooms_.assign(m, -1);
     for (std::size_t t = 0; t < m; ++t) {
-      Served best = below[m - 1 - t];
+      Served best = by_beta[static_cast<std::size_t>(below[m - 1 - t])];
       best.value += static_cast<std::int64_t>(t);
-      if (t > 0 && above[m - t].residue >= 0) {
-        Served wrapped = above[m - t];
+      if (t > 0) {
+        Served wrapped = by_beta[static_cast<std::size_t>(above[m - t])];
         wrapped.value += static_cast<std::int64_t>(t) + key_.saw - modulus_;
         wrapped.base += 1;
-        if (best.residue < 0 || Better(wrapped, best)) best = wrapped;
+        if (Better(wrapped, best)) best = wrapped;
       }
       of_rooms_[t] = best.residue;
     }
@@ -122,8 +126,8 @@ class ResidueTable {
   // of the room shares, and its base pieces less what they share.
   struct Served {
     std::int64_t value = 0;
-    std::int64_t base = 0;
-    std::int64_t residue = -1;  // none
+    std::int32_t base = 0;
+    std::int32_t residue = -1;  // none
   };
 
   // Whether `a` leaves less than `b`, or as little and comes first in enumeration order.
@@ -176,8 +180,9 @@ class ResidueTable {
     const std::int64_t cycles = modulus_ / cycle;
     const std::int64_t low = key_.lower[j];
     const std::int64_t high = key_.upper[j];
-    next_.assign(least_.size(), Counts{-1});
-    queue_.resize(static_cast<std::size_t>(2 * cycle + high - low + 1));
+    // Both only while the row is added: a table keeps the least vectors alone.
+    std::vector<Counts> next(least_.size(), Counts{-1});
+    std::vector<std::int64_t> queue(static_cast<std::size_t>(2 * cycle + high - low + 1));
     for (std::int64_t start = 0; start < cycles; ++start) {
       const auto residue = [&](std::int64_t position) {
         return (start + (position % cycle) * taken) % modulus_;
@@ -204,35 +209,41 @@ class ResidueTable {
       for (std::int64_t p = high; p < high + cycle; ++p) {
         for (; source <= p - low; ++source) {
           if (least_[static_cast<std::size_t>(residue(source))][0] < 0) continue;
-          while (tail > head && better(source, queue_[tail - 1])) --tail;
-          queue_[tail++] = source;
+          while (tail > head && better(source, queue[tail - 1])) --tail;
+          queue[tail++] = source;
         }
-        while (tail > head && queue_[head] < p - high) ++head;
+        while (tail > head && queue[head] < p - high) ++head;
         if (tail == head) continue;
-        const std::int64_t from = queue_[head];
+        const std::int64_t from = queue[head];
         Counts counts = least_[static_cast<std::size_t>(residue(from))];
         counts[Slot(j)] = static_cast<std::int32_t>(p - from);
-        next_[static_cast<std::size_t>(residue(p))] = counts;
+        next[static_cast<std::size_t>(residue(p))] = counts;
       }
     }
-    least_.swap(next_);
+    least_.swap(next);
   }
 
   TableKey key_;
   std::int64_t modulus_ = 0;
   std::vector<Counts> least_;
-  std::vector<Counts> next_;
-  std::vector<std::int64_t> queue_;
   std::vector<std::pair<std::int64_t, std::int64_t>> by_k_;
-  mutable std::vector<std::int64_t> of_rooms_;
+  mutable std::vector<std::int32_t> of_rooms_;
 };
 
-// One per base row and thread: the six bars of a step share the cutting rows.
+// One per base row and thread: the six bars of a step share the cutting rows. A table takes some
+// 40 bytes a residue; past kMaxKeptResidues in all, the tables of the other bases are dropped.
 ResidueTable& TableFor(const WholeRanges& r, int base) {
   thread_local std::array<ResidueTable, MaxCuttingLengths> tables;
   ResidueTable& table = tables[static_cast<std::size_t>(base)];
   const TableKey key = KeyOf(r, base);
-  if (!table.Serves(key)) table.Build(key);
+  if (table.Serves(key)) return table;
+  table = ResidueTable();
+  std::int64_t kept = key.cut[base] + key.saw;
+  for (const ResidueTable& other : tables) kept += other.Modulus();
+  if (kept > kMaxKeptResidues) {
+    for (ResidueTable& other : tables) other = ResidueTable();
+  }
+  table.Build(key);
   return table;
 }
 
