@@ -367,6 +367,14 @@ constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
 // may list and visit: some 8 MB of pairs, sorted in a few tens of milliseconds.
 constexpr std::int64_t kMostPairs = std::int64_t{1} << 19;
 
+// Whether the quantity of the first row taking part caps its count in the bar.
+bool FirstRowCapped(const WholeRanges& r) {
+  for (int k = 0; k < r.rows; ++k) {
+    if (r.upper[k] > 0) return r.upper[k] < FitInRoom(r, k, r.length + r.saw);
+  }
+  return false;
+}
+
 // Whether the sums kept from the last search answer this one.
 bool SumsServe(const WholeRanges& r) {
   return r.saw > 0 ? LastFewestPieceSums().Serve(r) : LastSumSets().Serve(r);
@@ -559,8 +567,16 @@ KeptVector SearchWholeRanges(const WholeRanges& r) {
   // the fewest pieces of every sum grow with the bar: a short search first, then they.
   if (r.saw > 0 && !SumsServe(r)) {
     if (auto kept = DepthFirst(r, kShortSearch).Run()) return *kept;
+    // The residues count a row down for every vector of the rows before their base; when the
+    // first row is one, the pairs are tried first.
+    const bool pairs_first = FirstRowCapped(r);
+    if (pairs_first) {
+      if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
+    }
     if (auto kept = SearchByResidues(r, kResidueWork)) return *kept;
-    if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
+    if (!pairs_first) {
+      if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
+    }
   }
   // With sets already built, reading them costs little more than a short search.
   const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);

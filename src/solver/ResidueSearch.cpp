@@ -318,7 +318,13 @@ class Search {
   // Every residue of the table of base b: as many base pieces as fit beside the counts of the
   // later rows, which have the least K of their residue.
   void Evaluate(int b, std::int64_t rest, std::int64_t room, std::int64_t pieces) {
-    const ResidueTable& table = TableFor(r_, b);
+    // The table of a base is the same for every room of this search: found once, and again only
+    // when the table of another base has dropped it.
+    const ResidueTable* kept = tables_[static_cast<std::size_t>(b)];
+    if (kept == nullptr || kept->Modulus() == 0) {
+      tables_[static_cast<std::size_t>(b)] = &TableFor(r_, b);
+    }
+    const ResidueTable& table = *tables_[static_cast<std::size_t>(b)];
     const std::int64_t modulus = table.Modulus();
     const std::int64_t base_lower = r_.lower[b];
     // The residue kept for this room's residue leaves the least remainder of all the table's
@@ -397,6 +403,7 @@ class Search {
 
   const WholeRanges& r_;
   const FillBound bound_;
+  std::array<const ResidueTable*, MaxCuttingLengths> tables_{};
   const std::int64_t budget_;
   std::int64_t work_ = 0;
   bool failed_ = false;
