@@ -8,10 +8,9 @@ namespace tresvane::patterns {
 
 namespace {
 
-// A pair of counts of the last two rows. Listed by room, each holds, beside its own room, the
-// pair of the most length among those taking no more room; of equal length the one with more
-// pieces of the earlier row, which comes first in enumeration order (the later count then
-// follows from the length).
+// A pair of counts of the last two rows. Of pairs of equal length the one with more pieces of the
+// earlier row is ahead: it comes first in enumeration order (the later count then follows from
+// the length).
 struct Pair {
   std::int32_t room = 0;
   std::int32_t length = 0;
@@ -69,14 +68,14 @@ class PairList {
     }
     std::sort(pairs_.begin(), pairs_.end(),
               [](const Pair& a, const Pair& b) { return a.room < b.room; });
-    // Each pair's counts become the best of those up to it; its room stays, for the look-up.
-    for (std::size_t i = 1; i < pairs_.size(); ++i) {
-      if (!Ahead(pairs_[i], pairs_[i - 1])) {
-        const std::int32_t own_room = pairs_[i].room;
-        pairs_[i] = pairs_[i - 1];
-        pairs_[i].room = own_room;
-      }
+    // Only the pairs ahead of every pair taking less room are kept: the best taking no more than
+    // a room is then the last of them that does.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      if (kept == 0 || Ahead(pairs_[i], pairs_[kept - 1])) pairs_[kept++] = pairs_[i];
     }
+    pairs_.resize(kept);
+    pairs_.shrink_to_fit();
     for_ = r;
     built_ = true;
     return true;
