@@ -367,6 +367,10 @@ constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
 // may list and visit: some 8 MB of pairs, sorted in a few tens of milliseconds.
 constexpr std::int64_t kMostPairs = std::int64_t{1} << 19;
 
+// What the fewest pieces of every sum may take: with what the rest of a whole run takes, a run
+// stays below 50 MB.
+constexpr std::int64_t kMostFewestBytes = std::int64_t{24} << 20;
+
 // Whether the quantity of the first row taking part caps its count in the bar.
 bool FirstRowCapped(const WholeRanges& r) {
   for (int k = 0; k < r.rows; ++k) {
@@ -581,6 +585,11 @@ KeptVector SearchWholeRanges(const WholeRanges& r) {
   // With sets already built, reading them costs little more than a short search.
   const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);
   if (auto kept = DepthFirst(r, budget).Run()) return *kept;
+  // Past its bound of memory the fewest pieces of every sum give way to the whole depth-first
+  // search, which takes no memory and as long as it takes.
+  if (r.saw > 0 && !SumsServe(r) && FewestPieceSums::BytesFor(r) > kMostFewestBytes) {
+    return *DepthFirst(r, std::numeric_limits<std::int64_t>::max()).Run();
+  }
   return ReachableSums(r);
 }
 
