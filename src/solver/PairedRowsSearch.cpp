@@ -52,46 +52,72 @@ class PairList {
       if (fit >= r.lower[q]) count += fit - r.lower[q] + 1;
       if (count > most) return false;
     }
-    pairs_.clear();
-    pairs_.reserve(static_cast<std::size_t>(count));
+    std::vector<Pair> listed;
+    listed.reserve(static_cast<std::size_t>(count));
     for (std::int64_t c = r.lower[p]; c <= r.upper[p]; ++c) {
       const std::int64_t left = room - c * (r.cut[p] + r.saw);
       if (left < 0) break;
       const std::int64_t fit =
           r.cut[q] == 0 ? r.upper[q] : std::min(r.upper[q], FitInRoom(r, q, left));
       for (std::int64_t d = r.lower[q]; d <= fit; ++d) {
-        pairs_.push_back(
+        listed.push_back(
             {static_cast<std::int32_t>(c * (r.cut[p] + r.saw) + d * (r.cut[q] + r.saw)),
              static_cast<std::int32_t>(c * r.cut[p] + d * r.cut[q]), static_cast<std::int32_t>(c),
              static_cast<std::int32_t>(d)});
       }
     }
-    std::sort(pairs_.begin(), pairs_.end(),
-              [](const Pair& a, const Pair& b) { return a.room < b.room; });
+    SortByRoom(listed, room);
     // Only the pairs ahead of every pair taking less room are kept: the best taking no more than
     // a room is then the last of them that does.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-      if (kept == 0 || Ahead(pairs_[i], pairs_[kept - 1])) pairs_[kept++] = pairs_[i];
+    for (const Pair& pair : listed) {
+      if (pairs_.empty() || Ahead(pair, pairs_.back())) pairs_.push_back(pair);
     }
-    pairs_.resize(kept);
-    pairs_.shrink_to_fit();
+    first_.assign(static_cast<std::size_t>((room >> kBucketBits) + 2), 0);
+    for (std::size_t b = 0, i = 0; b < first_.size(); ++b) {
+      while (i < pairs_.size() && pairs_[i].room >> kBucketBits < static_cast<std::int64_t>(b)) ++i;
+      first_[b] = static_cast<std::int32_t>(i);
+    }
     for_ = r;
     built_ = true;
     return true;
   }
 
-  // The best pair taking no more than `room`, or nullptr when none does.
+  // The best pair taking no more than `room`, or nullptr when none does: from the first pair of
+  // its bucket on, the pairs that take no more.
   const Pair* Best(std::int64_t room) const {
-    auto it = std::upper_bound(pairs_.begin(), pairs_.end(), room,
-                               [](std::int64_t value, const Pair& a) { return value < a.room; });
-    return it == pairs_.begin() ? nullptr : &*(it - 1);
+    if (room < 0) return nullptr;
+    const auto bucket = std::min(static_cast<std::size_t>(room >> kBucketBits), first_.size() - 1);
+    auto i = static_cast<std::size_t>(first_[bucket]);
+    while (i < pairs_.size() && pairs_[i].room <= room) ++i;
+    return i == 0 ? nullptr : &pairs_[i - 1];
   }
 
  private:
+  // Rooms of one bucket share all but their last bits.
+  static constexpr int kBucketBits = 6;
+
+  // By room: counted into buckets, then each bucket sorted.
+  static void SortByRoom(std::vector<Pair>& pairs, std::int64_t room) {
+    std::vector<std::int32_t> start(static_cast<std::size_t>((room >> kBucketBits) + 2), 0);
+    for (const Pair& pair : pairs) ++start[static_cast<std::size_t>(pair.room >> kBucketBits) + 1];
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    std::vector<Pair> sorted(pairs.size());
+    std::vector<std::int32_t> next(start.begin(), start.end() - 1);
+    for (const Pair& pair : pairs) {
+      sorted[static_cast<std::size_t>(next[static_cast<std::size_t>(pair.room >> kBucketBits)]++)] =
+          pair;
+    }
+    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
+      std::sort(sorted.begin() + start[b], sorted.begin() + start[b + 1],
+                [](const Pair& a, const Pair& c) { return a.room < c.room; });
+    }
+    pairs.swap(sorted);
+  }
+
   bool built_ = false;
   WholeRanges for_;
   std::vector<Pair> pairs_;
+  std::vector<std::int32_t> first_;  // the first pair of each bucket of rooms
 };
 
 // One per thread: the six bars of a step share the cutting rows.

@@ -371,12 +371,29 @@ constexpr std::int64_t kMostPairs = std::int64_t{1} << 19;
 // stays below 50 MB.
 constexpr std::int64_t kMostFewestBytes = std::int64_t{24} << 20;
 
-// Whether the quantity of the first row taking part caps its count in the bar.
-bool FirstRowCapped(const WholeRanges& r) {
+// What a vector that the residues count down costs against a pair listed or looked up.
+constexpr double kResidueVisitCost = 32;
+
+// The vectors that the residues count down at most: those of the rows before the first row whose
+// quantity does not cap it in the bar.
+double ResidueVisits(const WholeRanges& r) {
+  double visits = 1;
   for (int k = 0; k < r.rows; ++k) {
-    if (r.upper[k] > 0) return r.upper[k] < FitInRoom(r, k, r.length + r.saw);
+    if (r.upper[k] >= FitInRoom(r, k, r.length + r.saw)) break;
+    visits *= static_cast<double>(r.upper[k] - r.lower[k] + 1);
   }
-  return false;
+  return visits;
+}
+
+// The pairs of the last two rows and the vectors of the rows before them, at most.
+double PairVisits(const WholeRanges& r) {
+  if (r.rows < 3) return std::numeric_limits<double>::infinity();
+  double pairs = 1;
+  double before = 1;
+  for (int k = 0; k < r.rows; ++k) {
+    (k < r.rows - 2 ? before : pairs) *= static_cast<double>(r.upper[k] - r.lower[k] + 1);
+  }
+  return pairs + before;
 }
 
 // Whether the sums kept from the last search answer this one.
@@ -571,9 +588,10 @@ KeptVector SearchWholeRanges(const WholeRanges& r) {
   // the fewest pieces of every sum grow with the bar: a short search first, then they.
   if (r.saw > 0 && !SumsServe(r)) {
     if (auto kept = DepthFirst(r, kShortSearch).Run()) return *kept;
-    // The residues count a row down for every vector of the rows before their base; when the
-    // first row is one, the pairs are tried first.
-    const bool pairs_first = FirstRowCapped(r);
+    // The residues count down every vector of the rows before their base, where a room may cost
+    // a pass over many residues; the pairs list the counts of the last two rows and look each
+    // vector of the rows before up: the one of less work first.
+    const bool pairs_first = PairVisits(r) < kResidueVisitCost * ResidueVisits(r);
     if (pairs_first) {
       if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
     }
