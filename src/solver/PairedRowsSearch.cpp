@@ -8,19 +8,12 @@ namespace tresvane::patterns {
 
 namespace {
 
-// A pair of counts of the last two rows. Of pairs of equal length the one with more pieces of the
-// earlier row is ahead: it comes first in enumeration order (the later count then follows from
-// the length).
+// A pair of counts of the last two rows, by the room it takes and the count of the earlier row:
+// the later count and the length follow (see PairList).
 struct Pair {
   std::int32_t room = 0;
-  std::int32_t length = 0;
   std::int32_t first = 0;
-  std::int32_t second = 0;
 };
-
-bool Ahead(const Pair& a, const Pair& b) {
-  return a.length != b.length ? a.length > b.length : a.first > b.first;
-}
 
 class PairList {
  public:
@@ -40,44 +33,47 @@ class PairList {
   bool Build(const WholeRanges& r, std::int64_t most) {
     built_ = false;
     pairs_ = std::vector<Pair>();  // nothing of a larger list stays while this one is listed
+    first_ = std::vector<std::int32_t>();
     const int p = r.rows - 2;
     const int q = r.rows - 1;
+    for_ = r;
+    taken_[0] = r.cut[p] + r.saw;
+    taken_[1] = r.cut[q] + r.saw;
     const std::int64_t room = r.length + r.saw;
     std::int64_t count = 0;
-    for (std::int64_t c = r.lower[p]; c <= r.upper[p]; ++c) {
-      const std::int64_t left = room - c * (r.cut[p] + r.saw);
-      if (left < 0) break;
-      const std::int64_t fit =
-          r.cut[q] == 0 ? r.upper[q] : std::min(r.upper[q], FitInRoom(r, q, left));
-      if (fit >= r.lower[q]) count += fit - r.lower[q] + 1;
-      if (count > most) return false;
+    ForEachPair([&](std::int64_t) { ++count; }, most + 1);
+    if (count > most) return false;
+    // Counted into buckets of rooms, placed bucket by bucket, then each bucket sorted: `first_`
+    // holds where each bucket's pairs go, then where they end.
+    first_.assign(static_cast<std::size_t>((room >> kBucketBits) + 2), 0);
+    ForEachPair(
+        [&](std::int64_t taken) { ++first_[static_cast<std::size_t>(taken >> kBucketBits) + 1]; },
+        count);
+    for (std::size_t b = 1; b < first_.size(); ++b) first_[b] += first_[b - 1];
+    pairs_.resize(static_cast<std::size_t>(count));
+    ForEachPair(
+        [&](std::int64_t taken) {
+          const auto at = first_[static_cast<std::size_t>(taken >> kBucketBits)]++;
+          pairs_[static_cast<std::size_t>(at)] = {static_cast<std::int32_t>(taken),
+                                                  static_cast<std::int32_t>(first_count_)};
+        },
+        count);
+    for (std::size_t b = 0; b < first_.size(); ++b) {
+      const auto begin = pairs_.begin() + (b == 0 ? 0 : first_[b - 1]);
+      std::sort(begin, pairs_.begin() + first_[b],
+                [](const Pair& x, const Pair& y) { return x.room < y.room; });
     }
-    std::vector<Pair> listed;
-    listed.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t c = r.lower[p]; c <= r.upper[p]; ++c) {
-      const std::int64_t left = room - c * (r.cut[p] + r.saw);
-      if (left < 0) break;
-      const std::int64_t fit =
-          r.cut[q] == 0 ? r.upper[q] : std::min(r.upper[q], FitInRoom(r, q, left));
-      for (std::int64_t d = r.lower[q]; d <= fit; ++d) {
-        listed.push_back(
-            {static_cast<std::int32_t>(c * (r.cut[p] + r.saw) + d * (r.cut[q] + r.saw)),
-             static_cast<std::int32_t>(c * r.cut[p] + d * r.cut[q]), static_cast<std::int32_t>(c),
-             static_cast<std::int32_t>(d)});
-      }
-    }
-    SortByRoom(listed, room);
     // Only the pairs ahead of every pair taking less room are kept: the best taking no more than
     // a room is then the last of them that does.
-    for (const Pair& pair : listed) {
-      if (pairs_.empty() || Ahead(pair, pairs_.back())) pairs_.push_back(pair);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      if (kept == 0 || Ahead(pairs_[i], pairs_[kept - 1])) pairs_[kept++] = pairs_[i];
     }
-    first_.assign(static_cast<std::size_t>((room >> kBucketBits) + 2), 0);
+    pairs_.resize(kept);
     for (std::size_t b = 0, i = 0; b < first_.size(); ++b) {
       while (i < pairs_.size() && pairs_[i].room >> kBucketBits < static_cast<std::int64_t>(b)) ++i;
       first_[b] = static_cast<std::int32_t>(i);
     }
-    for_ = r;
     built_ = true;
     return true;
   }
@@ -92,30 +88,52 @@ class PairList {
     return i == 0 ? nullptr : &pairs_[i - 1];
   }
 
+  // The count of the later row and the length of a pair.
+  std::int64_t Second(const Pair& a) const {
+    return taken_[1] == 0 ? for_.lower[for_.rows - 1] : (a.room - a.first * taken_[0]) / taken_[1];
+  }
+  std::int64_t LengthOf(const Pair& a) const {
+    return a.first * for_.cut[for_.rows - 2] + Second(a) * for_.cut[for_.rows - 1];
+  }
+
+  // Of pairs of equal length the one with more pieces of the earlier row is ahead: it comes first
+  // in enumeration order (the later count then follows from the length).
+  bool Ahead(const Pair& a, const Pair& b) const {
+    const std::int64_t la = LengthOf(a);
+    const std::int64_t lb = LengthOf(b);
+    return la != lb ? la > lb : a.first > b.first;
+  }
+
  private:
   // Rooms of one bucket share all but their last bits.
   static constexpr int kBucketBits = 6;
 
-  // By room: counted into buckets, then each bucket sorted.
-  static void SortByRoom(std::vector<Pair>& pairs, std::int64_t room) {
-    std::vector<std::int32_t> start(static_cast<std::size_t>((room >> kBucketBits) + 2), 0);
-    for (const Pair& pair : pairs) ++start[static_cast<std::size_t>(pair.room >> kBucketBits) + 1];
-    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-    std::vector<Pair> sorted(pairs.size());
-    std::vector<std::int32_t> next(start.begin(), start.end() - 1);
-    for (const Pair& pair : pairs) {
-      sorted[static_cast<std::size_t>(next[static_cast<std::size_t>(pair.room >> kBucketBits)]++)] =
-          pair;
+  // Calls `use` with the room of each pair that fits the bar, at most `most` times, the count of
+  // the earlier row in first_count_.
+  template <typename Use>
+  void ForEachPair(Use use, std::int64_t most) {
+    const WholeRanges& r = for_;
+    const int p = r.rows - 2;
+    const int q = r.rows - 1;
+    const std::int64_t room = r.length + r.saw;
+    std::int64_t done = 0;
+    for (std::int64_t c = r.lower[p]; c <= r.upper[p]; ++c) {
+      const std::int64_t left = room - c * taken_[0];
+      if (left < 0) break;
+      const std::int64_t fit =
+          r.cut[q] == 0 ? r.upper[q] : std::min(r.upper[q], FitInRoom(r, q, left));
+      first_count_ = c;
+      for (std::int64_t d = r.lower[q]; d <= fit; ++d) {
+        if (done++ >= most) return;
+        use(c * taken_[0] + d * taken_[1]);
+      }
     }
-    for (std::size_t b = 0; b + 1 < start.size(); ++b) {
-      std::sort(sorted.begin() + start[b], sorted.begin() + start[b + 1],
-                [](const Pair& a, const Pair& c) { return a.room < c.room; });
-    }
-    pairs.swap(sorted);
   }
 
   bool built_ = false;
   WholeRanges for_;
+  std::array<std::int64_t, 2> taken_{};  // the room a piece of each of the two rows takes
+  std::int64_t first_count_ = 0;
   std::vector<Pair> pairs_;
   std::vector<std::int32_t> first_;  // the first pair of each bucket of rooms
 };
@@ -165,11 +183,11 @@ class Search {
   // The best pair beside the counts so far; a later vector of the same remainder comes after.
   void Complete(std::int64_t rest, std::int64_t room) {
     const Pair* pair = pairs_.Best(room);
-    if (pair == nullptr || rest - pair->length >= best_) return;
-    best_ = rest - pair->length;
+    if (pair == nullptr || rest - pairs_.LengthOf(*pair) >= best_) return;
+    best_ = rest - pairs_.LengthOf(*pair);
     best_counts_ = counts_;
     best_counts_[r_.rows - 2] = pair->first;
-    best_counts_[r_.rows - 1] = pair->second;
+    best_counts_[r_.rows - 1] = pairs_.Second(*pair);
   }
 
   const WholeRanges& r_;
@@ -184,6 +202,8 @@ class Search {
 };
 
 }  // namespace
+
+void ForgetPairs() { LastPairList() = PairList(); }
 
 std::optional<KeptVector> SearchByPairs(const WholeRanges& r, std::int64_t most_pairs) {
   if (r.rows < 3) return std::nullopt;

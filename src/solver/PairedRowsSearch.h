@@ -16,10 +16,13 @@
 namespace tresvane::patterns {
 
 // The vector the enumeration keeps for `r` (at least three rows taking part), or nullopt when
-// the last two rows have more than `most_pairs` count pairs that fit or the rows before them more
-// than `most_pairs` vectors to visit. The pairs of the last search are kept per thread and served
-// again to a bar no longer with the same last two rows (see the threading rule of
+// the last two rows have more than `most_pairs` count pairs that fit (eight bytes each) or the rows
+// before them more than `most_pairs` vectors to visit. The pairs of the last search are kept per
+// thread and served again to a bar no longer with the same last two rows (see the threading rule of
 // PatternEnumeration.h).
 std::optional<KeptVector> SearchByPairs(const WholeRanges& r, std::int64_t most_pairs);
+
+// Gives back what the pairs of this thread's last search take.
+void ForgetPairs();
 
 }  // namespace tresvane::patterns

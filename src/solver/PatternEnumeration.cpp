@@ -364,8 +364,8 @@ std::int64_t DepthFirstBudget(const WholeRanges& r) {
 constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
 
 // Count pairs of the last two rows, and vectors of the rows before them, that the search by pairs
-// may list and visit: some 8 MB of pairs, sorted in a few tens of milliseconds.
-constexpr std::int64_t kMostPairs = std::int64_t{1} << 19;
+// may list and visit: some 24 MB of pairs, sorted in a few tens of milliseconds.
+constexpr std::int64_t kMostPairs = std::int64_t{3} << 20;
 
 // What the fewest pieces of every sum may take: with what the rest of a whole run takes, a run
 // stays below 50 MB.
@@ -458,7 +458,10 @@ namespace {
 KeptVector ReachableSums(const WholeRanges& r) {
   if (r.saw > 0) {
     FewestPieceSums& sums = LastFewestPieceSums();
-    if (!sums.Serve(r)) sums.Build(r);
+    if (!sums.Serve(r)) {
+      ForgetPairs();  // the two of them would take more than a run may
+      sums.Build(r);
+    }
     return sums.Search(r);
   }
   SumSets& sets = LastSumSets();
@@ -592,6 +595,7 @@ KeptVector SearchWholeRanges(const WholeRanges& r) {
     // a pass over many residues; the pairs list the counts of the last two rows and look each
     // vector of the rows before up: the one of less work first.
     const bool pairs_first = PairVisits(r) < kResidueVisitCost * ResidueVisits(r);
+    LastFewestPieceSums() = FewestPieceSums();  // they do not serve: no room for them and pairs
     if (pairs_first) {
       if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
     }
