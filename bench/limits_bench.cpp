@@ -1,7 +1,8 @@
 // Whole clicks of Find Solution on entries at the limits of validation: the largest quantities of
 // the smallest pieces, six standard lengths at the largest length for 720 orders, six equal
-// standard lengths, figures that fill the report's fields, and the most pieces of four lengths a
-// hundredth apart under a saw cut, in one bar and in six bars a tenth apart.
+// standard lengths, figures that fill the report's fields, the most pieces of four lengths a
+// hundredth apart under a saw cut, in one bar and in six bars a tenth apart, and the slowest
+// problems a random search over the entry limits found, with a saw cut and without.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,35 @@ const Problem kNearInSixBars = {{{"99999.9", "100"},
                                 kNearPieces};
 constexpr float kSawCut = 8.9f;
 
+// Every row's quantity caps it but the last's, and the last two rows have millions of count
+// pairs: the slowest found under a saw cut (0.3).
+const Problem kCappedNearPieces = {
+    {{"76907.2", "760.25"},
+     {"48130.36", "627.89"},
+     {"49486.97", "420.47"},
+     {"76906.9", "145.44"},
+     {"38957", "149.75"},
+     {"49740.33", "459.11"}},
+    {{"25.64", "1969"}, {"25.63", "1283"}, {"25.58", "18401"}, {"25.61", "1296"}}};
+// Near lengths whose two shortest rows run out first, under a saw cut of 49.52.
+const Problem kNearPiecesShortRunOut = {
+    {{"99999.9", "648.06"},
+     {"99999.8", "415.47"},
+     {"99999.7", "260.8"},
+     {"66061.11", "372.52"},
+     {"88401.81", "460.3"},
+     {"99999.4", "644.19"}},
+    {{"33.33", "99999"}, {"33.32", "99999"}, {"33.29", "9366"}, {"33.24", "144"}}};
+// Lengths 0.37 apart with the last quantity capped, without a saw cut.
+const Problem kSpreadPieces = {
+    {{"99999.9", "221.15"},
+     {"56716.59", "64.06"},
+     {"99999.7", "236.16"},
+     {"99999.6", "831.94"},
+     {"74478.91", "283.88"},
+     {"68709.84", "974.15"}},
+    {{"33.33", "99999"}, {"32.96", "99999"}, {"32.59", "99999"}, {"32.22", "1967"}}};
+
 void BM_TinyPieces_Plain_A(benchmark::State& b) { Click(b, kTinyInThreeBars, false, false, true); }
 void BM_TinyPieces_Plain_B(benchmark::State& b) { Click(b, kTinyInThreeBars, true, false, true); }
 void BM_TinyPieces_Advanced_A(benchmark::State& b) {
@@ -71,6 +101,13 @@ void BM_NearPiecesSawCutSixBars_Advanced_A(benchmark::State& b) {
 void BM_NearPiecesSawCutSixBars_Advanced_B(benchmark::State& b) {
   Click(b, kNearInSixBars, true, true, true, kSawCut);
 }
+void BM_CappedNearPiecesSawCut_Advanced_A(benchmark::State& b) {
+  Click(b, kCappedNearPieces, false, true, true, 0.3f);
+}
+void BM_NearPiecesShortRunOutSawCut_Advanced_A(benchmark::State& b) {
+  Click(b, kNearPiecesShortRunOut, false, true, true, 49.52f);
+}
+void BM_SpreadPieces_Advanced_B(benchmark::State& b) { Click(b, kSpreadPieces, true, true, true); }
 void BM_WideFigures_Advanced_A(benchmark::State& b) { Click(b, kWideFigures, false, true, true); }
 void BM_WideFigures_Advanced_B(benchmark::State& b) { Click(b, kWideFigures, true, true, true); }
 
@@ -85,6 +122,9 @@ BENCHMARK(BM_TinyPiecesSixEqual_Advanced_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearPiecesSawCut_Plain_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearPiecesSawCutSixBars_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearPiecesSawCutSixBars_Advanced_B)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CappedNearPiecesSawCut_Advanced_A)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearPiecesShortRunOutSawCut_Advanced_A)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpreadPieces_Advanced_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideFigures_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideFigures_Advanced_B)->Unit(benchmark::kMillisecond);
 

@@ -5,14 +5,26 @@
 
 namespace tresvane::patterns {
 
+namespace {
+
 // Every sum is a multiple of the common divisor of the lengths, so only those are kept.
+std::int64_t StepOf(const WholeRanges& r) {
+  std::int64_t step = 0;
+  for (int k = 0; k < r.rows; ++k) {
+    if (r.upper[k] > 0) step = std::gcd(step, r.cut[k]);
+  }
+  return step == 0 ? 1 : step;
+}
+
+}  // namespace
+
+std::int64_t FewestPieceSums::BytesFor(const WholeRanges& r) {
+  return r.rows * (r.length / StepOf(r) + 1) * static_cast<std::int64_t>(sizeof(std::uint32_t));
+}
+
 void FewestPieceSums::Build(const WholeRanges& r) {
   for_ = r;
-  step_ = 0;
-  for (int k = 0; k < r.rows; ++k) {
-    if (r.upper[k] > 0) step_ = std::gcd(step_, r.cut[k]);
-  }
-  if (step_ == 0) step_ = 1;
+  step_ = StepOf(r);
   top_ = r.length / step_;
   // A long bar may take some 40 MB a row; a later, shorter one gives back what it does not use.
   const auto size = static_cast<std::size_t>(top_ + 1);

@@ -7,7 +7,8 @@
 // largest sum that fits leaves the least remainder, where without a cut the reachable sums alone
 // decide. Time and memory grow with the bar's length in steps of the common divisor of the
 // piece lengths: a 32-bit count per step and row, about 160 MB for four rows in a bar of
-// 99999.99 whose lengths have no common divisor.
+// 99999.99 whose lengths have no common divisor, so the pattern search builds them only up to a
+// bound of memory (see BytesFor).
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,9 @@ class FewestPieceSums {
   // Whether the counts kept answer `r`: the same rows and cut, a bar no longer (see
   // ServeSameSums).
   bool Serve(const WholeRanges& r) const { return built_ && ServeSameSums(for_, r); }
+
+  // The bytes that the counts for the ranges of `r` take.
+  static std::int64_t BytesFor(const WholeRanges& r);
 
   // Builds the counts for the ranges of `r`, whose saw cut is positive.
   void Build(const WholeRanges& r);

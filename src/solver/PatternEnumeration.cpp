@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/FewestPieceSums.h"
+#include "solver/PairedRowsSearch.h"
 #include "solver/ResidueSearch.h"
 #include "solver/WholeRanges.h"
 
@@ -362,6 +363,39 @@ std::int64_t DepthFirstBudget(const WholeRanges& r) {
 // what the fewest pieces of every sum cost in a bar of a hundredth of the longest.
 constexpr std::int64_t kResidueWork = std::int64_t{1} << 24;
 
+// Count pairs of the last two rows, and vectors of the rows before them, that the search by pairs
+// may list and visit: some 24 MB of pairs, sorted in a few tens of milliseconds.
+constexpr std::int64_t kMostPairs = std::int64_t{3} << 20;
+
+// What the fewest pieces of every sum may take: with what the rest of a whole run takes, a run
+// stays below 50 MB.
+constexpr std::int64_t kMostFewestBytes = std::int64_t{24} << 20;
+
+// What a vector that the residues count down costs against a pair listed or looked up.
+constexpr double kResidueVisitCost = 32;
+
+// The vectors that the residues count down at most: those of the rows before the first row whose
+// quantity does not cap it in the bar.
+double ResidueVisits(const WholeRanges& r) {
+  double visits = 1;
+  for (int k = 0; k < r.rows; ++k) {
+    if (r.upper[k] >= FitInRoom(r, k, r.length + r.saw)) break;
+    visits *= static_cast<double>(r.upper[k] - r.lower[k] + 1);
+  }
+  return visits;
+}
+
+// The pairs of the last two rows and the vectors of the rows before them, at most.
+double PairVisits(const WholeRanges& r) {
+  if (r.rows < 3) return std::numeric_limits<double>::infinity();
+  double pairs = 1;
+  double before = 1;
+  for (int k = 0; k < r.rows; ++k) {
+    (k < r.rows - 2 ? before : pairs) *= static_cast<double>(r.upper[k] - r.lower[k] + 1);
+  }
+  return pairs + before;
+}
+
 // Whether the sums kept from the last search answer this one.
 bool SumsServe(const WholeRanges& r) {
   return r.saw > 0 ? LastFewestPieceSums().Serve(r) : LastSumSets().Serve(r);
@@ -424,7 +458,10 @@ namespace {
 KeptVector ReachableSums(const WholeRanges& r) {
   if (r.saw > 0) {
     FewestPieceSums& sums = LastFewestPieceSums();
-    if (!sums.Serve(r)) sums.Build(r);
+    if (!sums.Serve(r)) {
+      ForgetPairs();  // the two of them would take more than a run may
+      sums.Build(r);
+    }
     return sums.Search(r);
   }
   SumSets& sets = LastSumSets();
@@ -499,6 +536,17 @@ std::optional<KeptVector> SearchResidues(const CountRanges& ranges) {
   return merged.Split(*kept);
 }
 
+std::optional<KeptVector> SearchPairs(const CountRanges& ranges) {
+  if (!IsWholeHundredths(ranges)) return SearchLiteral(ranges);
+  if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
+  const WholeRanges whole = ToWhole(ranges);
+  if (whole.saw <= 0) return SearchByPairs(whole, kMostPairs);
+  const MergedRows merged(whole);
+  auto kept = SearchByPairs(merged.Ranges(), kMostPairs);
+  if (!kept) return std::nullopt;
+  return merged.Split(*kept);
+}
+
 KeptVector SearchLiteral(const CountRanges& ranges) {
   if (!CanHoldAPiece(ranges)) return NothingKept(ranges);
   return Literal(ranges).Run();
@@ -543,11 +591,27 @@ KeptVector SearchWholeRanges(const WholeRanges& r) {
   // the fewest pieces of every sum grow with the bar: a short search first, then they.
   if (r.saw > 0 && !SumsServe(r)) {
     if (auto kept = DepthFirst(r, kShortSearch).Run()) return *kept;
+    // The residues count down every vector of the rows before their base, where a room may cost
+    // a pass over many residues; the pairs list the counts of the last two rows and look each
+    // vector of the rows before up: the one of less work first.
+    const bool pairs_first = PairVisits(r) < kResidueVisitCost * ResidueVisits(r);
+    LastFewestPieceSums() = FewestPieceSums();  // they do not serve: no room for them and pairs
+    if (pairs_first) {
+      if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
+    }
     if (auto kept = SearchByResidues(r, kResidueWork)) return *kept;
+    if (!pairs_first) {
+      if (auto kept = SearchByPairs(r, kMostPairs)) return *kept;
+    }
   }
   // With sets already built, reading them costs little more than a short search.
   const std::int64_t budget = SumsServe(r) ? kShortSearch : DepthFirstBudget(r);
   if (auto kept = DepthFirst(r, budget).Run()) return *kept;
+  // Past its bound of memory the fewest pieces of every sum give way to the whole depth-first
+  // search, which takes no memory and as long as it takes.
+  if (r.saw > 0 && !SumsServe(r) && FewestPieceSums::BytesFor(r) > kMostFewestBytes) {
+    return *DepthFirst(r, std::numeric_limits<std::int64_t>::max()).Run();
+  }
   return ReachableSums(r);
 }
 

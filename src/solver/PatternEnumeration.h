@@ -79,6 +79,11 @@ KeptVector SearchReachableSums(const CountRanges& ranges);
 // whole hundredths go to SearchLiteral.
 std::optional<KeptVector> SearchResidues(const CountRanges& ranges);
 
+// Exact in time that grows with the count pairs of the last two rows and the vectors of the rows
+// before them (see PairedRowsSearch.h); nullopt when those are too many or fewer than three rows
+// take part. Values that are not whole hundredths go to SearchLiteral.
+std::optional<KeptVector> SearchPairs(const CountRanges& ranges);
+
 // The enumeration in its own arithmetic (the remainder subtracted from left to right in double
 // and stored as float), skipping only what provably cannot be kept. For bars and pieces that are
 // not whole hundredths, which entry validation never lets through; it always ends, though it
@@ -86,9 +91,10 @@ std::optional<KeptVector> SearchResidues(const CountRanges& ranges);
 KeptVector SearchLiteral(const CountRanges& ranges);
 
 // The search FindBestPattern uses: depth first while that is cheap, then under a saw cut the
-// residues of a base row, reachable sums when neither answers, the literal enumeration for values
-// that are not whole hundredths.
-// Vectors already kept for the same ranges are remembered and served again.
+// residues of a base row and the pairs of the last two rows, reachable sums when neither answers
+// (under a saw cut only while their counts stay within some 24 MB, the whole depth-first search
+// past that), the literal enumeration for values that are not whole hundredths. Vectors already
+// kept for the same ranges are remembered and served again.
 //
 // Threading rule: what the searches remember (the kept vectors and the last sum sets) belongs to
 // the thread that searches, one store per thread and nothing shared, so another thread can run

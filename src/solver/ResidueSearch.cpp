@@ -16,8 +16,7 @@ namespace {
 // little.
 constexpr std::int64_t kMaxModulus = std::int64_t{1} << 18;
 constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
-// Rooms one search evaluates with one base before the table answers every room at once.
-constexpr std::int64_t kRoomsServedAfter = 16;
+constexpr std::int64_t kMaxKeptResidues = std::int64_t{1} << 19;
 
 // For one residue of the room the other pieces take: the counts of the rows after the base with
 // the least K, the least room among those, then the most pieces of each row in row order.
@@ -71,7 +70,7 @@ class ResidueTable {
       if (key.upper[j] > 0) AddRow(j);
     }
     by_k_.clear();
-    rooms_ = Rooms{};
+    of_rooms_.clear();
     for (std::int64_t residue = 0; residue < modulus_; ++residue) {
       const Counts& counts = least_[static_cast<std::size_t>(residue)];
       if (counts[0] >= 0) by_k_.push_back({KOf(counts), residue});
@@ -79,46 +78,63 @@ class ResidueTable {
     std::sort(by_k_.begin(), by_k_.end());
   }
 
-  // For rooms of at least `from`, where every vector of the table fits with a base piece: the
-  // residue whose vector a room's best vector holds, for each room modulo the modulus, and that
-  // vector's remainder less saw * (pieces before the base - 1 + (room - from) / modulus). Rooms
-  // one modulus apart differ only by one more base piece, so one pass over the residues for each
-  // room of one modulus answers every later room at once.
-  struct Rooms {
-    std::int64_t from = -1;
-    std::vector<std::int64_t> residue;
-    std::vector<std::int64_t> remainder;
+  // For each room modulo the modulus, the residue whose vector of the least K leaves that room
+  // the least remainder of all the table's vectors (the first in enumeration order among equals),
+  // whether or not it fits. With K = alpha * modulus + beta and the room q * modulus + t, a vector
+  // leaves saw * (pieces before the base - 1 + q) plus
+  //   saw * alpha + beta + t                      when t + beta < modulus,
+  //   saw * alpha + beta + t + saw - modulus      otherwise (one more base piece),
+  // so the least of saw * alpha + beta over the betas below modulus - t and over those from it
+  // on answer each t, and a pass over the betas from each end gives them all.
+  const std::vector<std::int32_t>& ResiduesOfRooms() const {
+    if (!of_rooms_.empty()) return of_rooms_;
+    const auto m = static_cast<std::size_t>(modulus_);
+    std::vector<Served> by_beta(m);
+    for (const auto& [k, residue] : by_k_) {
+      const Counts& counts = least_[static_cast<std::size_t>(residue)];
+      by_beta[static_cast<std::size_t>(k % modulus_)] = {
+          key_.saw * (k / modulus_) + k % modulus_,
+          static_cast<std::int32_t>(k / modulus_ - (k + RoomOf(counts)) / modulus_),
+          static_cast<std::int32_t>(residue)};
+    }
+    // The beta of the best vector up to each beta, and from each on.
+    std::vector<std::int32_t> below(m);
+    std::vector<std::int32_t> above(m);
+    const auto best_of = [&](std::size_t i, std::int32_t other) {
+      return other < 0 || Better(by_beta[i], by_beta[static_cast<std::size_t>(other)])
+                 ? static_cast<std::int32_t>(i)
+                 : other;
+    };
+    for (std::size_t i = 0; i < m; ++i) below[i] = best_of(i, i == 0 ? -1 : below[i - 1]);
+    for (std::size_t i = m; i-- > 0;) above[i] = best_of(i, i + 1 == m ? -1 : above[i + 1]);
+    of_rooms_.assign(m, -1);
+    for (std::size_t t = 0; t < m; ++t) {
+      Served best = by_beta[static_cast<std::size_t>(below[m - 1 - t])];
+      best.value += static_cast<std::int64_t>(t);
+      if (t > 0) {
+        Served wrapped = by_beta[static_cast<std::size_t>(above[m - t])];
+        wrapped.value += static_cast<std::int64_t>(t) + key_.saw - modulus_;
+        wrapped.base += 1;
+        if (Better(wrapped, best)) best = wrapped;
+      }
+      of_rooms_[t] = best.residue;
+    }
+    return of_rooms_;
+  }
+
+  // A residue's vector as a room modulo the modulus sees it: its remainder less what every vector
+  // of the room shares, and its base pieces less what they share.
+  struct Served {
+    std::int64_t value = 0;
+    std::int32_t base = 0;
+    std::int32_t residue = -1;  // none
   };
 
-  const Rooms& RoomsServed() const {
-    if (rooms_.from >= 0) return rooms_;
-    std::int64_t most = 0;
-    for (const auto& [k, residue] : by_k_) {
-      most = std::max(most, RoomOf(least_[static_cast<std::size_t>(residue)]));
-    }
-    rooms_.from = modulus_ * ((most + modulus_) / modulus_ + 1);
-    rooms_.residue.assign(static_cast<std::size_t>(modulus_), -1);
-    rooms_.remainder.assign(static_cast<std::size_t>(modulus_), kNone);
-    for (std::int64_t u = 0; u < modulus_; ++u) {
-      const std::int64_t room = rooms_.from + u;
-      std::int64_t& best = rooms_.remainder[static_cast<std::size_t>(u)];
-      std::int64_t& kept = rooms_.residue[static_cast<std::size_t>(u)];
-      for (const auto& [k, residue] : by_k_) {
-        if (best != kNone && key_.saw * (room + k) > modulus_ * best) break;
-        const Counts& counts = least_[static_cast<std::size_t>(residue)];
-        const std::int64_t taken = RoomOf(counts);
-        const std::int64_t base = (room - taken) / modulus_;
-        const std::int64_t slack = room - taken - base * modulus_;
-        const std::int64_t remainder = slack + key_.saw * (base + (k + taken) / modulus_);
-        if (remainder < best ||
-            (remainder == best &&
-             Earlier(base, counts, (room - RoomOf(Least(kept))) / modulus_, Least(kept)))) {
-          best = remainder;
-          kept = residue;
-        }
-      }
-    }
-    return rooms_;
+  // Whether `a` leaves less than `b`, or as little and comes first in enumeration order.
+  bool Better(const Served& a, const Served& b) const {
+    if (a.residue < 0 || b.residue < 0) return b.residue < 0 && a.residue >= 0;
+    if (a.value != b.value) return a.value < b.value;
+    return Earlier(a.base, Least(a.residue), b.base, Least(b.residue));
   }
 
   // Whether base pieces and counts come before others in enumeration order.
@@ -164,8 +180,9 @@ class ResidueTable {
     const std::int64_t cycles = modulus_ / cycle;
     const std::int64_t low = key_.lower[j];
     const std::int64_t high = key_.upper[j];
-    next_.assign(least_.size(), Counts{-1});
-    queue_.resize(static_cast<std::size_t>(2 * cycle + high - low + 1));
+    // Both only while the row is added: a table keeps the least vectors alone.
+    std::vector<Counts> next(least_.size(), Counts{-1});
+    std::vector<std::int64_t> queue(static_cast<std::size_t>(2 * cycle + high - low + 1));
     for (std::int64_t start = 0; start < cycles; ++start) {
       const auto residue = [&](std::int64_t position) {
         return (start + (position % cycle) * taken) % modulus_;
@@ -192,35 +209,41 @@ class ResidueTable {
       for (std::int64_t p = high; p < high + cycle; ++p) {
         for (; source <= p - low; ++source) {
           if (least_[static_cast<std::size_t>(residue(source))][0] < 0) continue;
-          while (tail > head && better(source, queue_[tail - 1])) --tail;
-          queue_[tail++] = source;
+          while (tail > head && better(source, queue[tail - 1])) --tail;
+          queue[tail++] = source;
         }
-        while (tail > head && queue_[head] < p - high) ++head;
+        while (tail > head && queue[head] < p - high) ++head;
         if (tail == head) continue;
-        const std::int64_t from = queue_[head];
+        const std::int64_t from = queue[head];
         Counts counts = least_[static_cast<std::size_t>(residue(from))];
         counts[Slot(j)] = static_cast<std::int32_t>(p - from);
-        next_[static_cast<std::size_t>(residue(p))] = counts;
+        next[static_cast<std::size_t>(residue(p))] = counts;
       }
     }
-    least_.swap(next_);
+    least_.swap(next);
   }
 
   TableKey key_;
   std::int64_t modulus_ = 0;
   std::vector<Counts> least_;
-  std::vector<Counts> next_;
-  std::vector<std::int64_t> queue_;
   std::vector<std::pair<std::int64_t, std::int64_t>> by_k_;
-  mutable Rooms rooms_;
+  mutable std::vector<std::int32_t> of_rooms_;
 };
 
-// One per base row and thread: the six bars of a step share the cutting rows.
+// One per base row and thread: the six bars of a step share the cutting rows. A table takes some
+// 40 bytes a residue; past kMaxKeptResidues in all, the tables of the other bases are dropped.
 ResidueTable& TableFor(const WholeRanges& r, int base) {
   thread_local std::array<ResidueTable, MaxCuttingLengths> tables;
   ResidueTable& table = tables[static_cast<std::size_t>(base)];
   const TableKey key = KeyOf(r, base);
-  if (!table.Serves(key)) table.Build(key);
+  if (table.Serves(key)) return table;
+  table = ResidueTable();
+  std::int64_t kept = key.cut[base] + key.saw;
+  for (const ResidueTable& other : tables) kept += other.Modulus();
+  if (kept > kMaxKeptResidues) {
+    for (ResidueTable& other : tables) other = ResidueTable();
+  }
+  table.Build(key);
   return table;
 }
 
@@ -295,24 +318,29 @@ class Search {
   // Every residue of the table of base b: as many base pieces as fit beside the counts of the
   // later rows, which have the least K of their residue.
   void Evaluate(int b, std::int64_t rest, std::int64_t room, std::int64_t pieces) {
-    const ResidueTable& table = TableFor(r_, b);
+    // The table of a base is the same for every room of this search: found once, and again only
+    // when the table of another base has dropped it.
+    const ResidueTable* kept = tables_[static_cast<std::size_t>(b)];
+    if (kept == nullptr || kept->Modulus() == 0) {
+      tables_[static_cast<std::size_t>(b)] = &TableFor(r_, b);
+    }
+    const ResidueTable& table = *tables_[static_cast<std::size_t>(b)];
     const std::int64_t modulus = table.Modulus();
-    // Counting down a row before the base visits many rooms: past a few, answer them all at once.
-    if (++evaluated_[static_cast<std::size_t>(b)] > kRoomsServedAfter) {
-      const ResidueTable::Rooms& rooms = table.RoomsServed();
-      if (room >= rooms.from) {
-        const std::int64_t u = (room - rooms.from) % modulus;
-        const std::int64_t residue = rooms.residue[static_cast<std::size_t>(u)];
-        if (residue < 0) return;
-        const std::int64_t remainder = rooms.remainder[static_cast<std::size_t>(u)] +
-                                       r_.saw * (pieces - 1 + (room - rooms.from) / modulus);
-        if (remainder < best_)
-          Take(b, remainder, (room - table.RoomOf(table.Least(residue))) / modulus,
-               table.Least(residue));
+    const std::int64_t base_lower = r_.lower[b];
+    // The residue kept for this room's residue leaves the least remainder of all the table's
+    // vectors: when its vector fits, no other vector (of the table or not) does better.
+    const std::int64_t residue = table.ResiduesOfRooms()[static_cast<std::size_t>(room % modulus)];
+    if (residue < 0) return;
+    {
+      const Counts& counts = table.Least(residue);
+      const std::int64_t free = room - table.RoomOf(counts);
+      if (free >= base_lower * modulus) {
+        const std::int64_t base = free / modulus;
+        const std::int64_t remainder = rest - base * r_.cut[b] - SumAfter(b, counts);
+        if (remainder < best_) Take(b, remainder, base, counts);
         return;
       }
     }
-    const std::int64_t base_lower = r_.lower[b];
     bool from_here = false;
     std::int64_t uncertain = kNone;  // the least remainder a residue not certain of may reach
     for (const auto& [k, residue] : table.ByK()) {
@@ -328,23 +356,31 @@ class Search {
       const std::int64_t pieces_after = (k + taken) / modulus;
       const std::int64_t free = room - taken;
       if (free < base_lower * modulus) {
-        // Too much for this bar: its remainder with as many base pieces as the residue would
-        // allow is still a bound for every vector of the residue.
+        // Too much for this bar. Every other vector of the residue has a K larger by a multiple
+        // of the modulus, so it leaves at least a saw cut more than this vector would with as
+        // many base pieces as the residue allows.
         const std::int64_t slack = (free % modulus + modulus) % modulus;
         const std::int64_t base = (free - slack) / modulus;
-        uncertain = std::min(uncertain, slack + r_.saw * (pieces + base + pieces_after - 1));
+        uncertain =
+            std::min(uncertain, slack + r_.saw * (pieces + base + pieces_after - 1) + r_.saw);
         continue;
       }
       const std::int64_t base = free / modulus;
-      std::int64_t sum_after = 0;
-      for (int j = b + 1; j < r_.rows; ++j) sum_after += counts[table.Slot(j)] * r_.cut[j];
-      const std::int64_t remainder = rest - base * r_.cut[b] - sum_after;
+      const std::int64_t remainder = rest - base * r_.cut[b] - SumAfter(b, counts);
       if (remainder < best_ || (remainder == best_ && from_here && Earlier(b, base, counts))) {
         Take(b, remainder, base, counts);
         from_here = true;
       }
     }
     if (from_here ? uncertain <= best_ : uncertain < best_) failed_ = true;
+  }
+
+  // The length of the pieces of the rows after base b.
+  std::int64_t SumAfter(int b, const Counts& counts) const {
+    std::int64_t sum = 0;
+    for (int j = b + 1; j < r_.rows; ++j)
+      sum += counts[static_cast<std::size_t>(j - b - 1)] * r_.cut[j];
+    return sum;
   }
 
   void Take(int b, std::int64_t remainder, std::int64_t base, const Counts& counts) {
@@ -367,9 +403,9 @@ class Search {
 
   const WholeRanges& r_;
   const FillBound bound_;
+  std::array<const ResidueTable*, MaxCuttingLengths> tables_{};
   const std::int64_t budget_;
   std::int64_t work_ = 0;
-  std::array<std::int64_t, MaxCuttingLengths> evaluated_{};  // rooms evaluated with each base
   bool failed_ = false;
   std::int64_t best_ = 0;
   std::array<std::int64_t, MaxCuttingLengths> counts_{};

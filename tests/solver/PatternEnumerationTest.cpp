@@ -129,6 +129,9 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorOfWholeHundredth
     if (cut_short) {
       ASSERT_EQ(*cut_short, expected);
     }
+    if (const auto by_pairs = SearchPairs(r)) {
+      ASSERT_EQ(*by_pairs, expected);
+    }
   }
 }
 
@@ -137,6 +140,7 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorUnderASawCut) {
   std::mt19937 rng(20261218);
   int cut_decides = 0;  // problems whose kept vector differs from the one without the cut
   int residues_decide = 0;
+  int pairs_decide = 0;
   for (int n = 0; n < 20000; ++n) {
     const CountRanges r = RandomWholeRanges(rng, true);
     SCOPED_TRACE(::testing::PrintToString(r));
@@ -155,12 +159,17 @@ TEST(PatternEnumerationTest, EverySearchKeepsTheEnumeratedVectorUnderASawCut) {
       ASSERT_EQ(*by_residues, expected);
       ++residues_decide;
     }
+    if (const auto by_pairs = SearchPairs(r)) {
+      ASSERT_EQ(*by_pairs, expected);
+      ++pairs_decide;
+    }
     CountRanges uncut = r;
     uncut.saw_cut = 0;
     if (ReferenceKeptVector(uncut) != expected) ++cut_decides;
   }
   EXPECT_GT(cut_decides, 1000);  // the cut really changed what was kept
   EXPECT_GT(residues_decide, 10000);
+  EXPECT_GT(pairs_decide, 1000);
 }
 
 // What the searches remember belongs to the thread that searches: threads searching at once, and
