@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/BatchArguments.h"
+#include "app/BatchJob.h"
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
@@ -201,6 +202,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage << "\n" << HelpText();
     return BatchHelpShown;
   }
+  if (IsJobFile(options.file)) return RunJobBatch(options, out, err);
+  if (options.time_limit) return Refused("--time-limit applies to job files only", err);
   HeadlessWindow window;
   HeadlessPlatform platform("", options.reference);
   const PortConnection ports(window, platform);
