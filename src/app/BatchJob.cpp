@@ -65,17 +65,9 @@ JobOutcome ReadJob(const std::filesystem::path& file) {
   return IsJson(file) ? ReadJobFile(file) : ReadJobSpreadsheet(file);
 }
 
-int Refused(const std::string& reason, std::ostream& err) {
+int Unreadable(const std::string& reason, std::ostream& err) {
   err << "tresvane-batch: " << reason << "\n";
   return BatchUsageOrUnreadable;
-}
-
-// The options that mean something only to the main window's problem.
-std::string ProblemOnlyOption(const BatchOptions& options) {
-  if (options.advanced) return "--advanced";
-  if (!options.reference.empty()) return "--reference";
-  if (options.optimum) return "--optimum";
-  return "";
 }
 
 std::chrono::milliseconds TimeLimit(const BatchOptions& options) {
@@ -119,6 +111,13 @@ bool WriteOutputs(const BatchOptions& options, const Job& job, const JobPlan& pl
 
 }  // namespace
 
+std::string ProblemOnlyOption(const BatchOptions& options) {
+  if (options.advanced) return "--advanced";
+  if (!options.reference.empty()) return "--reference";
+  if (options.optimum) return "--optimum";
+  return "";
+}
+
 bool IsJobFile(const std::filesystem::path& file) {
   if (IsJson(file)) return true;
   if (LowerAscii(file.extension().string()) != ".csv") return false;
@@ -129,12 +128,8 @@ bool IsJobFile(const std::filesystem::path& file) {
 }
 
 int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
-  if (const std::string option = ProblemOnlyOption(options); !option.empty()) {
-    return Refused(option + " applies to problem files only, not to the job file " + options.file,
-                   err);
-  }
   const JobOutcome read = ReadJob(options.file);
-  if (!read) return Refused(read.message, err);
+  if (!read) return Unreadable(read.message, err);
   Job job = read.job;
   if (options.method_given) job.method = options.method_b ? Method::B : Method::A;
   if (options.saw_cut) job.saw_cut = DecimalValue(*options.saw_cut);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/BatchArguments.h"
 
@@ -17,8 +18,12 @@ namespace tresvane {
 // problem file. A file that cannot be read is not a job: the problem files' reading names it.
 bool IsJobFile(const std::filesystem::path& file);
 
-// Returns the exit status of Batch.h: 1 also when the stock is short, after the outputs are
-// written.
+// The first option given that means something only to the main window's problem ("--advanced",
+// "--reference", "--optimum"), which a job refuses; empty when there is none.
+std::string ProblemOnlyOption(const BatchOptions& options);
+
+// The options must not hold a ProblemOnlyOption. Returns the exit status of Batch.h: 1 also when
+// the stock is short, after the outputs are written.
 int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tresvane
