@@ -222,8 +222,16 @@ QStringList JobPlanDrawing::TotalsLines() const {
       "Length used: " + Figure(t.length_used),
       "Parts length: " + Figure(t.parts_length),
       "Scrap (trims and offcuts too short to keep): " + Figure(t.scrap),
-      "Remnants to keep: " + Figure(t.remnant_length) + " in " + Plural(kept, "offcut", "offcuts"),
-      "Saw cuts: " + Figure(t.saw_cuts)};
+      "Remnants to keep: " + Figure(t.remnant_length) + " in " + Plural(kept, "offcut", "offcuts")};
+  // Where each remnant to keep comes from, so the workshop can mark it.
+  for (const Remnant& r : plan_.remnants) {
+    lines << QString("  %1 × %2 from %3")
+                 .arg(r.count)
+                 .arg(Figure(r.length))
+                 .arg(
+                     QString::fromStdString(StockRowName(job_, static_cast<std::size_t>(r.stock))));
+  }
+  lines << "Saw cuts: " + Figure(t.saw_cuts);
   return lines;
 }
 
