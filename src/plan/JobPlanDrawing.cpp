@@ -40,13 +40,7 @@ QString Plural(std::int64_t n, const char* one, const char* many) {
   return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
-// Where the pieces of one bar stand in units of length from its left end, longest first as they
-// are cut, with the part row of each.
-struct Placed {
-  std::size_t part;
-  double left;
-};
-
+// The part rows one bar of the step cuts, longest first as they are cut.
 std::vector<std::size_t> PartsLongestFirst(const Job& job, const JobStep& step) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {

@@ -42,7 +42,7 @@ constexpr const char* ShortRack = R"({"format": "tresvane-job", "version": 1, "m
   "parts": [{"length": 1200, "quantity": 4, "name": "Rail"},
             {"length": 2000, "quantity": 1, "name": "Stile"}]})";
 
-// The first plan of the sample job, as the solver prints it.
+// The plan of the sample job as the solver prints it, every figure of it.
 TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
   TempWorkDir dir;
   const BatchRun run = Batch({WindowJob});
@@ -236,7 +236,7 @@ TEST(BatchJobTest, OutputsThatCannotBeWrittenExitThree) {
   EXPECT_EQ(run.err, "tresvane-batch: Cannot write taken.json: it is a folder !.\n");
 }
 
-// The PDF of the sample job: the plan on pages of its own, one per stock row's worth of bars.
+// The PDF of the sample job: its plan on two pages.
 TEST(BatchJobTest, WritesThePlanAsAPdf) {
   if (!BatchCanWritePdf()) GTEST_SKIP() << "built without the window layer";
   TempWorkDir dir;
