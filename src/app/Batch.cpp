@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/BatchArguments.h"
+#include "app/BatchJob.h"
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
@@ -29,7 +30,9 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--saw-cut W]\n"
-    "                      [--pdf OUT.pdf] [--json OUT.json] [--optimum]\n";
+    "                      [--pdf OUT.pdf] [--json OUT.json] [--optimum]\n"
+    "       tresvane-batch JOB.json|JOB.csv [--method A|B] [--saw-cut W] [--time-limit S]\n"
+    "                      [--json OUT.json] [--pdf OUT.pdf]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -67,7 +70,23 @@ constexpr const char* Help =
     "neither the PDF nor the JSON.\n"
     "\n"
     "Exit status: 0 report written (or this help shown), 1 entries rejected, 2 usage error\n"
-    "or unreadable file, 3 the report, the PDF or the JSON could not be written.\n";
+    "or unreadable file, 3 the report, the PDF or the JSON could not be written.\n"
+    "\n"
+    "A job file (JOB.json, or a .csv whose first row is kind,name,length,quantity,price)\n"
+    "is solved within the time limit and its plan's figures printed: whether it is proven\n"
+    "best (else the best found and the bound no plan can beat), the bars of each stock row,\n"
+    "the cost, the length used, the pieces' length, the scrap (trims and offcuts too short\n"
+    "to keep), the remnants to keep, the saw cuts and any pieces the stock cannot cut.\n"
+    "  --method, --saw-cut  override the job's own for this run\n"
+    "  --time-limit S    the most seconds the solve may take, above 0 and at most 3600\n"
+    "                    (default 2)\n"
+    "  --json OUT.json   the job with its plan as \"result\" in one document, which reads\n"
+    "                    back as the same job\n"
+    "  --pdf OUT.pdf     the plan with every bar drawn to scale\n"
+    "--advanced, --reference and --optimum are for problem files only. A job's problems are\n"
+    "told on standard error, each naming its row (exit 1); when the stock on hand cannot\n"
+    "cut every piece, the plan of what it can cut is printed and written, then exit 1.\n"
+    "Nothing is read from or written to tv3.cnf or last.sol for a job.\n";
 
 // Said in --help of a build without the window layer, which cannot draw.
 constexpr const char* NoPdfNote =
@@ -201,6 +220,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage << "\n" << HelpText();
     return BatchHelpShown;
   }
+  if (IsJobFile(options.file)) {
+    if (const std::string option = ProblemOnlyOption(options); !option.empty()) {
+      return Refused(option + " applies to problem files only, not to the job file " + options.file,
+                     err);
+    }
+    return RunJobBatch(options, out, err);
+  }
+  if (options.time_limit) return Refused("--time-limit applies to job files only", err);
   HeadlessWindow window;
   HeadlessPlatform platform("", options.reference);
   const PortConnection ports(window, platform);

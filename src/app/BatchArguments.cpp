@@ -1,6 +1,7 @@
 #include "app/BatchArguments.h"
 
 #include <cctype>
+#include <charconv>
 #include <set>
 #include <string_view>
 
@@ -53,6 +54,7 @@ class Reader {
     if (given.name == "--method") return Method(given);
     if (given.name == "--reference") return Text(given, "a text", o.reference, true);
     if (given.name == "--saw-cut") return SawCut(given);
+    if (given.name == "--time-limit") return TimeLimit(given);
     if (given.name == "--json") return Text(given, "a file name", o.json, false);
     if (given.name == "--pdf") {
       if (!can_write_pdf_)
@@ -104,6 +106,7 @@ class Reader {
       return Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
     }
     result_.options.method_b = *value == "B";
+    result_.options.method_given = true;
   }
 
   void SawCut(const Given& given) {
@@ -114,6 +117,27 @@ class Reader {
     if (!result_.options.saw_cut) {
       Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
     }
+  }
+
+  void TimeLimit(const Given& given) {
+    constexpr std::string_view needs = "a number of seconds above 0 and at most 3600";
+    const std::optional<std::string> value = Value(given, needs);
+    if (!value) return;
+    result_.options.time_limit = ReadSeconds(*value);
+    if (!result_.options.time_limit) {
+      Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
+    }
+  }
+
+  // Digits with at most one point among them, as a person writes a number of seconds.
+  static std::optional<double> ReadSeconds(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return {};
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, seconds);
+    if (error != std::errc{} || at != end) return {};
+    if (!(seconds > 0 && seconds <= MaxBatchTimeLimit)) return {};
+    return seconds;
   }
 
   void Refuse(std::string reason) {

@@ -9,16 +9,22 @@
 namespace tresvane {
 
 struct BatchOptions {
-  std::string file;  // the problem file as given
+  std::string file;  // the problem file or the job file as given
   bool method_b = false;
+  bool method_given = false;  // a job keeps its own method unless --method is given
   bool advanced = false;
   std::string reference;
   std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
   std::string pdf;
   std::string json;
   bool optimum = false;
+  std::optional<double> time_limit;  // seconds, above 0 and at most MaxBatchTimeLimit
   bool help = false;
 };
+
+// The time a job's solve may take unless --time-limit says otherwise, and the most it may take.
+inline constexpr double DefaultBatchTimeLimit = 2;
+inline constexpr double MaxBatchTimeLimit = 3600;
 
 struct BatchArguments {
   BatchOptions options;

@@ -10,4 +10,9 @@ FileOutcome WriteBatchPdf(const std::filesystem::path&, const SolvedFind&, const
   return {false, "this build has no window layer to draw it"};
 }
 
+FileOutcome WriteBatchJobPdf(const std::filesystem::path&, const Job&, const JobPlan&,
+                             const std::string&) {
+  return {false, "this build has no window layer to draw it"};
+}
+
 }  // namespace tresvane

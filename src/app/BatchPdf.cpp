@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "plan/JobPlanPages.h"
 #include "plan/PlanPages.h"
 #include "report/PlanReport.h"
 
@@ -23,9 +24,11 @@ void QuietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
 
 bool BatchCanWritePdf() { return true; }
 
-FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
-                          const std::string& date, const SolvedFind* optimal) {
-  // Drawing text needs a GUI application; the offscreen platform needs no display.
+namespace {
+
+// Drawing text needs a GUI application; the offscreen platform needs no display. Null when one
+// is there already.
+std::unique_ptr<QGuiApplication> GuiApplication() {
   std::unique_ptr<QGuiApplication> application;
   static int argc = 3;
   static char name[] = "tresvane-batch", option[] = "-platform", platform[] = "offscreen";
@@ -35,11 +38,25 @@ FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& f
     qt_handler = previous;
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
+  return application;
+}
+
+}  // namespace
+
+FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
+                          const std::string& date, const SolvedFind* optimal) {
+  const std::unique_ptr<QGuiApplication> application = GuiApplication();
   std::vector<PlanPagesContent> parts = {{found, found.report, date}};
   if (optimal != nullptr) {
     parts.push_back({*optimal, optimal->report, date, OptimalReportHeading, OptimalPlanTitle});
   }
   return WritePlanPdf(file, parts, DefaultPageLayout());
+}
+
+FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
+                             const std::string& date) {
+  const std::unique_ptr<QGuiApplication> application = GuiApplication();
+  return WriteJobPlanPdf(file, job, plan, date, DefaultPageLayout());
 }
 
 }  // namespace tresvane

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "model/FileAccess.h"
+#include "model/Job.h"
+#include "model/JobPlan.h"
 #include "model/Plan.h"
 
 namespace tresvane {
@@ -18,5 +20,9 @@ bool BatchCanWritePdf();
 // the optimal plan and its report follow on pages of their own.
 FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
                           const std::string& date, const SolvedFind* optimal = nullptr);
+
+// The plan of a job drawn to scale, written as a PDF the same way.
+FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
+                             const std::string& date);
 
 }  // namespace tresvane

@@ -1,0 +1,149 @@
+#include "app/BatchJob.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Batch.h"
+#include "app/BatchJobSolve.h"
+#include "app/BatchPdf.h"
+#include "files/JobFile.h"
+#include "files/JobSpreadsheet.h"
+#include "headless/HeadlessPorts.h"
+#include "model/Conversions.h"
+#include "model/JobChecks.h"
+#include "model/Ports.h"
+#include "model/TextFiles.h"
+#include "report/JobFigures.h"
+#include "report/JobResultJson.h"
+
+namespace tresvane {
+
+namespace {
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string Trimmed(const std::string& field) {
+  const auto first = field.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+}
+
+// The first line of a sheet read as its header: the byte-order mark, blanks and the quotes
+// around each name do not count.
+bool IsJobHeader(std::string line) {
+  if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::vector<std::string> names;
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = line.find(',', from);
+    std::string name = Trimmed(line.substr(from, comma - from));
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+      name = name.substr(1, name.size() - 2);
+    }
+    names.push_back(LowerAscii(name));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return names == std::vector<std::string>{"kind", "name", "length", "quantity", "price"};
+}
+
+bool IsJson(const std::filesystem::path& file) {
+  return LowerAscii(file.extension().string()) == ".json";
+}
+
+JobOutcome ReadJob(const std::filesystem::path& file) {
+  return IsJson(file) ? ReadJobFile(file) : ReadJobSpreadsheet(file);
+}
+
+int Unreadable(const std::string& reason, std::ostream& err) {
+  err << "tresvane-batch: " << reason << "\n";
+  return BatchUsageOrUnreadable;
+}
+
+std::chrono::milliseconds TimeLimit(const BatchOptions& options) {
+  const double seconds = options.time_limit.value_or(DefaultBatchTimeLimit);
+  return std::chrono::milliseconds(std::llround(seconds * 1000.0));
+}
+
+bool Written(const FileOutcome& outcome, const std::string& file, std::ostream& err) {
+  if (!outcome) err << "tresvane-batch:" << CannotWriteMessage(file, outcome.reason) << "\n";
+  return outcome.ok;
+}
+
+// The job's own document with the plan as its "result", written as a kept file.
+FileOutcome WriteJobWithResult(const std::filesystem::path& file, const Job& job,
+                               const JobPlan& plan) {
+  if (std::string why = WhyJobUnwritable(job); !why.empty()) return {false, why};
+  try {
+    nlohmann::ordered_json document = JobDocument(job);
+    document["result"] = JobResultJson(job, plan);
+    return WriteBytesReplacing(file, JobDocumentText(document));
+  } catch (const std::exception&) {
+    return {false, "it could not be written"};
+  }
+}
+
+bool WriteOutputs(const BatchOptions& options, const Job& job, const JobPlan& plan,
+                  std::ostream& err) {
+  bool ok = true;
+  if (!options.json.empty()) {
+    ok = Written(WriteJobWithResult(options.json, job, plan), options.json, err) && ok;
+  }
+  if (!options.pdf.empty()) {
+    HeadlessWindow window;
+    HeadlessPlatform platform("", "");
+    const PortConnection ports(window, platform);
+    const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+    ok = Written(WriteBatchJobPdf(options.pdf, job, plan, date), options.pdf, err) && ok;
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::string ProblemOnlyOption(const BatchOptions& options) {
+  if (options.advanced) return "--advanced";
+  if (!options.reference.empty()) return "--reference";
+  if (options.optimum) return "--optimum";
+  return "";
+}
+
+bool IsJobFile(const std::filesystem::path& file) {
+  if (IsJson(file)) return true;
+  if (LowerAscii(file.extension().string()) != ".csv") return false;
+  std::ifstream in(file, std::ios::binary);
+  std::string first;
+  if (!in || !std::getline(in, first)) return false;
+  return IsJobHeader(first);
+}
+
+int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  const JobOutcome read = ReadJob(options.file);
+  if (!read) return Unreadable(read.message, err);
+  Job job = read.job;
+  if (options.method_given) job.method = options.method_b ? Method::B : Method::A;
+  if (options.saw_cut) job.saw_cut = DecimalValue(*options.saw_cut);
+  if (const std::vector<std::string> problems = JobProblems(job); !problems.empty()) {
+    for (const std::string& problem : problems) {
+      err << "tresvane-batch: " << options.file << ": " << problem << "\n";
+    }
+    return BatchEntriesRejected;
+  }
+
+  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options));
+  for (const std::string& line : JobFigureLines(job, plan)) out << line << "\n";
+  if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
+  return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
+}
+
+}  // namespace tresvane

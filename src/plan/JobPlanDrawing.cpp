@@ -1,0 +1,373 @@
+#include "plan/JobPlanDrawing.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <numeric>
+
+#include "model/Conversions.h"
+#include "model/JobChecks.h"
+#include "plan/PlanDrawing.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr double TitlePoints = 14;
+constexpr double TextPoints = 9;
+constexpr double HeadingPoints = 10.5;
+constexpr double CountPoints = 11;
+constexpr double LabelPoints = 7.5;
+constexpr double CaptionPoints = 8;
+
+const QColor Ink(30, 30, 30);
+const QColor Outline(60, 60, 60);
+const QColor RemnantFill(190, 225, 190);
+
+// Two decimals without trailing zeros, as the figures of the command-line solver.
+QString Figure(double x) {
+  std::string text = FormatByPattern(x, "######0.00");
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return QString::fromStdString(text == "-0" ? "0" : text);
+}
+
+QString Name(const std::string& name) { return QString::fromUtf8(name); }
+
+QString Plural(std::int64_t n, const char* one, const char* many) {
+  return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+// The part rows one bar of the step cuts, longest first as they are cut.
+std::vector<std::size_t> PartsLongestFirst(const Job& job, const JobStep& step) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
+    if (step.pieces[i] > 0) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return job.parts[a].length > job.parts[b].length;
+  });
+  return order;
+}
+
+}  // namespace
+
+QColor JobPartColour(std::size_t row) {
+  // The Okabe-Ito hues, lightened so black labels read on each.
+  static const QColor colours[] = {{120, 180, 230}, {240, 170, 110}, {250, 215, 110},
+                                   {130, 210, 180}, {240, 235, 140}, {150, 170, 225},
+                                   {235, 160, 195}, {205, 205, 205}};
+  return colours[row % std::size(colours)];
+}
+
+JobPlanDrawing::JobPlanDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device,
+                               double width)
+    : job_(job), plan_(plan), device_(device), dpi_(device.logicalDpiY()), width_(width) {
+  Layout();
+}
+
+double JobPlanDrawing::Line(const QFont& font) const {
+  return QFontMetricsF(font, &device_).lineSpacing();
+}
+
+void JobPlanDrawing::Layout() {
+  count_width_ =
+      QFontMetricsF(PlanFont(CountPoints, true), &device_).horizontalAdvance("9999 ×") + Pt(6);
+  double longest = 0;
+  for (const JobStep& step : plan_.steps) {
+    longest = std::max(longest, job_.stock.at(static_cast<std::size_t>(step.stock)).length);
+  }
+  scale_ = longest > 0 ? (width_ - count_width_ - Pt(1)) / longest : 0;
+
+  const double title = Line(PlanFont(TitlePoints, true)) +
+                       Line(PlanFont(TextPoints)) * static_cast<double>(TitleLines().size() - 1);
+  blocks_.push_back({Kind::Title, 0, title, false});
+  const QFontMetricsF caption(PlanFont(CaptionPoints), &device_);
+  for (std::size_t k = 0; k < job_.stock.size(); ++k) {
+    bool first = true;
+    for (std::size_t s = 0; s < plan_.steps.size(); ++s) {
+      if (static_cast<std::size_t>(plan_.steps[s].stock) != k) continue;
+      if (first) blocks_.push_back({Kind::Group, k, Line(PlanFont(HeadingPoints, true)), true});
+      first = false;
+      const QRectF text = caption.boundingRect(QRectF(0, 0, width_ - count_width_, 1e9),
+                                               Qt::TextWordWrap, StepCaption(plan_.steps[s]));
+      blocks_.push_back({Kind::Step, s, text.height() + Pt(2) + BarHeight(), false});
+    }
+  }
+  bars_.clear();
+  for (const JobStep& step : plan_.steps) bars_.push_back(LayOutBar(step));
+  if (Keyed() && !job_.parts.empty()) {
+    const double rows = static_cast<double>((job_.parts.size() + 1) / 2);
+    blocks_.push_back({Kind::Key, 0, rows * Line(PlanFont(TextPoints)) * 1.2, false});
+  }
+  const double text = Line(PlanFont(TextPoints));
+  blocks_.push_back({Kind::Totals, 0, text * static_cast<double>(TotalsLines().size()), false});
+  if (const QStringList uncut = UncutLines(); !uncut.isEmpty()) {
+    blocks_.push_back({Kind::Uncut, 0, text * static_cast<double>(uncut.size()), false});
+  }
+}
+
+QStringList JobPlanDrawing::TitleLines() const {
+  QStringList lines = {job_.name.empty() ? QString("Cutting plan") : Name(job_.name)};
+  QString settings = QString("Method %1 (%2)  ·  Saw cut %3  ·  Trims %4 and %5")
+                         .arg(job_.method == Method::A ? "A" : "B")
+                         .arg(job_.method == Method::A ? "least cost" : "least length")
+                         .arg(Figure(job_.saw_cut), Figure(job_.trim.start), Figure(job_.trim.end));
+  settings += job_.min_offcut > 0 ? "  ·  Offcuts from " + Figure(job_.min_offcut) + " kept"
+                                  : QString("  ·  Every offcut scrap");
+  lines << settings;
+  switch (plan_.status) {
+    case JobStatus::Proven:
+      lines << "Proven best plan";
+      break;
+    case JobStatus::BestFound:
+      lines << QString("Best plan found; no plan %1 less than %2")
+                   .arg(job_.method == Method::A ? "costs" : "uses")
+                   .arg(Figure(plan_.lower_bound));
+      break;
+    case JobStatus::StockShort: {
+      const auto n = std::accumulate(plan_.uncut.begin(), plan_.uncut.end(), std::int64_t{0});
+      lines << "Stock short: " + Plural(n, "piece", "pieces") + " left uncut (listed at the end)";
+      break;
+    }
+  }
+  return lines;
+}
+
+QString JobPlanDrawing::StepCaption(const JobStep& step) const {
+  QStringList pieces;
+  for (const std::size_t i : PartsLongestFirst(job_, step)) {
+    const PartRow& part = job_.parts[i];
+    QString text = QString("%1 × %2").arg(step.pieces[i]).arg(Figure(part.length));
+    if (!part.name.empty()) text += " " + Name(part.name);
+    pieces << text;
+  }
+  const double offcut = static_cast<double>(OffcutOfStep(job_, step)) / 100.0;
+  const bool kept = job_.min_offcut > 0 && offcut >= job_.min_offcut;
+  QString tail = offcut > 0 ? QString("; offcut %1%2").arg(Figure(offcut), kept ? " kept" : "")
+                            : QString("; no offcut");
+  return Plural(step.bars, "bar:", "bars, each:") + " " + pieces.join(", ") + tail;
+}
+
+QString JobPlanDrawing::PieceLabel(std::size_t part, double width) const {
+  const QFontMetricsF metrics(PlanFont(LabelPoints), &device_);
+  const PartRow& row = job_.parts[part];
+  QStringList tries;
+  if (!Keyed() && !row.name.empty())
+    tries << Name(row.name) + " " + Figure(row.length) << Name(row.name);
+  tries << Figure(row.length);
+  for (const QString& text : tries) {
+    if (metrics.horizontalAdvance(text) + Pt(3) <= width) return text;
+  }
+  return "";
+}
+
+std::vector<JobBarPart> JobPlanDrawing::LayOutBar(const JobStep& step) const {
+  std::vector<JobBarPart> parts;
+  const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length;
+  if (job_.trim.start > 0) {
+    parts.push_back({JobBarPart::Kind::Trim, 0, 0, 0, job_.trim.start * scale_, ""});
+  }
+  double x = job_.trim.start;
+  const double narrow = Pt(3);
+  const QFontMetricsF metrics(PlanFont(LabelPoints), &device_);
+  for (const std::size_t i : PartsLongestFirst(job_, step)) {
+    const double piece = job_.parts[i].length;
+    const double w = piece * scale_;
+    if (w < narrow) {
+      // One block for the run, so a bar of many tiny pieces stays readable.
+      const double run = step.pieces[i] * piece + (step.pieces[i] - 1) * job_.saw_cut;
+      QString label = QString("%1 × %2").arg(step.pieces[i]).arg(Figure(piece));
+      if (metrics.horizontalAdvance(label) + Pt(3) > run * scale_) label.clear();
+      parts.push_back({JobBarPart::Kind::Run, i, step.pieces[i], x * scale_, run * scale_, label});
+      x += run + job_.saw_cut;
+      continue;
+    }
+    for (std::int32_t c = 0; c < step.pieces[i]; ++c) {
+      parts.push_back({JobBarPart::Kind::Piece, i, 1, x * scale_, w, PieceLabel(i, w)});
+      x += piece + job_.saw_cut;
+    }
+  }
+  const double offcut = static_cast<double>(OffcutOfStep(job_, step)) / 100.0;
+  if (offcut > 0) {
+    const double w = offcut * scale_;
+    const bool kept = job_.min_offcut > 0 && offcut >= job_.min_offcut;
+    QString label = kept ? "kept " + Figure(offcut) : Figure(offcut);
+    if (metrics.horizontalAdvance(label) + Pt(3) > w) label = kept ? "kept" : "";
+    if (metrics.horizontalAdvance(label) + Pt(3) > w) label.clear();
+    parts.push_back({JobBarPart::Kind::Offcut, 0, 0, x * scale_, w, label, kept});
+  }
+  if (job_.trim.end > 0) {
+    parts.push_back({JobBarPart::Kind::Trim, 0, 0, (length - job_.trim.end) * scale_,
+                     job_.trim.end * scale_, ""});
+  }
+  return parts;
+}
+
+QStringList JobPlanDrawing::TotalsLines() const {
+  const JobTotals& t = plan_.totals;
+  std::int64_t kept = 0;
+  for (const Remnant& r : plan_.remnants) kept += r.count;
+  QStringList lines = {
+      "Totals",
+      "Cost: " + Figure(t.cost),
+      "Length used: " + Figure(t.length_used),
+      "Parts length: " + Figure(t.parts_length),
+      "Scrap (trims and offcuts too short to keep): " + Figure(t.scrap),
+      "Remnants to keep: " + Figure(t.remnant_length) + " in " + Plural(kept, "offcut", "offcuts")};
+  // Where each remnant to keep comes from, so the workshop can mark it.
+  for (const Remnant& r : plan_.remnants) {
+    lines << QString("  %1 × %2 from %3")
+                 .arg(r.count)
+                 .arg(Figure(r.length))
+                 .arg(
+                     QString::fromStdString(StockRowName(job_, static_cast<std::size_t>(r.stock))));
+  }
+  lines << "Saw cuts: " + Figure(t.saw_cuts);
+  return lines;
+}
+
+QStringList JobPlanDrawing::UncutLines() const {
+  QStringList lines;
+  for (std::size_t i = 0; i < plan_.uncut.size() && i < job_.parts.size(); ++i) {
+    if (plan_.uncut[i] == 0) continue;
+    if (lines.isEmpty()) lines << "Left uncut: the stock on hand is short";
+    lines << QString("  %1, %2: %3")
+                 .arg(QString::fromStdString(PartRowName(job_, i)), Figure(job_.parts[i].length),
+                      Plural(plan_.uncut[i], "piece", "pieces"));
+  }
+  return lines;
+}
+
+int JobPlanDrawing::HeadingOf(int b) const {
+  if (blocks_[static_cast<std::size_t>(b)].kind != Kind::Step) return -1;
+  while (b > 0 && blocks_[static_cast<std::size_t>(b)].kind != Kind::Group) --b;
+  return b;
+}
+
+void JobPlanDrawing::PaintBlock(QPainter& painter, int b, QPointF at) const {
+  const Block& block = blocks_[static_cast<std::size_t>(b)];
+  switch (block.kind) {
+    case Kind::Title:
+      return PaintTitle(painter, at);
+    case Kind::Group:
+      return PaintGroup(painter, block.index, at);
+    case Kind::Step:
+      return PaintStep(painter, block.index, at);
+    case Kind::Key:
+      return PaintKey(painter, at);
+    case Kind::Totals:
+      return PaintLines(painter, TotalsLines(), at);
+    case Kind::Uncut:
+      return PaintLines(painter, UncutLines(), at);
+  }
+}
+
+void JobPlanDrawing::PaintTitle(QPainter& painter, QPointF at) const {
+  const QStringList lines = TitleLines();
+  painter.setPen(Ink);
+  painter.setFont(PlanFont(TitlePoints, true));
+  const double title = Line(PlanFont(TitlePoints, true));
+  painter.drawText(QRectF(at.x(), at.y(), width_, title), Qt::AlignLeft | Qt::AlignVCenter,
+                   lines.front());
+  painter.setFont(PlanFont(TextPoints));
+  PaintLines(painter, lines.mid(1), at + QPointF(0, title));
+}
+
+void JobPlanDrawing::PaintGroup(QPainter& painter, std::size_t row, QPointF at) const {
+  const StockRow& stock = job_.stock[row];
+  const std::int32_t bars = row < plan_.bars_used.size() ? plan_.bars_used[row] : 0;
+  QString text = QString("%1, %2: %3")
+                     .arg(QString::fromStdString(StockRowName(job_, row)), Figure(stock.length),
+                          Plural(bars, "bar", "bars"));
+  if (stock.on_hand) text += QString(" of %1 on hand").arg(*stock.on_hand);
+  painter.setPen(Ink);
+  painter.setFont(PlanFont(HeadingPoints, true));
+  painter.drawText(QRectF(at.x(), at.y(), width_, Line(PlanFont(HeadingPoints, true))),
+                   Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void JobPlanDrawing::PaintStep(QPainter& painter, std::size_t s, QPointF at) const {
+  const JobStep& step = plan_.steps[s];
+  const QFont caption = PlanFont(CaptionPoints);
+  const QFontMetricsF metrics(caption, &device_);
+  const QRectF text_box(at.x() + count_width_, at.y(), width_ - count_width_, 1e9);
+  const QRectF used = metrics.boundingRect(text_box, Qt::TextWordWrap, StepCaption(step));
+  painter.setPen(Ink);
+  painter.setFont(caption);
+  painter.drawText(used, Qt::TextWordWrap, StepCaption(step));
+
+  const double top = at.y() + used.height() + Pt(2);
+  painter.setFont(PlanFont(CountPoints, true));
+  painter.drawText(QRectF(at.x(), top, count_width_ - Pt(6), BarHeight()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString("%1 ×").arg(step.bars));
+  const double left = at.x() + count_width_;
+  const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length;
+  const QRectF bar(left, top, length * scale_, BarHeight());
+  painter.setPen(QPen(Outline, Pt(0.5)));
+  painter.setBrush(Qt::white);
+  painter.drawRect(bar);
+  painter.setFont(PlanFont(LabelPoints));
+  std::size_t piece = 0;
+  for (const JobBarPart& part : bars_[s]) {
+    const QRectF box(left + part.left, top, std::max(part.width, Pt(0.5)), BarHeight());
+    QBrush fill;
+    switch (part.kind) {
+      case JobBarPart::Kind::Trim:
+        fill = QBrush(QColor(110, 110, 110), Qt::BDiagPattern);
+        break;
+      case JobBarPart::Kind::Offcut:
+        fill = part.kept ? QBrush(RemnantFill) : QBrush(QColor(150, 150, 150), Qt::BDiagPattern);
+        break;
+      case JobBarPart::Kind::Piece:
+      case JobBarPart::Kind::Run:
+        // Without a key, two alternating tones keep neighbouring pieces apart.
+        fill = Keyed() ? QBrush(JobPartColour(part.part))
+                       : QBrush(piece++ % 2 == 0 ? QColor(225, 232, 242) : QColor(250, 250, 250));
+        break;
+    }
+    painter.setPen(QPen(Outline, Pt(0.5)));
+    painter.setBrush(fill);
+    painter.drawRect(box);
+    if (!part.label.isEmpty()) {
+      painter.setPen(Qt::black);
+      painter.drawText(box, Qt::AlignCenter, part.label);
+    }
+  }
+}
+
+void JobPlanDrawing::PaintKey(QPainter& painter, QPointF at) const {
+  const QFont font = PlanFont(TextPoints);
+  const double line = Line(font) * 1.2;
+  const double column = width_ / 2;
+  painter.setFont(font);
+  for (std::size_t i = 0; i < job_.parts.size(); ++i) {
+    const PartRow& part = job_.parts[i];
+    const QPointF place =
+        at + QPointF(static_cast<double>(i % 2) * column, static_cast<double>(i / 2) * line);
+    const QRectF swatch(place.x(), place.y() + line * 0.15, Pt(16), line * 0.7);
+    painter.setPen(QPen(Outline, Pt(0.5)));
+    painter.setBrush(JobPartColour(i));
+    painter.drawRect(swatch);
+    QString text = Figure(part.length) + ": " + Plural(part.quantity, "piece", "pieces");
+    if (!part.name.empty()) text = Name(part.name) + ", " + text;
+    painter.setPen(Ink);
+    painter.drawText(QRectF(swatch.right() + Pt(5), place.y(), column - Pt(24), line),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+  }
+}
+
+void JobPlanDrawing::PaintLines(QPainter& painter, const QStringList& lines, QPointF at) const {
+  const QFont font = PlanFont(TextPoints);
+  const double line = Line(font);
+  painter.setPen(Ink);
+  for (int i = 0; i < lines.size(); ++i) {
+    painter.setFont(PlanFont(TextPoints, i == 0 && lines[i] == "Totals"));
+    painter.drawText(QRectF(at.x(), at.y() + line * i, width_, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+  }
+}
+
+}  // namespace tresvane

@@ -1,0 +1,116 @@
+#include "plan/JobPlanPages.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <vector>
+
+#include "model/TextFiles.h"
+#include "plan/JobPlanDrawing.h"
+#include "plan/PlanDrawing.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr double FooterPoints = 8;
+
+double Pt(const QPaintDevice& device, double points) {
+  return points * device.logicalDpiY() / 72.0;
+}
+
+struct Placed {
+  int block;
+  double y;
+};
+
+// The blocks of the drawing on pages of the given height: a block that does not fit what is left
+// starts a new page, and a heading goes with the block after it.
+std::vector<std::vector<Placed>> Paginate(const JobPlanDrawing& drawing, double height) {
+  std::vector<std::vector<Placed>> pages(1);
+  double y = 0;
+  for (int b = 0; b < drawing.BlockCount(); ++b) {
+    double needed = drawing.BlockHeight(b);
+    if (drawing.KeepWithNext(b) && b + 1 < drawing.BlockCount()) {
+      needed += drawing.Spacing() + drawing.BlockHeight(b + 1);
+    }
+    if (y > 0 && y + needed > height) {
+      pages.emplace_back();
+      y = 0;
+      // A stock row's steps that go on over the page keep its heading above them.
+      if (const int heading = drawing.HeadingOf(b); heading >= 0) {
+        pages.back().push_back({heading, y});
+        y += drawing.BlockHeight(heading) + drawing.Spacing();
+      }
+    }
+    pages.back().push_back({b, y});
+    y += drawing.BlockHeight(b) + drawing.Spacing();
+  }
+  return pages;
+}
+
+void PaintFooter(QPainter& painter, const QPaintDevice& device, const QString& left, int page,
+                 int pages, const std::string& date) {
+  const QFont font = PlanFont(FooterPoints);
+  const double line = QFontMetricsF(font, &device).lineSpacing();
+  const QRectF place(0, device.height() - line, device.width(), line);
+  painter.setPen(QPen(QColor(90, 90, 90), Pt(device, 0.5)));
+  painter.drawLine(place.topLeft() - QPointF(0, Pt(device, 2)),
+                   place.topRight() - QPointF(0, Pt(device, 2)));
+  painter.setFont(font);
+  painter.setPen(QColor(30, 30, 30));
+  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, left);
+  QString right = QString("Page %1 of %2").arg(page).arg(pages);
+  if (!date.empty()) right += "  ·  " + QString::fromStdString(date);
+  painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, right);
+}
+
+}  // namespace
+
+int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& plan,
+                      const std::string& date) {
+  const JobPlanDrawing drawing(job, plan, device, device.width());
+  const double footer =
+      QFontMetricsF(PlanFont(FooterPoints), &device).lineSpacing() + Pt(device, 10);
+  const auto pages = Paginate(drawing, device.height() - footer);
+  QString left = "Tresvane cutting plan";
+  if (!job.name.empty()) left += "  ·  " + QString::fromUtf8(job.name);
+  QPainter painter;
+  if (!painter.begin(&device)) return 0;
+  const int total = static_cast<int>(pages.size());
+  for (int p = 0; p < total; ++p) {
+    if (p > 0) device.newPage();
+    for (const Placed& placed : pages[static_cast<std::size_t>(p)]) {
+      drawing.PaintBlock(painter, placed.block, QPointF(0, placed.y));
+    }
+    PaintFooter(painter, device, left, p + 1, total, date);
+  }
+  painter.end();
+  return total;
+}
+
+QByteArray JobPlanPdf(const Job& job, const JobPlan& plan, const std::string& date,
+                      const QPageLayout& layout) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    writer.setTitle(job.name.empty() ? "Cutting plan" : QString::fromUtf8(job.name));
+    writer.setCreator("Tresvane");
+    if (PaintJobPlanPages(writer, job, plan, date) == 0) return {};
+  }
+  return buffer.data();
+}
+
+FileOutcome WriteJobPlanPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
+                            const std::string& date, const QPageLayout& layout) {
+  const QByteArray pdf = JobPlanPdf(job, plan, date, layout);
+  if (pdf.isEmpty()) return {false, "its pages could not be drawn"};
+  return WriteBytesReplacing(
+      file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+}  // namespace tresvane

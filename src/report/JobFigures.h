@@ -1,0 +1,20 @@
+#pragma once
+
+// The figures of a job's plan as the command-line solver prints them, one line each: the job and
+// its settings, whether the plan is proven best, the bars of each stock row, the totals, the
+// remnants to keep and, when the stock is short, the pieces left uncut.
+
+#include <string>
+#include <vector>
+
+#include "model/Job.h"
+#include "model/JobPlan.h"
+
+namespace tresvane {
+
+std::vector<std::string> JobFigureLines(const Job& job, const JobPlan& plan);
+
+// A length or a price as the figures write it: two decimals without trailing zeros.
+std::string JobFigure(double x);
+
+}  // namespace tresvane

@@ -1,0 +1,30 @@
+#pragma once
+
+// The plan of a job as the "result" member of the job's document, for other programs:
+//
+//   {"status": "best found", "steps": [{"stock": 0, "bars": 3, "pieces": [{"part": 2,
+//    "count": 4}], "offcut": 120.4, "waste": 160, "remnant": false}], "bars_used": [3, 0],
+//    "uncut": [0, 0, 0], "remnants": [{"stock": 0, "length": 640, "count": 1}],
+//    "totals": {"cost": …, "length_used": …, "parts_length": …, "scrap": …,
+//    "remnant_length": …, "saw_cuts": …}, "lower_bound": 115.2, "stopped_by": "work_limit"}
+//
+// Rows are indices from 0 into the job's "stock" and "parts"; a step lists only the parts it cuts,
+// each count for one bar. "offcut" is what one bar leaves past its pieces, cuts and trims, "waste"
+// the bar's length less its pieces. Numbers are rounded to two decimals.
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "model/Job.h"
+#include "model/JobPlan.h"
+
+namespace tresvane {
+
+nlohmann::ordered_json JobResultJson(const Job& job, const JobPlan& plan);
+
+// "proven", "best found" or "stock short".
+std::string_view JobStatusName(JobStatus status);
+// "proven", "work_limit", "time_limit" or "stopped".
+std::string_view StopReasonName(StopReason reason);
+
+}  // namespace tresvane

@@ -1,0 +1,250 @@
+// The command-line solver on job files: the sample job as a user runs it, the job with its result
+// as one document, a rack too short for the order, and what it refuses.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FakePorts.h"
+#include "app/Batch.h"
+#include "app/BatchPdf.h"
+#include "files/JobFile.h"
+
+namespace tresvane {
+namespace {
+
+using testing::ReadFile;
+using testing::TempWorkDir;
+using testing::WriteFile;
+
+const std::string Examples = TRESVANE_EXAMPLES;
+const std::string WindowJob = Examples + "/jobs/window-job.json";
+
+struct BatchRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+BatchRun Batch(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunBatch(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// Two offcuts on the rack and nothing to buy: the frame's rails fit, a stile does not.
+constexpr const char* ShortRack = R"({"format": "tresvane-job", "version": 1, "method": "B",
+  "saw_cut": 3, "stock": [{"length": 2500, "on_hand": 2, "name": "Rack"}],
+  "parts": [{"length": 1200, "quantity": 4, "name": "Rail"},
+            {"length": 2000, "quantity": 1, "name": "Stile"}]})";
+
+// The plan of the sample job as the solver prints it, every figure of it.
+TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
+  TempWorkDir dir;
+  const BatchRun run = Batch({WindowJob});
+  EXPECT_EQ(run.status, BatchReportWritten);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "Job: Window frames, order 114\n"
+            "Method A, saw cut 3.2, trims 10 and 10, offcuts from 500 kept\n"
+            "Status: best found; no plan costs less than 1452\n"
+            "Bars to use:\n"
+            "  stock row 1 (6 m bar), 6000: 4\n"
+            "  stock row 2 (6.5 m bar), 6500: 32\n"
+            "  stock row 3 (Offcuts on the rack), 3200: 6 of 6 on hand\n"
+            "Cost: 1472\n"
+            "Length used: 251200\n"
+            "Parts length: 246961\n"
+            "Scrap: 2203.4\n"
+            "Remnants: 1474.4 in 2 offcuts to keep\n"
+            "  1 x 827.2 from stock row 1 (6 m bar)\n"
+            "  1 x 647.2 from stock row 1 (6 m bar)\n"
+            "Saw cuts: 561.2\n");
+  // A job writes no report of the main window and keeps no settings.
+  EXPECT_FALSE(std::filesystem::exists("last.sol"));
+  EXPECT_FALSE(std::filesystem::exists("tv3.cnf"));
+}
+
+// A CSV is a job when its first row is the job's header, whatever its case, blanks, quotes or
+// byte-order mark; any other CSV is still a problem file.
+TEST(BatchJobTest, TellsAJobSheetFromAProblemFile) {
+  TempWorkDir dir;
+  const std::string rows = "stock,Bar,6000,,30\r\npart,Rail,1500,8,\r\n";
+  const char* headers[] = {"kind,name,length,quantity,price\r\n",
+                           "\xEF\xBB\xBF Kind , NAME,\"length\",quantity,Price\n"};
+  for (const char* header : headers) {
+    SCOPED_TRACE(header);
+    WriteFile("order.CSV", header + rows);
+    const BatchRun run = Batch({"order.CSV"});
+    EXPECT_EQ(run.status, BatchReportWritten) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Job: order\nMethod A, saw cut 0, trims 0 and 0")) << run.out;
+  }
+  const BatchRun problem = Batch({Examples + "/window-frames.csv"});
+  EXPECT_EQ(problem.status, BatchReportWritten);
+  EXPECT_TRUE(problem.out.starts_with(" Done !.")) << problem.out;
+  EXPECT_TRUE(std::filesystem::exists("last.sol"));
+}
+
+// The document holds the job's keys, then its result; read back, it is the job that was solved,
+// with the options of the run, so running it again gives the same result.
+TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
+  TempWorkDir dir;
+  const BatchRun run = Batch({WindowJob, "--method", "B", "--saw-cut=0.5", "--json", "out.json"});
+  ASSERT_EQ(run.status, BatchReportWritten) << run.err;
+  const auto document = nlohmann::ordered_json::parse(ReadFile("out.json"));
+  std::vector<std::string> keys, result_keys;
+  for (const auto& [key, value] : document.items()) keys.push_back(key);
+  for (const auto& [key, value] : document["result"].items()) result_keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "name", "method", "saw_cut",
+                                            "trim", "min_offcut", "stock", "parts", "result"}));
+  EXPECT_EQ(result_keys,
+            (std::vector<std::string>{"status", "steps", "bars_used", "uncut", "remnants", "totals",
+                                      "lower_bound", "stopped_by"}));
+  EXPECT_EQ(document["result"]["uncut"].size(), 20u);
+  EXPECT_EQ(document["result"]["bars_used"].size(), 3u);
+
+  JobOutcome original = ReadJobFile(WindowJob);
+  ASSERT_TRUE(original) << original.message;
+  original.job.method = Method::B;
+  original.job.saw_cut = 0.5;
+  const JobOutcome read = ReadJobFile("out.json");
+  ASSERT_TRUE(read) << read.message;
+  EXPECT_EQ(read.job, original.job);
+
+  const BatchRun again = Batch({"out.json", "--json", "again.json"});
+  EXPECT_EQ(again.out, run.out);
+  EXPECT_EQ(ReadFile("again.json"), ReadFile("out.json"));
+}
+
+// The plan cuts what the rack holds, names what is left, writes its outputs and exits 1.
+TEST(BatchJobTest, StockShortNamesThePiecesLeftUncutAndExitsOne) {
+  TempWorkDir dir;
+  WriteFile("rack.json", ShortRack);
+  const BatchRun run = Batch({"rack.json", "--json", "out.json"});
+  EXPECT_EQ(run.status, BatchStockShort);
+  EXPECT_NE(run.out.find("Status: stock short, 1 piece left uncut\n"), std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("Left uncut:\n  part row 2 (Stile), 2000: 1 piece of 1\n"))
+      << run.out;
+  const auto document = nlohmann::ordered_json::parse(ReadFile("out.json"));
+  EXPECT_EQ(document["result"]["status"], "stock short");
+  EXPECT_EQ(document["result"]["uncut"], nlohmann::ordered_json({0, 1}));
+  EXPECT_EQ(document["result"]["bars_used"], nlohmann::ordered_json({2}));
+}
+
+TEST(BatchJobTest, RefusesWhatAJobCannotTake) {
+  TempWorkDir dir;
+  WriteFile("rack.json", ShortRack);
+  WriteFile("typo.json", R"({"format": "tresvane-job", "version": 1, "stock": [],
+    "parts": [{"length": 10, "quantiy": 2}]})");
+  WriteFile("comma.csv", "kind,name,length,quantity,price\nstock,Bar,\"6000,5\",,\n");
+  WriteFile("problem.pro", "6,20\r\n , \r\n4.3,11\r\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the first line of standard error
+  };
+  const Case cases[] = {
+      {"the window's Advanced option",
+       {"rack.json", "--advanced"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --advanced applies to problem files only, not to the job file rack.json"},
+      {"a reference note",
+       {"rack.json", "--reference", "Job 114"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --reference applies to problem files only, not to the job file rack.json"},
+      {"the optimum of the window's problem",
+       {"rack.json", "--optimum"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --optimum applies to problem files only, not to the job file rack.json"},
+      {"a time limit of nothing",
+       {"rack.json", "--time-limit", "0"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --time-limit needs a number of seconds above 0 and at most 3600, not '0'"},
+      {"a time limit over an hour",
+       {"rack.json", "--time-limit=3600.5"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --time-limit needs a number of seconds above 0 and at most 3600, not "
+       "'3600.5'"},
+      {"a time limit with its unit",
+       {"rack.json", "--time-limit", "2s"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --time-limit needs a number of seconds above 0 and at most 3600, not "
+       "'2s'"},
+      {"a time limit not given",
+       {"rack.json", "--time-limit"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --time-limit needs a number of seconds above 0 and at most 3600"},
+      {"a time limit for a problem file",
+       {"problem.pro", "--time-limit", "5"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --time-limit applies to job files only"},
+      {"a job file that is not there",
+       {"missing.json"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: missing.json: cannot be read"},
+      {"a misspelt key",
+       {"typo.json"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: typo.json: parts[0]: unknown key 'quantiy'"},
+      {"a decimal comma",
+       {"comma.csv"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: comma.csv: line 2: length \"6000,5\" has a decimal comma; write 6000.5"},
+      // The rack has no prices: Method A needs them, each row named once.
+      {"Method A without prices",
+       {"rack.json", "--method", "A"},
+       BatchEntriesRejected,
+       "tresvane-batch: rack.json: stock row 1 (Rack): Method A needs a price"},
+      {"a saw cut too wide for the rack", {"rack.json", "--saw-cut", "999"}, BatchStockShort, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchRun run = Batch(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err);
+  }
+}
+
+// A job's problems are told once each, naming the row, and nothing is solved or written.
+TEST(BatchJobTest, TellsEveryProblemOfTheJobOnce) {
+  TempWorkDir dir;
+  WriteFile("job.json", R"({"format": "tresvane-job", "version": 1, "method": "B",
+    "stock": [{"length": 3000}], "parts": [{"length": 3500, "quantity": 2, "name": "Beam"},
+    {"length": 100, "quantity": 0}]})");
+  const BatchRun run = Batch({"job.json", "--json", "out.json"});
+  EXPECT_EQ(run.status, BatchEntriesRejected);
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists("out.json"));
+  std::vector<std::string> lines;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u) << run.err;
+  EXPECT_TRUE(lines[0].starts_with("tresvane-batch: job.json: part row 1 (Beam): ")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("tresvane-batch: job.json: part row 2: ")) << lines[1];
+}
+
+TEST(BatchJobTest, OutputsThatCannotBeWrittenExitThree) {
+  TempWorkDir dir;
+  std::filesystem::create_directory("taken.json");
+  const BatchRun run = Batch({WindowJob, "--json", "taken.json"});
+  EXPECT_EQ(run.status, BatchReportNotWritten);
+  EXPECT_EQ(run.err, "tresvane-batch: Cannot write taken.json: it is a folder !.\n");
+}
+
+// The PDF of the sample job: its plan on two pages.
+TEST(BatchJobTest, WritesThePlanAsAPdf) {
+  if (!BatchCanWritePdf()) GTEST_SKIP() << "built without the window layer";
+  TempWorkDir dir;
+  ASSERT_EQ(Batch({WindowJob, "--pdf", "plan.pdf"}).status, BatchReportWritten);
+  const std::string pdf = ReadFile("plan.pdf");
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tresvane

@@ -1,0 +1,135 @@
+// The plan of a job as drawn: bars to one scale with their trims and offcuts, pieces told apart
+// by colour up to eight part rows and by their labels beyond, and pages that never split a step.
+// The GUI application is PlanDrawingTest's, for the whole program.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPdfWriter>
+
+#include "plan/JobPlanDrawing.h"
+#include "plan/JobPlanPages.h"
+#include "plan/PlanPages.h"
+
+namespace tresvane {
+namespace {
+
+QImage Device() {
+  QImage image(1000, 800, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);  // 96 dots per inch
+  image.setDotsPerMeterY(3780);
+  return image;
+}
+
+// Bars of 6000 and 3000 with trims of 20 and 10 and a saw cut of 5.
+Job TwoBarsJob() {
+  Job job;
+  job.saw_cut = 5;
+  job.trim = {20, 10};
+  job.min_offcut = 500;
+  job.stock = {{6000, 30.0, std::nullopt, "Long"}, {3000, 0.0, 2, "Rack"}};
+  job.parts = {{2000, 2, "Rail"}, {1000, 4, "Stile"}};
+  return job;
+}
+
+TEST(JobPlanDrawingTest, BarsAreToOneScaleWithTrimsPiecesAndOffcut) {
+  const Job job = TwoBarsJob();
+  const JobPlan plan = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
+  const QImage device = Device();
+  const JobPlanDrawing drawing(job, plan, device, 900);
+  using Kind = JobBarPart::Kind;
+  const std::vector<JobBarPart>& long_bar = drawing.Bar(0);
+  ASSERT_EQ(long_bar.size(), 6u);  // trim, 2 rails, a stile, the offcut, trim
+  EXPECT_EQ(long_bar.front().kind, Kind::Trim);
+  EXPECT_EQ(long_bar.back().kind, Kind::Trim);
+  EXPECT_EQ(long_bar[1].kind, Kind::Piece);
+  EXPECT_EQ(long_bar[1].part, 0u);  // the longest pieces are cut first
+  EXPECT_EQ(long_bar[3].part, 1u);
+  const double scale = long_bar[1].width / 2000;
+  EXPECT_NEAR(long_bar[3].width, 1000 * scale, 1e-9);
+  EXPECT_NEAR(long_bar.front().width, 20 * scale, 1e-9);
+  // 6000 - 30 - 5000 - 2 cuts - the parting cut = 955, kept.
+  EXPECT_EQ(long_bar[4].kind, Kind::Offcut);
+  EXPECT_NEAR(long_bar[4].width, 955 * scale, 1e-9);
+  EXPECT_TRUE(long_bar[4].kept);
+  EXPECT_NEAR(long_bar.back().left + long_bar.back().width, 6000 * scale, 1e-9);
+  for (std::size_t i = 1; i < long_bar.size(); ++i) {
+    EXPECT_GE(long_bar[i].left, long_bar[i - 1].left + long_bar[i - 1].width - 1e-9);
+  }
+  // The shorter bar ends at half the longer's width; its offcut of 1965 is kept too.
+  const std::vector<JobBarPart>& rack = drawing.Bar(1);
+  EXPECT_NEAR(rack.back().left + rack.back().width, 3000 * scale, 1e-9);
+  EXPECT_NEAR(rack[2].width, 1965 * scale, 1e-9);
+}
+
+// Up to eight part rows the colours and the key tell the pieces apart and each says its length;
+// beyond, every piece wide enough says its name, or its length where the name has no room.
+TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
+  Job job;
+  job.stock = {{12000, std::nullopt, std::nullopt, ""}};
+  for (int i = 0; i < 10; ++i) {
+    job.parts.push_back({1000.0 + i, 1, i % 3 == 2 ? "" : "Part " + std::to_string(i)});
+  }
+  job.method = Method::B;
+  const JobPlan plan = PlanOfSteps(job, {{0, 1, std::vector<std::int32_t>(10, 1)}});
+  const QImage device = Device();
+  const JobPlanDrawing many(job, plan, device, 1600);
+  EXPECT_FALSE(many.Keyed());
+  for (const JobBarPart& part : many.Bar(0)) {
+    if (part.kind != JobBarPart::Kind::Piece) continue;
+    const PartRow& row = job.parts[part.part];
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(part.label.startsWith(QString::fromStdString(row.name.empty() ? "10" : row.name)))
+        << part.label.toStdString();
+  }
+  job.parts.resize(KeyedParts);
+  const JobPlan few_plan = PlanOfSteps(job, {{0, 1, std::vector<std::int32_t>(KeyedParts, 1)}});
+  const JobPlanDrawing few(job, few_plan, device, 1600);
+  EXPECT_TRUE(few.Keyed());
+  EXPECT_EQ(few.Bar(0).front().label, "1007");  // the longest first, its name in the key
+  for (std::size_t i = 0; i < KeyedParts; ++i) {
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(JobPartColour(i), JobPartColour(j));
+  }
+}
+
+// Pieces too narrow to draw one by one become one block that says how many of what.
+TEST(JobPlanDrawingTest, TinyPiecesBecomeOneRun) {
+  Job job;
+  job.stock = {{6000, std::nullopt, std::nullopt, ""}};
+  job.parts = {{10, 500, "Spacer"}};
+  job.method = Method::B;
+  const JobPlan plan = PlanOfSteps(job, {{0, 1, {500}}});
+  const QImage device = Device();
+  const JobPlanDrawing drawing(job, plan, device, 600);
+  ASSERT_GE(drawing.Bar(0).size(), 1u);
+  const JobBarPart& run = drawing.Bar(0).front();
+  EXPECT_EQ(run.kind, JobBarPart::Kind::Run);
+  EXPECT_EQ(run.count, 500);
+  EXPECT_EQ(run.label, "500 × 10");
+}
+
+// Many steps go over several pages, never a step split; the PDF is written whole.
+TEST(JobPlanDrawingTest, ManyStepsGoOverPages) {
+  Job job = TwoBarsJob();
+  job.parts.clear();
+  std::vector<JobStep> steps;
+  for (int i = 0; i < 60; ++i) {
+    job.parts.push_back({100.0 + i, 1, ""});
+    steps.push_back({0, 1, {}});
+  }
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    steps[s].pieces.assign(job.parts.size(), 0);
+    steps[s].pieces[s] = 1;
+  }
+  const JobPlan plan = PlanOfSteps(job, steps);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageLayout(DefaultPageLayout());
+  EXPECT_GE(PaintJobPlanPages(writer, job, plan, "19-Dec-2026"), 3);
+  EXPECT_TRUE(JobPlanPdf(job, plan, "", DefaultPageLayout()).startsWith("%PDF-"));
+}
+
+}  // namespace
+}  // namespace tresvane

@@ -1,0 +1,58 @@
+// The plan of a job as the "result" of its document.
+
+#include <gtest/gtest.h>
+
+#include "JobFixture.h"
+#include "report/JobResultJson.h"
+
+namespace tresvane {
+namespace {
+
+using testing::SmallJob;
+using testing::SmallSteps;
+
+TEST(JobResultJsonTest, SmallPlanIsTheWholeResult) {
+  const Job job = SmallJob();
+  JobPlan plan = PlanOfSteps(job, SmallSteps());
+  plan.status = JobStatus::BestFound;
+  plan.lower_bound = 29.996;
+  plan.stopped_by = StopReason::WorkLimit;
+  EXPECT_EQ(JobResultJson(job, plan).dump(),
+            R"({"status":"best found","steps":[)"
+            R"({"stock":0,"bars":1,"pieces":[{"part":0,"count":3}],"offcut":84,"waste":100,)"
+            R"("remnant":false},)"
+            R"({"stock":0,"bars":2,"pieces":[{"part":1,"count":1}],"offcut":738,"waste":750,)"
+            R"("remnant":true},)"
+            R"({"stock":1,"bars":1,"pieces":[{"part":0,"count":1},{"part":2,"count":1}],)"
+            R"("offcut":186,"waste":200,"remnant":true}],)"
+            R"("bars_used":[3,1],"uncut":[0,0,0],)"
+            R"("remnants":[{"stock":0,"length":738,"count":2},{"stock":1,"length":186,"count":1}],)"
+            R"("totals":{"cost":30,"length_used":3600,"parts_length":1800,"scrap":124,)"
+            R"("remnant_length":1662,"saw_cuts":14},)"
+            R"("lower_bound":30,"stopped_by":"work_limit"})");
+}
+
+// Figures with decimals are rounded to two, and an offcut exactly at the minimum is kept.
+TEST(JobResultJsonTest, DecimalsAndTheRemnantAtTheMinimum) {
+  Job job = SmallJob();
+  job.saw_cut = 0.35;
+  job.trim = {3.35, 5};
+  // 1000 - 8.35 - 250 - 0.35 = 741.3 left past the piece and its parting cut.
+  job.min_offcut = 741.3;
+  const JobPlan plan = PlanOfSteps(job, {{0, 1, {0, 1, 0}}, {0, 1, {0, 1, 0}}});
+  const nlohmann::ordered_json result = JobResultJson(job, plan);
+  EXPECT_EQ(result["steps"][0]["offcut"].dump(), "741.3");
+  EXPECT_EQ(result["steps"][0]["waste"].dump(), "750");
+  EXPECT_EQ(result["steps"][0]["remnant"], true);
+  EXPECT_EQ(result["totals"]["saw_cuts"].dump(), "0.7");
+  EXPECT_EQ(result["status"], "best found");
+  for (const auto& [status, name] :
+       {std::pair{JobStatus::Proven, "proven"}, std::pair{JobStatus::StockShort, "stock short"}}) {
+    EXPECT_EQ(JobStatusName(status), name);
+  }
+  EXPECT_EQ(StopReasonName(StopReason::TimeLimit), "time_limit");
+  EXPECT_EQ(StopReasonName(StopReason::Stopped), "stopped");
+}
+
+}  // namespace
+}  // namespace tresvane
