@@ -131,7 +131,13 @@ JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& bu
     result.stopped_by = StopReason::Proven;
     return result;
   }
-  if (whole.stock.empty()) return result;
+  if (whole.stock.empty()) {
+    // No bar holds any piece: all are left uncut, and no plan cuts more.
+    result = PlanOfSteps(job, {});
+    result.status = JobStatus::StockShort;
+    result.stopped_by = StopReason::Proven;
+    return result;
+  }
   const bool unlimited = std::any_of(whole.stock.begin(), whole.stock.end(),
                                      [](const IntegerJob::Stock& s) { return s.on_hand < 0; });
 
