@@ -110,6 +110,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
   const int m = static_cast<int>(job.cuts.size());
   const MasterRows rows = AddRows(lp, job);
   AddUncutColumns(lp, job, rows);
+  const int first_pattern = lp.numberColumns();
   std::set<Pattern> known;
   for (Pattern& pattern : start) {
     if (!known.insert(pattern).second) continue;
@@ -125,6 +126,8 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
     }
     lp.primal();
     if (lp.status() != 0) break;
+    const double* x = lp.primalColumnSolution();
+    result.bars.assign(x + first_pattern, x + lp.numberColumns());
     const double* duals = lp.dualRowSolution();
     double dual_value = 0;
     for (int i = 0; i < m; ++i) {
@@ -144,8 +147,15 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
     // theta: how far the dearest pattern at these prices is worth more than it costs.
     double theta = 1;
     bool exact = true, added = false;
+    // A pattern that improves the relaxation is enough for this round.
+    std::vector<double> enough;
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
-      const PricedPattern priced = PriceStock(job, static_cast<int>(s), worth, effort);
+      const double cost = ObjectiveOf(job, static_cast<int>(s)) + scarcity[s];
+      enough.push_back(cost + 1e-6 * std::max(1.0, cost));
+    }
+    const std::vector<PricedPattern> every = PriceEveryStock(job, worth, effort, enough);
+    for (std::size_t s = 0; s < job.stock.size(); ++s) {
+      const PricedPattern& priced = every[s];
       exact = exact && priced.exact;
       const double cost = ObjectiveOf(job, static_cast<int>(s));
       const double gain = priced.bound - scarcity[s];

@@ -19,6 +19,8 @@ struct Relaxation {
   std::vector<double> worth;  // the final prices per piece (duals), once complete
   // What a bar of each stock row on hand is worth beyond its price there (dual of its row).
   std::vector<double> scarcity;
+  // Bars of each of `patterns` in the last relaxation solved, where one was.
+  std::vector<double> bars;
 };
 
 // `start` must cover every cutting row (unless the job may leave pieces uncut). Ends when the

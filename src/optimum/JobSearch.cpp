@@ -8,6 +8,7 @@
 #include "optimum/IntegerSolve.h"
 #include "optimum/LengthBound.h"
 #include "optimum/PatternListing.h"
+#include "optimum/ResidualRounding.h"
 
 namespace tresvane::optimum {
 
@@ -126,7 +127,8 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     search.bound_steps = plain;
     return search;
   }
-  if (auto listed = ListMaximalPatterns(job, limit, effort)) {
+  auto listed = ListMaximalPatterns(job, limit, effort);
+  if (listed) {
     // Every schedule is covered by one over maximal patterns at the same cost: a proof.
     search.patterns = WithUnique(std::move(*listed), greedy_patterns);
     const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
@@ -144,9 +146,23 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     }
     const Relaxation relaxation = GeneratePatterns(job, std::move(first), effort);
     search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
-    IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
-    search.columns = solved.columns;
     search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
+    // The relaxation rounded is most often the best schedule, or a step from it: a far better
+    // first incumbent than the start, and often proven at once.
+    std::vector<Column> incumbent = greedy;
+    std::vector<Column> rounded = RoundResidual(job, relaxation, search.patterns, effort);
+    if (!rounded.empty() &&
+        (incumbent.empty() || ValueOf(job, rounded) < ValueOf(job, incumbent))) {
+      incumbent = std::move(rounded);
+    }
+    IntegerSolution solved;
+    if (!incumbent.empty() && ValueOf(job, incumbent) / job.step <= search.bound_steps) {
+      solved.columns = incumbent;
+    } else {
+      solved = SolveOverPatterns(job, search.patterns, incumbent, effort,
+                                 std::max(plain, search.bound_steps));
+    }
+    search.columns = solved.columns;
     const std::int64_t found = ValueOf(job, search.columns) / job.step;
     if (!search.columns.empty() && relaxation.complete && found > search.bound_steps &&
         !effort.Passed()) {

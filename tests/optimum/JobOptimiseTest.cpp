@@ -290,5 +290,38 @@ TEST(JobOptimiseTest, OptimumMatchesAPlainEnumerationOnTinyJobs) {
   EXPECT_GT(proven, 0);
 }
 
+// Fifty part rows of aluminium with offcuts on the rack, trims, a saw cut and remnants kept.
+Job FiftyRowJob(Method method) {
+  std::mt19937 random(50);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Job job;
+  job.method = method;
+  job.saw_cut = 4;
+  job.trim = {10, 10};
+  job.min_offcut = 500;
+  job.stock = {Stock(6000, 28.5, std::nullopt), Stock(6500, 30.9, std::nullopt),
+               Stock(7000, 33.25, std::nullopt), Stock(2400, 0, 3), Stock(3150, 0, 2)};
+  for (int i = 0; i < 50; ++i)
+    job.parts.push_back({static_cast<double>(pick(300, 2400)), pick(1, 30), ""});
+  return job;
+}
+
+TEST(JobOptimiseTest, FiftyRowsWithStockOnHandGetAValidPlanNoWorseThanTheStart) {
+  for (const Method method : {Method::A, Method::B}) {
+    SCOPED_TRACE(method == Method::A ? "A" : "B");
+    const Job job = FiftyRowJob(method);
+    const JobPlan start = OneBarPerPiece(job);
+    const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
+    ASSERT_EQ(CheckJobSteps(job, plan.steps, false), "");
+    EXPECT_NE(plan.status, JobStatus::StockShort);
+    EXPECT_LT(ValueOfPlan(job, plan), ValueOfPlan(job, start));
+    EXPECT_LE(H(plan.lower_bound), ValueOfPlan(job, plan));
+    EXPECT_GT(plan.lower_bound, 0);
+    EXPECT_EQ(plan.status == JobStatus::Proven, plan.stopped_by == StopReason::Proven);
+  }
+}
+
 }  // namespace
 }  // namespace tresvane
