@@ -37,6 +37,10 @@ std::vector<Pattern> WithUnique(std::vector<Pattern> patterns, const std::vector
   return patterns;
 }
 
+// Up to this many cut rows the integer problem over the generated patterns is small enough for
+// Cbc to find its best schedule without a rounded first incumbent.
+constexpr std::size_t MaxCutsWithoutRounding = 6;
+
 std::int64_t CeilDiv(__int128 a, __int128 b) { return static_cast<std::int64_t>((a + b - 1) / b); }
 
 // The bounds that need no integer search, in steps: capacity and usable length alone, raised to
@@ -148,12 +152,15 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
     search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
     // The relaxation rounded is most often the best schedule, or a step from it: a far better
-    // first incumbent than the start, and often proven at once.
+    // first incumbent than the start, and often proven at once. Over a few cut rows Cbc finds
+    // the best at once by itself.
     std::vector<Column> incumbent = greedy;
-    std::vector<Column> rounded = RoundResidual(job, relaxation, search.patterns, effort);
-    if (!rounded.empty() &&
-        (incumbent.empty() || ValueOf(job, rounded) < ValueOf(job, incumbent))) {
-      incumbent = std::move(rounded);
+    if (job.cuts.size() > MaxCutsWithoutRounding) {
+      std::vector<Column> rounded = RoundResidual(job, relaxation, search.patterns, effort);
+      if (!rounded.empty() &&
+          (incumbent.empty() || ValueOf(job, rounded) < ValueOf(job, incumbent))) {
+        incumbent = std::move(rounded);
+      }
     }
     IntegerSolution solved;
     if (!incumbent.empty() && ValueOf(job, incumbent) / job.step <= search.bound_steps) {

@@ -221,13 +221,17 @@ std::vector<PricedPattern> PriceEveryStock(const IntegerJob& job, const std::vec
                                            Effort& effort, const std::vector<double>& enough) {
   std::vector<PricedPattern> priced;
   if (!enough.empty()) {
-    bool improved = false;
+    // Most searches end within the short one; where one does not, what it found is enough
+    // when it improves the relaxation.
+    bool improved = false, exact = true;
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
-      priced.push_back(
-          Pricer(job, static_cast<int>(s), worth, effort, enough[s], QuickVisits).Run());
+      priced.push_back(Pricer(job, static_cast<int>(s), worth, effort,
+                              std::numeric_limits<double>::infinity(), QuickVisits)
+                           .Run());
       improved = improved || priced.back().value > enough[s];
+      exact = exact && priced.back().exact;
     }
-    if (improved) return priced;
+    if (improved || exact) return priced;
     priced.clear();
   }
   Table table(job, worth);
