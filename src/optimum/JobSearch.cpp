@@ -131,8 +131,11 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     search.bound_steps = plain;
     return search;
   }
-  auto listed = ListMaximalPatterns(job, limit, effort);
-  if (listed) {
+  // Past a few cut rows a long list of patterns leaves Cbc too many to search well: the
+  // generated ones and the rounded relaxation do better there.
+  const std::size_t most_listed =
+      job.cuts.size() > MaxCutsWithoutRounding ? std::min(limit, MaxPatternsForFewest) : limit;
+  if (auto listed = ListMaximalPatterns(job, most_listed, effort)) {
     // Every schedule is covered by one over maximal patterns at the same cost: a proof.
     search.patterns = WithUnique(std::move(*listed), greedy_patterns);
     const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
