@@ -2,6 +2,8 @@
 
 #include <ClpSimplex.hpp>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "optimum/PatternPricing.h"
@@ -10,14 +12,67 @@ namespace tresvane::optimum {
 
 namespace {
 
-double ObjectiveOf(const IntegerJob& job, const Pattern& pattern) {
-  return static_cast<double>(job.stock[static_cast<std::size_t>(pattern.stock)].value / job.step);
+double ObjectiveOf(const IntegerJob& job, int stock) {
+  return static_cast<double>(job.stock[static_cast<std::size_t>(stock)].value / job.step);
 }
 
-void AddColumn(ClpSimplex& lp, const IntegerJob& job, const Pattern& pattern) {
-  const SparseColumn column = SparseColumnOf(pattern);
+// Rows of the master: the cuts (at least as many pieces as asked), then one per stock row with
+// bars on hand (at most that many bars), then the limit on the length left uncut, if any.
+struct MasterRows {
+  std::vector<int> of_stock;  // row per stock index, -1 when unlimited
+  int uncut = -1;
+};
+
+MasterRows AddRows(ClpSimplex& lp, const IntegerJob& job) {
+  MasterRows rows;
+  const int m = static_cast<int>(job.cuts.size());
+  int count = m;
+  for (const IntegerJob::Stock& stock : job.stock)
+    rows.of_stock.push_back(stock.on_hand >= 0 ? count++ : -1);
+  if (MayLeaveUncut(job) && job.most_uncut >= 0) rows.uncut = count++;
+  lp.resize(count, 0);
+  for (int i = 0; i < m; ++i) {
+    lp.setRowLower(i, static_cast<double>(job.cuts[static_cast<std::size_t>(i)].quantity));
+    lp.setRowUpper(i, COIN_DBL_MAX);
+  }
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    if (rows.of_stock[s] < 0) continue;
+    lp.setRowLower(rows.of_stock[s], -COIN_DBL_MAX);
+    lp.setRowUpper(rows.of_stock[s], static_cast<double>(job.stock[s].on_hand));
+  }
+  if (rows.uncut >= 0) {
+    lp.setRowLower(rows.uncut, -COIN_DBL_MAX);
+    lp.setRowUpper(rows.uncut, static_cast<double>(job.most_uncut));
+  }
+  return rows;
+}
+
+void AddColumn(ClpSimplex& lp, const IntegerJob& job, const MasterRows& rows,
+               const Pattern& pattern) {
+  SparseColumn column = SparseColumnOf(pattern);
+  const int row = rows.of_stock[static_cast<std::size_t>(pattern.stock)];
+  if (row >= 0) {
+    column.rows.push_back(row);
+    column.elements.push_back(1);
+  }
   lp.addColumn(static_cast<int>(column.rows.size()), column.rows.data(), column.elements.data(),
-               0.0, COIN_DBL_MAX, ObjectiveOf(job, pattern));
+               0.0, COIN_DBL_MAX, ObjectiveOf(job, pattern.stock));
+}
+
+// One column per cut for its pieces left uncut, where the job allows that.
+void AddUncutColumns(ClpSimplex& lp, const IntegerJob& job, const MasterRows& rows) {
+  if (!MayLeaveUncut(job)) return;
+  for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    std::vector<int> index{static_cast<int>(i)};
+    std::vector<double> element{1};
+    if (rows.uncut >= 0) {
+      index.push_back(rows.uncut);
+      element.push_back(static_cast<double>(job.cuts[i].length));
+    }
+    lp.addColumn(static_cast<int>(index.size()), index.data(), element.data(), 0.0,
+                 static_cast<double>(job.cuts[i].quantity),
+                 static_cast<double>(job.uncut_value[i] / job.step));
+  }
 }
 
 }  // namespace
@@ -53,19 +108,17 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
   lp.setLogLevel(0);
   lp.messageHandler()->setLogLevel(0);
   const int m = static_cast<int>(job.cuts.size());
-  lp.resize(m, 0);
-  for (int i = 0; i < m; ++i) {
-    lp.setRowLower(i, static_cast<double>(job.cuts[static_cast<std::size_t>(i)].quantity));
-    lp.setRowUpper(i, COIN_DBL_MAX);
-  }
+  const MasterRows rows = AddRows(lp, job);
+  AddUncutColumns(lp, job, rows);
+  const int first_pattern = lp.numberColumns();
   std::set<Pattern> known;
   for (Pattern& pattern : start) {
     if (!known.insert(pattern).second) continue;
-    AddColumn(lp, job, pattern);
+    AddColumn(lp, job, rows, pattern);
     result.patterns.push_back(std::move(pattern));
   }
 
-  std::vector<double> worth(job.cuts.size(), 0);
+  std::vector<double> worth(job.cuts.size(), 0), scarcity(job.stock.size(), 0);
   for (int round = 0;; ++round) {
     if (round == effort.Budget().max_rounds) {
       effort.NoteWorkLimit();
@@ -73,6 +126,8 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
     }
     lp.primal();
     if (lp.status() != 0) break;
+    const double* x = lp.primalColumnSolution();
+    result.bars.assign(x + first_pattern, x + lp.numberColumns());
     const double* duals = lp.dualRowSolution();
     double dual_value = 0;
     for (int i = 0; i < m; ++i) {
@@ -80,25 +135,51 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       dual_value += worth[static_cast<std::size_t>(i)] *
                     static_cast<double>(job.cuts[static_cast<std::size_t>(i)].quantity);
     }
+    // A bar on hand that is scarce is worth more than its price: the dual of its row.
+    for (std::size_t s = 0; s < job.stock.size(); ++s) {
+      const int row = rows.of_stock[s];
+      scarcity[s] = row >= 0 ? std::max(0.0, -duals[row]) : 0;
+      dual_value -=
+          scarcity[s] * static_cast<double>(std::max<std::int64_t>(0, job.stock[s].on_hand));
+    }
+    if (rows.uncut >= 0)
+      dual_value += std::min(0.0, duals[rows.uncut]) * static_cast<double>(job.most_uncut);
     // theta: how far the dearest pattern at these prices is worth more than it costs.
     double theta = 1;
     bool exact = true, added = false;
+    // A pattern that improves the relaxation is enough for this round.
+    std::vector<double> enough;
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
-      const PricedPattern priced = PriceStock(job, static_cast<int>(s), worth, effort);
+      const double cost = ObjectiveOf(job, static_cast<int>(s)) + scarcity[s];
+      enough.push_back(cost + 1e-6 * std::max(1.0, cost));
+    }
+    const std::vector<PricedPattern> every = PriceEveryStock(job, worth, effort, enough);
+    for (std::size_t s = 0; s < job.stock.size(); ++s) {
+      const PricedPattern& priced = every[s];
       exact = exact && priced.exact;
-      const double cost = ObjectiveOf(job, priced.pattern);
-      theta = std::max(theta, priced.bound / cost);
-      if (priced.value > cost * (1 + 1e-9) && known.insert(priced.pattern).second) {
-        AddColumn(lp, job, priced.pattern);
+      const double cost = ObjectiveOf(job, static_cast<int>(s));
+      const double gain = priced.bound - scarcity[s];
+      if (cost > 0) {
+        theta = std::max(theta, gain / cost);
+      } else if (gain > 1e-9) {
+        theta = std::numeric_limits<double>::infinity();
+      }
+      if (priced.value - scarcity[s] > cost + 1e-9 * std::max(1.0, cost) &&
+          known.insert(priced.pattern).second) {
+        AddColumn(lp, job, rows, priced.pattern);
         result.patterns.push_back(priced.pattern);
         added = true;
       }
     }
     // The duals scaled down by theta are feasible for every pattern: Farley's bound.
-    result.bound = std::max(result.bound, dual_value / theta);
+    if (std::isfinite(theta)) result.bound = std::max(result.bound, dual_value / theta);
     if (!added) {
       result.complete = exact;
-      if (exact) result.worth = worth;
+      if (exact) {
+        result.worth = worth;
+        result.scarcity = scarcity;
+        result.bound = std::max(result.bound, lp.objectiveValue());
+      }
       break;
     }
     if (!effort.VisitsLeft()) break;

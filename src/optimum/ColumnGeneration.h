@@ -17,10 +17,14 @@ struct Relaxation {
   double bound = 0;
   bool complete = false;      // no pattern improves the relaxation: bound is its value
   std::vector<double> worth;  // the final prices per piece (duals), once complete
+  // What a bar of each stock row on hand is worth beyond its price there (dual of its row).
+  std::vector<double> scarcity;
+  // Bars of each of `patterns` in the last relaxation solved, where one was.
+  std::vector<double> bars;
 };
 
-// `start` must cover every cutting row. Ends when the effort runs out with the bound reached so
-// far.
+// `start` must cover every cutting row (unless the job may leave pieces uncut). Ends when the
+// effort runs out with the bound reached so far.
 Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort);
 
 // Patterns that hold as many pieces of one cutting length as a bar and the quantity allow, one

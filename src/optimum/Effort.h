@@ -45,6 +45,16 @@ class Effort {
     }
     return visits_ % 1024 != 0 || !Passed();
   }
+  // `steps` steps at once, for a search whose work is known before it starts (a table over the
+  // bar's length); false when they are more than the budget has left.
+  bool Spend(std::int64_t steps) {
+    if (visits_ + steps > budget_.max_visits) {
+      worked_out_ = true;
+      return false;
+    }
+    visits_ += steps;
+    return !Passed();
+  }
   std::int64_t Visits() const { return visits_; }
   bool VisitsLeft() const { return visits_ < budget_.max_visits && !stopped_ && !timed_out_; }
 

@@ -1,35 +1,42 @@
 #include "optimum/IntegerJob.h"
 
-#include <cmath>
+#include <algorithm>
 #include <numeric>
 
-#include "model/Conversions.h"
+#include "model/JobPlan.h"
 
 namespace tresvane::optimum {
 
-IntegerJob MakeIntegerJob(const Problem& problem, Method method) {
-  IntegerJob job;
-  job.saw = std::max<std::int64_t>(0, Hundredths(problem.saw_cut));
-  for (std::size_t i = 0; i < problem.cuts.size(); ++i) {
-    const ProblemCut& cut = problem.cuts[i];
-    if (cut.Quantity <= 0 || Hundredths(cut.Length) <= 0) continue;
-    job.cuts.push_back({static_cast<int>(i), Hundredths(cut.Length), cut.Quantity});
+IntegerJob MakeIntegerJob(const Job& job) {
+  IntegerJob out;
+  out.saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
+  for (std::size_t i = 0; i < job.parts.size(); ++i) {
+    const PartRow& part = job.parts[i];
+    if (part.quantity <= 0 || JobHundredths(part.length) <= 0) continue;
+    out.cuts.push_back({static_cast<int>(i), JobHundredths(part.length), part.quantity});
   }
   std::int64_t shortest = 0;
-  for (const IntegerJob::Cut& cut : job.cuts) {
+  for (const IntegerJob::Cut& cut : out.cuts) {
     if (shortest == 0 || cut.length < shortest) shortest = cut.length;
   }
+  const std::int64_t trims = JobHundredths(job.trim.start) + JobHundredths(job.trim.end);
   std::int64_t step = 0;
-  for (std::size_t k = 0; k < problem.stock.size(); ++k) {
-    const ProblemStock& row = problem.stock[k];
-    const std::int64_t length = Hundredths(row.Length);
-    const std::int64_t value = method == Method::A ? Hundredths(row.Price) : length;
-    if (length <= 0 || value <= 0 || length < shortest) continue;
-    job.stock.push_back({static_cast<int>(k), length, value});
+  for (std::size_t k = 0; k < job.stock.size(); ++k) {
+    const StockRow& row = job.stock[k];
+    const std::int64_t length = JobHundredths(row.length);
+    if (job.method == Method::A && !row.price) continue;
+    const std::int64_t value = job.method == Method::A ? JobHundredths(*row.price) : length;
+    const std::int64_t on_hand = row.on_hand ? *row.on_hand : -1;
+    if (length <= 0 || value < 0 || on_hand == 0 || length - trims < shortest) continue;
+    out.stock.push_back({static_cast<int>(k), length, length - trims, value, on_hand});
     step = std::gcd(step, value);
   }
-  job.step = step > 0 ? step : 1;
-  return job;
+  out.step = step > 0 ? step : 1;
+  return out;
+}
+
+IntegerJob MakeIntegerJob(const Problem& problem, Method method) {
+  return MakeIntegerJob(JobOfProblem(problem, method));
 }
 
 std::int64_t PiecesLength(const IntegerJob& job, const Pattern& pattern) {
@@ -57,7 +64,7 @@ bool Fits(const IntegerJob& job, const Pattern& pattern) {
   if (pieces == 0) return false;
   const std::int64_t saw_total = (pieces - 1) * job.saw;
   return PiecesLength(job, pattern) + saw_total <=
-         job.stock[static_cast<std::size_t>(pattern.stock)].length;
+         job.stock[static_cast<std::size_t>(pattern.stock)].usable;
 }
 
 std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan) {
@@ -78,12 +85,40 @@ std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan) {
   return columns;
 }
 
+std::vector<std::int64_t> UncutOf(const IntegerJob& job, const std::vector<Column>& columns) {
+  std::vector<std::int64_t> left(job.cuts.size(), 0);
+  for (std::size_t i = 0; i < left.size(); ++i) left[i] = job.cuts[i].quantity;
+  for (const Column& column : columns) {
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] -= column.bars * column.pattern.counts[i];
+  }
+  for (std::int64_t& q : left) q = std::max<std::int64_t>(0, q);
+  return left;
+}
+
 std::int64_t ValueOf(const IntegerJob& job, const std::vector<Column>& columns) {
   std::int64_t value = 0;
   for (const Column& column : columns) {
     value += column.bars * job.stock[static_cast<std::size_t>(column.pattern.stock)].value;
   }
+  if (MayLeaveUncut(job)) {
+    const std::vector<std::int64_t> left = UncutOf(job, columns);
+    for (std::size_t i = 0; i < left.size(); ++i) value += left[i] * job.uncut_value[i];
+  }
   return value;
+}
+
+bool Admissible(const IntegerJob& job, const std::vector<Column>& columns) {
+  std::vector<std::int64_t> bars(job.stock.size(), 0);
+  for (const Column& column : columns)
+    bars[static_cast<std::size_t>(column.pattern.stock)] += column.bars;
+  for (std::size_t s = 0; s < bars.size(); ++s) {
+    if (job.stock[s].on_hand >= 0 && bars[s] > job.stock[s].on_hand) return false;
+  }
+  const std::vector<std::int64_t> left = UncutOf(job, columns);
+  std::int64_t length = 0;
+  for (std::size_t i = 0; i < left.size(); ++i) length += left[i] * job.cuts[i].length;
+  if (length == 0) return true;
+  return MayLeaveUncut(job) && (job.most_uncut < 0 || length <= job.most_uncut);
 }
 
 }  // namespace tresvane::optimum

@@ -1,23 +1,26 @@
 #pragma once
 
-// A problem in whole numbers: lengths in hundredths, prices in cents. Every entry has at most
-// two decimals, so nothing is rounded away, and a fit is decided without floating error.
+// A job in whole numbers: lengths in hundredths, prices in cents. Every entry has at most two
+// decimals, so nothing is rounded away, and a fit is decided without floating error.
 
 #include <cstdint>
 #include <vector>
 
+#include "model/Job.h"
 #include "model/Plan.h"
 
 namespace tresvane::optimum {
 
 struct IntegerJob {
-  // Stock rows a schedule may use; `row` is the 0-based row of Problem::stock.
+  // Stock rows a schedule may use; `row` is the 0-based row of Job::stock.
   struct Stock {
     int row = 0;
-    std::int64_t length = 0;  // hundredths
-    std::int64_t value = 0;   // what one bar adds to the objective: cents (A), hundredths (B)
+    std::int64_t length = 0;    // hundredths: the bar bought
+    std::int64_t usable = 0;    // hundredths: between its trims
+    std::int64_t value = 0;     // what one bar adds to the objective: cents (A), hundredths (B)
+    std::int64_t on_hand = -1;  // bars there are; negative: as many as needed
   };
-  // Cutting rows with pieces asked for; `row` is the 0-based row of Problem::cuts.
+  // Part rows with pieces asked for; `row` is the 0-based row of Job::parts.
   struct Cut {
     int row = 0;
     std::int64_t length = 0;  // hundredths
@@ -27,7 +30,14 @@ struct IntegerJob {
   std::vector<Cut> cuts;
   std::int64_t saw = 0;   // hundredths
   std::int64_t step = 1;  // every schedule's value is a multiple of this (gcd of the values)
+  // Where the stock may fall short: what each piece left uncut adds to the value (in the job's
+  // units, a multiple of `step`). Empty: every piece is cut.
+  std::vector<std::int64_t> uncut_value;
+  // With pieces left uncut: at most this length of them, in hundredths; negative: no limit.
+  std::int64_t most_uncut = -1;
 };
+
+inline bool MayLeaveUncut(const IntegerJob& job) { return !job.uncut_value.empty(); }
 
 // Pieces of one bar: counts per IntegerJob cut, and the stock index (into IntegerJob::stock).
 struct Pattern {
@@ -44,12 +54,15 @@ struct Column {
 };
 
 // Under Method A rows without a price are left out (they cannot be priced); rows that hold no
-// piece at all are left out either way.
+// piece at all, and rows with no bar on hand, are left out either way.
+IntegerJob MakeIntegerJob(const Job& job);
+// The main window's problem as the job JobOfProblem makes of it.
 IntegerJob MakeIntegerJob(const Problem& problem, Method method);
 
-// The saw cut falls between pieces: sum c·(l + k) ≤ L + k for a bar that holds any piece.
+// The saw cut falls between pieces: sum c·(l + k) ≤ U + k for a bar that holds any piece, U the
+// bar's length between its trims.
 inline std::int64_t Capacity(const IntegerJob& job, int stock) {
-  return job.stock[static_cast<std::size_t>(stock)].length + job.saw;
+  return job.stock[static_cast<std::size_t>(stock)].usable + job.saw;
 }
 inline std::int64_t Width(const IntegerJob& job, int cut) {
   return job.cuts[static_cast<std::size_t>(cut)].length + job.saw;
@@ -69,6 +82,14 @@ SparseColumn SparseColumnOf(const Pattern& pattern);
 // none when the greedy plan is a valid schedule of the problem).
 std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan);
 
+// Pieces of each cut the columns leave uncut (0 where they cut as many or more).
+std::vector<std::int64_t> UncutOf(const IntegerJob& job, const std::vector<Column>& columns);
+
+// The bars' value, and the value of the pieces left uncut where the job allows that.
 std::int64_t ValueOf(const IntegerJob& job, const std::vector<Column>& columns);
+
+// The columns cut at least every piece, or leave uncut only what the job allows; and no stock row
+// is used beyond its bars on hand.
+bool Admissible(const IntegerJob& job, const std::vector<Column>& columns);
 
 }  // namespace tresvane::optimum

@@ -15,7 +15,8 @@ namespace {
 // Fewer set-ups are a nicety: a small share of the work, never the work of the proof.
 constexpr int FewestPatternsShare = 20;
 
-// No pattern needs more bars than it takes to cut the quantity of one of its pieces.
+// No pattern needs more bars than it takes to cut the quantity of one of its pieces, nor more
+// than its stock row has on hand.
 double MostBars(const IntegerJob& job, const Pattern& pattern) {
   std::int64_t most = 0;
   for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
@@ -23,26 +24,33 @@ double MostBars(const IntegerJob& job, const Pattern& pattern) {
     const std::int64_t q = job.cuts[i].quantity;
     most = std::max(most, (q + pattern.counts[i] - 1) / pattern.counts[i]);
   }
+  const std::int64_t on_hand = job.stock[static_cast<std::size_t>(pattern.stock)].on_hand;
+  if (on_hand >= 0) most = std::min(most, on_hand);
   return static_cast<double>(most);
 }
 
-// Columns: bars x(j) of each pattern, then bars y(s) of each stock row, then (with switches) one
-// on/off switch z(j) per pattern. Rows: at least as many pieces as asked; y(s) = sum of the x(j)
-// of its patterns. The value sits on y: branching on the bars of each stock row first closes the
-// gap far sooner than branching on the many patterns that give the same bars.
+// Columns: bars x(j) of each pattern, then bars y(s) of each stock row (at most its bars on
+// hand), then the pieces u(i) of each cut left uncut where the job allows that, then (with
+// switches) one on/off switch z(j) per pattern. Rows: at least as many pieces as asked, less
+// those left uncut; y(s) = sum of the x(j) of its patterns; the length left uncut within its
+// limit. The value sits on y: branching on the bars of each stock row first closes the gap far
+// sooner than branching on the many patterns that give the same bars.
 struct Layout {
-  int patterns = 0, stock = 0;
+  int patterns = 0, stock = 0, uncut = 0;
   int X(int j) const { return j; }
   int Y(int s) const { return patterns + s; }
-  int Z(int j) const { return patterns + stock + j; }
+  int U(int i) const { return patterns + stock + i; }
+  int Z(int j) const { return patterns + stock + uncut + j; }
 };
 
 Layout LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
                     const std::vector<Pattern>& patterns, bool switches) {
-  const Layout layout{static_cast<int>(patterns.size()), static_cast<int>(job.stock.size())};
   const int m = static_cast<int>(job.cuts.size());
+  const Layout layout{static_cast<int>(patterns.size()), static_cast<int>(job.stock.size()),
+                      MayLeaveUncut(job) ? m : 0};
+  const bool limited = layout.uncut > 0 && job.most_uncut >= 0;
   CoinPackedMatrix matrix(true, 0, 0);
-  matrix.setDimensions(m + layout.stock, 0);
+  matrix.setDimensions(m + layout.stock + (limited ? 1 : 0), 0);
   std::vector<double> lower, upper, objective;
   for (const Pattern& pattern : patterns) {
     // Besides its cut rows, the column counts one bar of its stock row.
@@ -56,13 +64,23 @@ Layout LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
     objective.push_back(0);
   }
   for (int s = 0; s < layout.stock; ++s) {
+    const IntegerJob::Stock& stock = job.stock[static_cast<std::size_t>(s)];
     const int row = m + s;
     const double element = -1;
     matrix.appendCol(1, &row, &element);
     lower.push_back(0);
-    upper.push_back(COIN_DBL_MAX);
+    upper.push_back(stock.on_hand >= 0 ? static_cast<double>(stock.on_hand) : COIN_DBL_MAX);
+    objective.push_back(static_cast<double>(stock.value / job.step));
+  }
+  for (int i = 0; i < layout.uncut; ++i) {
+    const IntegerJob::Cut& cut = job.cuts[static_cast<std::size_t>(i)];
+    const int rows[2] = {i, m + layout.stock};
+    const double elements[2] = {1, static_cast<double>(cut.length)};
+    matrix.appendCol(limited ? 2 : 1, rows, elements);
+    lower.push_back(0);
+    upper.push_back(static_cast<double>(cut.quantity));
     objective.push_back(
-        static_cast<double>(job.stock[static_cast<std::size_t>(s)].value / job.step));
+        static_cast<double>(job.uncut_value[static_cast<std::size_t>(i)] / job.step));
   }
   for (int j = 0; switches && j < layout.patterns; ++j) {
     matrix.appendCol(0, nullptr, nullptr);
@@ -78,6 +96,10 @@ Layout LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
   for (int s = 0; s < layout.stock; ++s) {
     row_lower.push_back(0);
     row_upper.push_back(0);
+  }
+  if (limited) {
+    row_lower.push_back(-COIN_DBL_MAX);
+    row_upper.push_back(static_cast<double>(job.most_uncut));
   }
   solver.loadProblem(matrix, lower.data(), upper.data(), objective.data(), row_lower.data(),
                      row_upper.data());
@@ -95,7 +117,7 @@ void SetPriorities(CbcModel& model, const Layout& layout) {
   model.passInPriorities(priorities.data(), false);
 }
 
-std::vector<double> StartVector(const std::vector<Pattern>& patterns,
+std::vector<double> StartVector(const IntegerJob& job, const std::vector<Pattern>& patterns,
                                 const std::vector<Column>& start, const Layout& layout,
                                 std::size_t size) {
   std::map<Pattern, std::size_t> index;
@@ -107,6 +129,13 @@ std::vector<double> StartVector(const std::vector<Pattern>& patterns,
     x[found->second] += static_cast<double>(column.bars);
     x[static_cast<std::size_t>(layout.Y(column.pattern.stock))] += static_cast<double>(column.bars);
   }
+  if (layout.uncut > 0) {
+    const std::vector<std::int64_t> left = UncutOf(job, start);
+    for (int i = 0; i < layout.uncut; ++i) {
+      x[static_cast<std::size_t>(layout.U(i))] =
+          static_cast<double>(left[static_cast<std::size_t>(i)]);
+    }
+  }
   return x;
 }
 
@@ -117,17 +146,6 @@ std::vector<Column> ColumnsOf(const std::vector<Pattern>& patterns, const double
     if (bars > 0) columns.push_back({patterns[j], bars});
   }
   return columns;
-}
-
-bool Covers(const IntegerJob& job, const std::vector<Column>& columns) {
-  std::vector<std::int64_t> cut(job.cuts.size(), 0);
-  for (const Column& column : columns) {
-    for (std::size_t i = 0; i < cut.size(); ++i) cut[i] += column.bars * column.pattern.counts[i];
-  }
-  for (std::size_t i = 0; i < cut.size(); ++i) {
-    if (cut[i] < job.cuts[i].quantity) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -145,7 +163,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   CbcModel model(solver);
   SetPriorities(model, layout);
   const std::vector<double> x0 =
-      StartVector(patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
+      StartVector(job, patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
   const double start_steps = static_cast<double>(result.value / job.step);
   const SearchBudget& budget = effort.Budget();
   const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, effort,
@@ -158,7 +176,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   if (model.bestSolution() != nullptr) {
     std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
     const std::int64_t value = ValueOf(job, found);
-    if (Covers(job, found) && (result.columns.empty() || value < result.value)) {
+    if (Admissible(job, found) && (result.columns.empty() || value < result.value)) {
       result.columns = std::move(found);
       result.value = value;
     }
@@ -178,10 +196,10 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
   const Layout layout = LoadCovering(solver, job, patterns, true);
   std::vector<int> index;
   std::vector<double> element;
-  for (int s = 0; s < layout.stock; ++s) {
-    index.push_back(layout.Y(s));
-    element.push_back(solver.getObjCoefficients()[layout.Y(s)]);
-    solver.setObjCoeff(layout.Y(s), 0);
+  for (int c = layout.Y(0); c < layout.Z(0); ++c) {
+    index.push_back(c);
+    element.push_back(solver.getObjCoefficients()[c]);
+    solver.setObjCoeff(c, 0);
   }
   solver.addRow(static_cast<int>(index.size()), index.data(), element.data(), -COIN_DBL_MAX,
                 static_cast<double>(value / job.step) + 1e-6);
@@ -193,7 +211,7 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
   }
 
   std::vector<double> x0 =
-      StartVector(patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
+      StartVector(job, patterns, start, layout, static_cast<std::size_t>(solver.getNumCols()));
   double used = 0;
   if (!x0.empty()) {
     for (int j = 0; j < n; ++j) {
@@ -213,7 +231,7 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
          budget.max_iterations / FewestPatternsShare);
   if (model.bestSolution() == nullptr) return start;
   std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
-  if (!Covers(job, found) || ValueOf(job, found) > value || found.size() >= start.size()) {
+  if (!Admissible(job, found) || ValueOf(job, found) > value || found.size() >= start.size()) {
     return start;
   }
   return found;

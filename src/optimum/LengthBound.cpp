@@ -86,9 +86,10 @@ std::int64_t LengthBoundSteps(const IntegerJob& job, Effort& effort) {
     pieces += Width(job, static_cast<int>(i)) * job.cuts[i].quantity;
   }
   std::vector<Bar> bars;
+  const std::vector<PricedPattern> every = PriceEveryStock(job, width, effort);
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
     // Widths are whole numbers far below 2^53: the knapsack's bound is exact but for rounding.
-    const PricedPattern fullest = PriceStock(job, static_cast<int>(s), width, effort);
+    const PricedPattern& fullest = every[s];
     const auto usable = static_cast<std::int64_t>(std::floor(fullest.bound + 1e-6));
     if (usable > 0) bars.push_back({usable, job.stock[s].value / job.step});
   }

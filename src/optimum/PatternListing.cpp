@@ -145,13 +145,15 @@ class NearLister {
 
 std::optional<std::vector<Pattern>> ListPatternsNearPrices(const IntegerJob& job,
                                                            const std::vector<double>& worth,
+                                                           const std::vector<double>& scarcity,
                                                            double slack, std::size_t limit,
                                                            Effort& effort) {
   std::vector<Pattern> patterns;
   if (job.cuts.empty()) return patterns;
   NearLister lister(job, worth, limit, effort);
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
-    const double cost = static_cast<double>(job.stock[s].value / job.step);
+    const double cost = static_cast<double>(job.stock[s].value / job.step) +
+                        (s < scarcity.size() ? scarcity[s] : 0.0);
     if (!lister.List(static_cast<int>(s), cost - slack, patterns)) return std::nullopt;
   }
   return patterns;

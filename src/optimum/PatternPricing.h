@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -33,7 +34,16 @@ double ContinuousBound(const IntegerJob& job, const std::vector<double>& worth,
 // bound of the continuous knapsack of what is left; with four cutting lengths at most this is
 // far cheaper than a table over every hundredth of the bar. Gives up when the effort runs out,
 // with the bound of the continuous knapsack.
+// Where a pattern worth more than `enough` is found, the search ends with it (not exact).
 PricedPattern PriceStock(const IntegerJob& job, int stock, const std::vector<double>& worth,
-                         Effort& effort);
+                         Effort& effort, double enough = std::numeric_limits<double>::infinity());
+
+// The most valuable pattern of every stock row at once (indexed as IntegerJob::stock). Where the
+// longest bar in steps of the common divisor of the pieces' widths, times the pieces split in
+// powers of two, is a modest table, one table over the bar's length answers every row exactly;
+// otherwise each row is searched as PriceStock does.
+// Per stock row, `enough` (none when empty) ends a search as in PriceStock.
+std::vector<PricedPattern> PriceEveryStock(const IntegerJob& job, const std::vector<double>& worth,
+                                           Effort& effort, const std::vector<double>& enough = {});
 
 }  // namespace tresvane::optimum

@@ -1,0 +1,198 @@
+#include "optimum/JobSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "optimum/ColumnGeneration.h"
+#include "optimum/IntegerSolve.h"
+#include "optimum/LengthBound.h"
+#include "optimum/PatternListing.h"
+#include "optimum/ResidualRounding.h"
+
+namespace tresvane::optimum {
+
+namespace {
+
+// The least whole number of steps at or above a relaxation's value, after a margin for the
+// floating error of the simplex: every schedule is worth a whole number of steps.
+std::int64_t RoundUpToStep(double steps) {
+  if (!(steps > 0)) return 0;
+  const double margin = 1e-6 + 1e-7 * steps;
+  return static_cast<std::int64_t>(std::ceil(steps - margin));
+}
+
+std::vector<Pattern> PatternsOf(const std::vector<Column>& columns) {
+  std::vector<Pattern> patterns;
+  for (const Column& column : columns) patterns.push_back(column.pattern);
+  return patterns;
+}
+
+// The patterns to solve over, with the greedy ones among them.
+std::vector<Pattern> WithUnique(std::vector<Pattern> patterns, const std::vector<Pattern>& more) {
+  std::set<Pattern> known(patterns.begin(), patterns.end());
+  for (const Pattern& pattern : more) {
+    if (known.insert(pattern).second) patterns.push_back(pattern);
+  }
+  return patterns;
+}
+
+// Up to this many cut rows the integer problem over the generated patterns is small enough for
+// Cbc to find its best schedule without a rounded first incumbent.
+constexpr std::size_t MaxCutsWithoutRounding = 6;
+
+std::int64_t CeilDiv(__int128 a, __int128 b) { return static_cast<std::int64_t>((a + b - 1) / b); }
+
+// The bounds that need no integer search, in steps: capacity and usable length alone, raised to
+// a value a schedule can reach.
+std::int64_t PlainBoundSteps(const IntegerJob& job, Effort& effort) {
+  if (MayLeaveUncut(job)) return 0;
+  const std::int64_t by_length = LengthBoundSteps(job, effort) * job.step;
+  return ReachableBound(job, std::max(by_length, CapacityBound(job))) / job.step;
+}
+
+}  // namespace
+
+bool EveryCutFits(const IntegerJob& job) {
+  for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    bool fits = false;
+    for (std::size_t s = 0; s < job.stock.size(); ++s) {
+      fits = fits || Width(job, static_cast<int>(i)) <= Capacity(job, static_cast<int>(s));
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Every piece cut exactly as often as asked, every pattern fitting its bar.
+bool CutsExactly(const IntegerJob& job, const std::vector<Column>& columns) {
+  std::vector<std::int64_t> cut(job.cuts.size(), 0);
+  for (const Column& column : columns) {
+    if (column.bars <= 0 || !Fits(job, column.pattern)) return false;
+    for (std::size_t i = 0; i < cut.size(); ++i) cut[i] += column.bars * column.pattern.counts[i];
+  }
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] > job.cuts[i].quantity) return false;
+    if (cut[i] < job.cuts[i].quantity && !MayLeaveUncut(job)) return false;
+  }
+  return Admissible(job, columns);
+}
+
+// The bound from capacity alone, exact in whole units: the pieces with a saw cut after each fill
+// sum (l + k)·q, a bar of length L holds L + k of that, and no bar is worth less per unit of
+// that than the cheapest per unit. Also no fewer bars than the longest bar needs.
+std::int64_t CapacityBound(const IntegerJob& job) {
+  if (MayLeaveUncut(job) || job.stock.empty()) return 0;
+  __int128 pieces = 0;
+  for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    pieces += static_cast<__int128>(Width(job, static_cast<int>(i))) * job.cuts[i].quantity;
+  }
+  std::size_t cheapest = 0;
+  std::int64_t longest = 0, least = job.stock[0].value;
+  for (std::size_t s = 0; s < job.stock.size(); ++s) {
+    const auto& row = job.stock[s];
+    const auto& best = job.stock[cheapest];
+    if (static_cast<__int128>(row.value) * Capacity(job, static_cast<int>(cheapest)) <
+        static_cast<__int128>(best.value) * Capacity(job, static_cast<int>(s))) {
+      cheapest = s;
+    }
+    longest = std::max(longest, Capacity(job, static_cast<int>(s)));
+    least = std::min(least, row.value);
+  }
+  const std::int64_t by_value =
+      CeilDiv(pieces * job.stock[cheapest].value, Capacity(job, static_cast<int>(cheapest)));
+  return std::max(by_value, least * CeilDiv(pieces, longest));
+}
+
+// A bound raised to a value a schedule can reach: a whole number of steps, and no less than the
+// cheapest bar times the fewest bars whose dearest price reaches the bound.
+std::int64_t ReachableBound(const IntegerJob& job, std::int64_t bound) {
+  if (bound <= 0) return 0;
+  std::int64_t least = job.stock[0].value, most = 0;
+  for (const IntegerJob::Stock& row : job.stock) {
+    least = std::min(least, row.value);
+    most = std::max(most, row.value);
+  }
+  if (MayLeaveUncut(job) || most == 0) return CeilDiv(bound, job.step) * job.step;
+  const std::int64_t bars = CeilDiv(bound, most);
+  return CeilDiv(std::max(bound, least * bars), job.step) * job.step;
+}
+
+Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::size_t limit,
+                Effort& effort) {
+  Search search;
+  const std::vector<Pattern> greedy_patterns = PatternsOf(greedy);
+  // A start that meets the plain bounds is proven without a search: a better start never costs
+  // more work.
+  const std::int64_t plain = PlainBoundSteps(job, effort);
+  if (!greedy.empty() && ValueOf(job, greedy) / job.step <= plain) {
+    search.columns = greedy;
+    search.patterns = greedy_patterns;
+    search.bound_steps = plain;
+    return search;
+  }
+  // Past a few cut rows a long list of patterns leaves Cbc too many to search well: the
+  // generated ones and the rounded relaxation do better there.
+  const std::size_t most_listed =
+      job.cuts.size() > MaxCutsWithoutRounding ? std::min(limit, MaxPatternsForFewest) : limit;
+  if (auto listed = ListMaximalPatterns(job, most_listed, effort)) {
+    // Every schedule is covered by one over maximal patterns at the same cost: a proof.
+    search.patterns = WithUnique(std::move(*listed), greedy_patterns);
+    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
+    search.columns = solved.columns;
+    search.bound_steps = solved.finished ? solved.value / job.step : RoundUpToStep(solved.bound);
+  } else {
+    // The relaxation starts from the problem alone, so that its bound does not hang on the
+    // start; the start's patterns join for the integer problem, where the start is the first
+    // incumbent.
+    std::vector<Pattern> first = WithUnique(SinglePiecePatterns(job), WholeJobPatterns(job));
+    // With bars on hand the single-piece patterns may not fit within them: the start's do.
+    if (std::any_of(job.stock.begin(), job.stock.end(),
+                    [](const IntegerJob::Stock& s) { return s.on_hand >= 0; })) {
+      first = WithUnique(std::move(first), greedy_patterns);
+    }
+    const Relaxation relaxation = GeneratePatterns(job, std::move(first), effort);
+    search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
+    search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
+    // The relaxation rounded is most often the best schedule, or a step from it: a far better
+    // first incumbent than the start, and often proven at once. Over a few cut rows Cbc finds
+    // the best at once by itself.
+    std::vector<Column> incumbent = greedy;
+    if (job.cuts.size() > MaxCutsWithoutRounding) {
+      std::vector<Column> rounded = RoundResidual(job, relaxation, search.patterns, effort);
+      if (!rounded.empty() &&
+          (incumbent.empty() || ValueOf(job, rounded) < ValueOf(job, incumbent))) {
+        incumbent = std::move(rounded);
+      }
+    }
+    IntegerSolution solved;
+    if (!incumbent.empty() && ValueOf(job, incumbent) / job.step <= search.bound_steps) {
+      solved.columns = incumbent;
+    } else {
+      solved = SolveOverPatterns(job, search.patterns, incumbent, effort,
+                                 std::max(plain, search.bound_steps));
+    }
+    search.columns = solved.columns;
+    const std::int64_t found = ValueOf(job, search.columns) / job.step;
+    if (!search.columns.empty() && relaxation.complete && found > search.bound_steps &&
+        !effort.Passed()) {
+      // A better schedule stays within found − 1 of the relaxation: only patterns whose
+      // reduced cost is that small can take part, and when they are few the integer problem
+      // over them is decided outright.
+      const double slack = static_cast<double>(found - 1) - relaxation.bound + 1e-6;
+      if (auto near = ListPatternsNearPrices(job, relaxation.worth, relaxation.scarcity, slack,
+                                             limit, effort)) {
+        search.patterns = WithUnique(std::move(search.patterns), *near);
+        solved = SolveOverPatterns(job, search.patterns, search.columns, effort, plain);
+        search.columns = solved.columns;
+        if (solved.finished) search.bound_steps = solved.value / job.step;
+      } else {
+        effort.NoteWorkLimit();
+      }
+    }
+  }
+  search.bound_steps = std::max(search.bound_steps, plain);
+  return search;
+}
+
+}  // namespace tresvane::optimum

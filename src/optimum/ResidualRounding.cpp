@@ -1,0 +1,82 @@
+#include "optimum/ResidualRounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "optimum/SurplusRemoval.h"
+
+namespace tresvane::optimum {
+
+namespace {
+
+bool AllCut(const IntegerJob& job) {
+  return std::all_of(job.cuts.begin(), job.cuts.end(),
+                     [](const IntegerJob::Cut& cut) { return cut.quantity <= 0; });
+}
+
+// Keeps `bars` bars of the pattern: fewer pieces left, fewer bars on hand.
+void Keep(IntegerJob& residual, const Pattern& pattern, std::int64_t bars,
+          std::vector<Column>& kept) {
+  for (std::size_t i = 0; i < residual.cuts.size(); ++i) {
+    residual.cuts[i].quantity =
+        std::max<std::int64_t>(0, residual.cuts[i].quantity - bars * pattern.counts[i]);
+  }
+  IntegerJob::Stock& stock = residual.stock[static_cast<std::size_t>(pattern.stock)];
+  if (stock.on_hand >= 0) stock.on_hand -= bars;
+  kept.push_back({pattern, bars});
+}
+
+}  // namespace
+
+std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relaxation,
+                                  std::vector<Pattern>& patterns, Effort& effort) {
+  IntegerJob residual = job;
+  std::vector<Column> kept;
+  Relaxation here = relaxation;
+  std::set<Pattern> known(patterns.begin(), patterns.end());
+  while (!AllCut(residual)) {
+    if (effort.Passed() || !effort.VisitsLeft()) return {};
+    std::int64_t whole = 0;
+    std::size_t largest = here.bars.size();
+    for (std::size_t j = 0; j < here.bars.size(); ++j) {
+      const double x = here.bars[j];
+      const auto bars = static_cast<std::int64_t>(std::floor(x + 1e-9));
+      if (largest == here.bars.size() || x > here.bars[largest]) largest = j;
+      if (bars <= 0) continue;
+      Keep(residual, here.patterns[j], bars, kept);
+      whole += bars;
+    }
+    if (whole == 0) {
+      if (largest == here.bars.size() || !(here.bars[largest] > 1e-9)) return {};
+      Keep(residual, here.patterns[largest], 1, kept);
+    }
+    if (AllCut(residual)) break;
+    // Only what is left: the patterns known so far, cut down to the pieces still asked for.
+    std::vector<Pattern> start;
+    for (const Pattern& pattern : here.patterns) {
+      Pattern trimmed = pattern;
+      bool any = false;
+      for (std::size_t i = 0; i < trimmed.counts.size(); ++i) {
+        trimmed.counts[i] = std::min(trimmed.counts[i], residual.cuts[i].quantity);
+        any = any || trimmed.counts[i] > 0;
+      }
+      if (any) start.push_back(std::move(trimmed));
+    }
+    std::sort(start.begin(), start.end());
+    start.erase(std::unique(start.begin(), start.end()), start.end());
+    here = GeneratePatterns(residual, std::move(start), effort);
+    if (here.bars.size() != here.patterns.size()) return {};
+    for (const Pattern& pattern : here.patterns) {
+      if (known.insert(pattern).second) patterns.push_back(pattern);
+    }
+  }
+  for (const Column& column : kept) {
+    if (known.insert(column.pattern).second) patterns.push_back(column.pattern);
+  }
+  std::vector<Column> merged = MergeEqualPatterns(std::move(kept));
+  if (!Admissible(job, merged)) return {};
+  return merged;
+}
+
+}  // namespace tresvane::optimum

@@ -1,0 +1,327 @@
+// The best plan of a job: known optima with bars on hand, trims, saw cuts and stock too short; a
+// plain enumeration on tiny jobs; a job of fifty part rows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <random>
+#include <utility>
+
+#include "model/JobPlan.h"
+#include "optimum/JobOptimise.h"
+
+namespace tresvane {
+namespace {
+
+std::int64_t H(double x) { return JobHundredths(x); }
+
+std::int64_t ValueOfPlan(const Job& job, const JobPlan& plan) {
+  return H(job.method == Method::A ? plan.totals.cost : plan.totals.length_used);
+}
+
+std::int64_t UncutLength(const Job& job, const JobPlan& plan) {
+  std::int64_t length = 0;
+  for (std::size_t i = 0; i < job.parts.size(); ++i)
+    length += plan.uncut[i] * H(job.parts[i].length);
+  return length;
+}
+
+// One bar per piece, of the first row without a limit that holds it: a valid, poor start; no
+// step at all where some piece has no such row.
+JobPlan OneBarPerPiece(const Job& job) {
+  std::vector<JobStep> steps;
+  for (std::size_t i = 0; i < job.parts.size(); ++i) {
+    bool placed = false;
+    for (std::size_t k = 0; k < job.stock.size() && !placed; ++k) {
+      if (job.stock[k].on_hand || (job.method == Method::A && !job.stock[k].price)) continue;
+      JobStep step{static_cast<int>(k), job.parts[i].quantity,
+                   std::vector<std::int32_t>(job.parts.size(), 0)};
+      step.pieces[i] = 1;
+      if (!StepFits(job, step)) continue;
+      steps.push_back(step);
+      placed = true;
+    }
+    if (!placed) return {};
+  }
+  return PlanOfSteps(job, steps);
+}
+
+// Least (length left uncut, value) of any plan, by recursion over what is left: some bar still on
+// hand holds some of it. With a row without a limit every piece is cut; otherwise the plan may
+// stop at any point and leave the rest uncut.
+class Enumeration {
+ public:
+  explicit Enumeration(const Job& job) : job_(job) {}
+
+  std::pair<std::int64_t, std::int64_t> Best() {
+    std::vector<std::int32_t> state;
+    for (const PartRow& part : job_.parts) state.push_back(part.quantity);
+    for (const StockRow& row : job_.stock) state.push_back(row.on_hand.value_or(-1));
+    return Best(state);
+  }
+
+ private:
+  using Value = std::pair<std::int64_t, std::int64_t>;
+  static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max() / 4;
+
+  Value Best(const std::vector<std::int32_t>& state) {
+    const std::size_t m = job_.parts.size();
+    if (const auto known = memo_.find(state); known != memo_.end()) return known->second;
+    std::int64_t left = 0;
+    for (std::size_t i = 0; i < m; ++i) left += state[i] * H(job_.parts[i].length);
+    bool limited = std::all_of(job_.stock.begin(), job_.stock.end(),
+                               [](const StockRow& row) { return row.on_hand.has_value(); });
+    Value best = left == 0 || limited ? Value{left, 0} : Value{Never, Never};
+    for (std::size_t k = 0; k < job_.stock.size() && left > 0; ++k) {
+      if (state[m + k] == 0) continue;
+      const StockRow& row = job_.stock[k];
+      const std::int64_t value = job_.method == Method::A ? H(*row.price) : H(row.length);
+      JobStep step{static_cast<int>(k), 1, std::vector<std::int32_t>(m, 0)};
+      std::function<void(std::size_t, std::int32_t)> visit = [&](std::size_t i, std::int32_t n) {
+        if (i == m) {
+          if (n == 0) return;
+          std::vector<std::int32_t> rest = state;
+          for (std::size_t j = 0; j < m; ++j) rest[j] -= step.pieces[j];
+          if (rest[m + k] > 0) --rest[m + k];
+          const Value after = Best(rest);
+          if (after.first < Never) best = std::min(best, Value{after.first, after.second + value});
+          return;
+        }
+        for (std::int32_t c = 0; c <= state[i]; ++c) {
+          step.pieces[i] = c;
+          if (!StepFits(job_, step)) break;
+          visit(i + 1, n + c);
+        }
+        step.pieces[i] = 0;
+      };
+      visit(0, 0);
+    }
+    memo_[state] = best;
+    return best;
+  }
+
+  const Job& job_;
+  std::map<std::vector<std::int32_t>, Value> memo_;
+};
+
+StockRow Stock(double length, std::optional<double> price, std::optional<std::int32_t> on_hand) {
+  return {length, price, on_hand, ""};
+}
+
+struct KnownJob {
+  const char* name;
+  Job job;
+  double optimum;  // least cost (A) or least length used (B)
+  JobStatus status = JobStatus::Proven;
+  std::vector<std::int32_t> uncut{};  // per part row, when stock is short
+};
+
+Job MakeJob(Method method, std::vector<StockRow> stock, std::vector<PartRow> parts, double saw = 0,
+            Trim trim = {}) {
+  Job job;
+  job.method = method;
+  job.stock = std::move(stock);
+  job.parts = std::move(parts);
+  job.saw_cut = saw;
+  job.trim = trim;
+  return job;
+}
+
+const std::vector<KnownJob>& KnownJobs() {
+  static const std::vector<KnownJob> table = {
+      {"one cheap bar on hand, then the dear ones",
+       MakeJob(Method::A, {Stock(10, 5, 1), Stock(10, 8, std::nullopt)}, {{5, 4, ""}}), 13},
+      {"offcuts at price 0 beside bars of the same length to buy",
+       MakeJob(Method::A, {Stock(100, 10, std::nullopt), Stock(100, 0, 2)}, {{50, 6, ""}}), 10},
+      {"trims leave room for three pieces",
+       MakeJob(Method::B, {Stock(100, std::nullopt, std::nullopt)}, {{30, 6, ""}}, 0, {5, 5}), 200},
+      {"trims and a saw cut leave room for two",
+       MakeJob(Method::B, {Stock(100, std::nullopt, std::nullopt)}, {{30, 6, ""}}, 1, {5, 5}), 300},
+      {"the saw cut costs a bar",
+       MakeJob(Method::A, {Stock(1000, 7, std::nullopt)}, {{250, 4, ""}}, 1), 14},
+      {"no saw cut, one bar", MakeJob(Method::A, {Stock(1000, 7, std::nullopt)}, {{250, 4, ""}}),
+       7},
+      {"Method B takes the short bars on hand first",
+       MakeJob(Method::B, {Stock(60, std::nullopt, 1), Stock(100, std::nullopt, std::nullopt)},
+               {{30, 2, ""}, {45, 2, ""}}),
+       160},
+      {"limited rows that suffice together",
+       MakeJob(Method::A, {Stock(100, 3, 1), Stock(80, 2, 2)}, {{40, 5, ""}}), 7},
+      {"stock short: the most length, then the cheapest bars",
+       MakeJob(Method::A, {Stock(100, 10, 2), Stock(100, 1, 1)},
+               {{150, 1, "Rail"}, {50, 2, "Post"}}),
+       1,
+       JobStatus::StockShort,
+       {1, 0}},
+      {"stock short: a part longer than every bar on hand",
+       MakeJob(Method::B, {Stock(50, std::nullopt, 3)}, {{60, 1, ""}, {20, 5, ""}}),
+       150,
+       JobStatus::StockShort,
+       {1, 0}},
+  };
+  return table;
+}
+
+TEST(JobOptimiseTest, KnownOptima) {
+  for (const KnownJob& row : KnownJobs()) {
+    SCOPED_TRACE(row.name);
+    for (const bool with_start : {false, true}) {
+      const JobPlan start = with_start ? OneBarPerPiece(row.job) : JobPlan{};
+      const JobPlan plan = OptimiseJob(row.job, start, SearchBudget{});
+      const bool short_stock = row.status == JobStatus::StockShort;
+      EXPECT_EQ(CheckJobSteps(row.job, plan.steps, short_stock), "");
+      EXPECT_EQ(plan.status, row.status);
+      EXPECT_EQ(plan.stopped_by, StopReason::Proven);
+      EXPECT_EQ(ValueOfPlan(row.job, plan), H(row.optimum));
+      EXPECT_EQ(H(plan.lower_bound), H(row.optimum));
+      if (short_stock) {
+        EXPECT_EQ(plan.uncut, row.uncut);
+      } else {
+        EXPECT_EQ(plan.uncut, std::vector<std::int32_t>(row.job.parts.size(), 0));
+      }
+    }
+  }
+}
+
+TEST(JobOptimiseTest, EqualValuesPreferFewerPatternsThenLongerRemnants) {
+  // Four pieces of 40 in bars of 100: two bars either way; two alike beat one of 3 and one of 1,
+  // and the start's 3 + 1 leaves no remnant where 2 + 2 leaves two.
+  Job job = MakeJob(Method::A, {Stock(100, 4, std::nullopt)}, {{40, 4, ""}});
+  job.min_offcut = 15;
+  const JobPlan start = PlanOfSteps(job, {{0, 1, {2}}, {0, 1, {1}}, {0, 1, {1}}});
+  const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
+  EXPECT_EQ(plan.steps, (std::vector<JobStep>{{0, 2, {2}}}));
+  EXPECT_EQ(plan.totals.remnant_length, 40);
+}
+
+std::string DescribeJob(const Job& job) {
+  std::string text = job.method == Method::A ? "A" : "B";
+  text += " saw " + std::to_string(job.saw_cut) + " trim " + std::to_string(job.trim.start) + "/" +
+          std::to_string(job.trim.end) + "\n";
+  for (const StockRow& row : job.stock) {
+    text += " stock " + std::to_string(row.length) + " @" + std::to_string(row.price.value_or(-1)) +
+            " x" + std::to_string(row.on_hand.value_or(-1)) + "\n";
+  }
+  for (const PartRow& part : job.parts) {
+    text += " part " + std::to_string(part.length) + " x" + std::to_string(part.quantity) + "\n";
+  }
+  return text;
+}
+
+Job RandomTinyJob(std::mt19937& random) {
+  auto hundredths = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random) / 100.0;
+  };
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Job job;
+  job.method = pick(0, 1) == 0 ? Method::A : Method::B;
+  const int stock_rows = pick(1, 3);
+  for (int k = 0; k < stock_rows; ++k) {
+    StockRow row{hundredths(300, 1000), hundredths(0, 5000), std::nullopt, ""};
+    if (pick(0, 2) > 0) row.on_hand = pick(0, 3);
+    job.stock.push_back(row);
+  }
+  if (pick(0, 1) == 1) job.trim = {hundredths(0, 60), hundredths(0, 60)};
+  if (pick(0, 1) == 1) job.saw_cut = hundredths(1, 30);
+  const int part_rows = pick(1, 3);
+  double longest = 0;
+  for (const StockRow& row : job.stock) longest = std::max(longest, row.length);
+  const int most = static_cast<int>(H(longest - job.trim.start - job.trim.end));
+  for (int i = 0; i < part_rows; ++i) {
+    job.parts.push_back({hundredths(50, std::max(50, most)), pick(1, 4), ""});
+  }
+  // Where every row is limited the stock may fall short; otherwise every piece must fit some
+  // row without a limit.
+  for (const StockRow& row : job.stock) {
+    if (row.on_hand) continue;
+    for (PartRow& part : job.parts) {
+      part.length = std::min(part.length, row.length - job.trim.start - job.trim.end);
+    }
+  }
+  return job;
+}
+
+TEST(JobOptimiseTest, OptimumMatchesAPlainEnumerationOnTinyJobs) {
+  std::mt19937 random(20261219);
+  int proven = 0, short_jobs = 0;
+  for (int n = 0; n < 300; ++n) {
+    const Job job = RandomTinyJob(random);
+    if (std::any_of(job.parts.begin(), job.parts.end(),
+                    [](const PartRow& p) { return p.length <= 0; }))
+      continue;
+    const auto [uncut, value] = Enumeration(job).Best();
+    for (const std::size_t listed : {std::size_t{4000}, std::size_t{0}}) {
+      SCOPED_TRACE(::testing::Message() << "job " << n << ", listing limit " << listed);
+      SearchBudget budget;
+      budget.max_listed_patterns = listed;
+      const JobPlan start = OneBarPerPiece(job);
+      const JobPlan plan = OptimiseJob(job, start, budget);
+      const bool stock_short = plan.status == JobStatus::StockShort;
+      ASSERT_EQ(CheckJobSteps(job, plan.steps, stock_short), "") << DescribeJob(job);
+      EXPECT_EQ(stock_short, uncut > 0);
+      if (!start.steps.empty()) {
+        EXPECT_LE(ValueOfPlan(job, plan), ValueOfPlan(job, start));
+      }
+      if (plan.stopped_by == StopReason::Proven) {
+        ++proven;
+        EXPECT_EQ(UncutLength(job, plan), uncut);
+        EXPECT_EQ(ValueOfPlan(job, plan), value);
+      }
+      if (uncut == 0 || plan.stopped_by == StopReason::Proven) {
+        EXPECT_LE(H(plan.lower_bound), value);
+      }
+      if (!stock_short) {
+        EXPECT_EQ(plan.stopped_by == StopReason::Proven, plan.status == JobStatus::Proven);
+      }
+      if (listed > 0) {
+        // Over every maximal pattern the integer problem is solved outright.
+        EXPECT_EQ(plan.stopped_by, StopReason::Proven);
+      }
+      if (uncut > 0) ++short_jobs;
+    }
+  }
+  EXPECT_GT(short_jobs, 0);
+  EXPECT_GT(proven, 0);
+}
+
+// Fifty part rows of aluminium with offcuts on the rack, trims, a saw cut and remnants kept.
+Job FiftyRowJob(Method method) {
+  std::mt19937 random(50);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Job job;
+  job.method = method;
+  job.saw_cut = 4;
+  job.trim = {10, 10};
+  job.min_offcut = 500;
+  job.stock = {Stock(6000, 28.5, std::nullopt), Stock(6500, 30.9, std::nullopt),
+               Stock(7000, 33.25, std::nullopt), Stock(2400, 0, 3), Stock(3150, 0, 2)};
+  for (int i = 0; i < 50; ++i)
+    job.parts.push_back({static_cast<double>(pick(300, 2400)), pick(1, 30), ""});
+  return job;
+}
+
+TEST(JobOptimiseTest, FiftyRowsWithStockOnHandGetAValidPlanNoWorseThanTheStart) {
+  for (const Method method : {Method::A, Method::B}) {
+    SCOPED_TRACE(method == Method::A ? "A" : "B");
+    const Job job = FiftyRowJob(method);
+    const JobPlan start = OneBarPerPiece(job);
+    const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
+    ASSERT_EQ(CheckJobSteps(job, plan.steps, false), "");
+    EXPECT_NE(plan.status, JobStatus::StockShort);
+    EXPECT_LT(ValueOfPlan(job, plan), ValueOfPlan(job, start));
+    EXPECT_LE(H(plan.lower_bound), ValueOfPlan(job, plan));
+    EXPECT_GT(plan.lower_bound, 0);
+    EXPECT_EQ(plan.status == JobStatus::Proven, plan.stopped_by == StopReason::Proven);
+  }
+}
+
+}  // namespace
+}  // namespace tresvane
