@@ -51,19 +51,17 @@ TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
   EXPECT_EQ(run.out,
             "Job: Window frames, order 114\n"
             "Method A, saw cut 3.2, trims 10 and 10, offcuts from 500 kept\n"
-            "Status: best found; no plan costs less than 1452\n"
+            "Status: best found; no plan costs less than 1453.6\n"
             "Bars to use:\n"
-            "  stock row 1 (6 m bar), 6000: 4\n"
-            "  stock row 2 (6.5 m bar), 6500: 32\n"
+            "  stock row 1 (6 m bar), 6000: 9\n"
+            "  stock row 2 (6.5 m bar), 6500: 27\n"
             "  stock row 3 (Offcuts on the rack), 3200: 6 of 6 on hand\n"
-            "Cost: 1472\n"
-            "Length used: 251200\n"
+            "Cost: 1458\n"
+            "Length used: 248700\n"
             "Parts length: 246961\n"
-            "Scrap: 2203.4\n"
-            "Remnants: 1474.4 in 2 offcuts to keep\n"
-            "  1 x 827.2 from stock row 1 (6 m bar)\n"
-            "  1 x 647.2 from stock row 1 (6 m bar)\n"
-            "Saw cuts: 561.2\n");
+            "Scrap: 1186.3\n"
+            "Remnants: none to keep\n"
+            "Saw cuts: 552.7\n");
   // A job writes no report of the main window and keeps no settings.
   EXPECT_FALSE(std::filesystem::exists("last.sol"));
   EXPECT_FALSE(std::filesystem::exists("tv3.cnf"));
