@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,13 @@ class JobFamilies {
   // Items of 20 to 100 in bars of 150.
   Job UniformItems(int items) { return Literature(150, Items(items, 20, 100)); }
 
-  // Items of 250 to 500 in bars of 1000, three of them filling a bar exactly.
+  // Items longer than 250 and shorter than 500 in bars of 1000, made three at a time to fill a bar
+  // exactly: no bar holds four, so the least is one bar per three items and the bound meets it.
   Job Triplets(int triplets) {
     std::vector<double> items;
     for (int t = 0; t < triplets; ++t) {
       const int a = Uniform(380, 495), rest = 1000 - a;
-      const int b = Uniform(std::max(250, rest - 500), rest / 2);
+      const int b = Uniform(251, rest / 2);
       items.insert(items.end(), {double(a), double(b), double(rest - b)});
     }
     return Literature(1000, items);
@@ -96,8 +98,17 @@ class JobFamilies {
   // Items of 150 to 200 in bars of 1000.
   Job Narrow(int items) { return Literature(1000, Items(items, 150, 200)); }
 
-  // Bars of 1000 and many distinct item lengths of up to 800 in small quantities.
-  Job Hard(int items) { return Literature(1000, Items(items, 20, 800)); }
+  // Bars of 1000 and `lengths` distinct item lengths of 20 to 800, one to three items of each:
+  // many lengths in small quantities, where the linear bound is more often short of the optimum.
+  Job Hard(int lengths) {
+    std::set<int> distinct;
+    while (static_cast<int>(distinct.size()) < lengths) distinct.insert(Uniform(20, 800));
+    std::vector<double> items;
+    for (const int length : distinct) {
+      for (int n = Uniform(0, 3) == 0 ? Uniform(2, 3) : 1; n > 0; --n) items.push_back(length);
+    }
+    return Literature(1000, items);
+  }
 
   // A set of each literature family, in sizes its papers use.
   std::vector<FamilyJob> LiteratureSet(int per_size) {
@@ -126,7 +137,8 @@ class JobFamilies {
       for (const int items : {50, 100, 200, 500}) {
         add("narrow", std::to_string(items), Narrow(items));
       }
-      add("hard", "", Hard(Uniform(140, 200)));
+      const int lengths = Uniform(140, 200);
+      add("hard", std::to_string(lengths), Hard(lengths));
     }
     return jobs;
   }
