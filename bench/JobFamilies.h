@@ -137,8 +137,10 @@ class JobFamilies {
       for (const int items : {50, 100, 200, 500}) {
         add("narrow", std::to_string(items), Narrow(items));
       }
-      const int lengths = Uniform(140, 200);
-      add("hard", std::to_string(lengths), Hard(lengths));
+      for (int k = 0; k < 4; ++k) {
+        const int lengths = Uniform(140, 200);
+        add("hard", std::to_string(lengths), Hard(lengths));
+      }
     }
     return jobs;
   }

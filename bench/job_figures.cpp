@@ -37,7 +37,7 @@ struct Options {
 struct Solved {
   double first_ms = 0, optimise_ms = 0;
   bool proven = false, by_time = false, valid = false;
-  double value = 0, gap_pct = 0;
+  double value = 0, bound = 0, gap_pct = 0;
 };
 
 double ValueOf(const Job& job, const JobPlan& plan) {
@@ -64,6 +64,7 @@ Solved Solve(const Job& job, double seconds) {
   solved.valid =
       plan.status != JobStatus::StockShort && CheckJobSteps(job, plan.steps, false).empty();
   solved.value = ValueOf(job, plan);
+  solved.bound = plan.lower_bound;
   if (solved.value > 0) solved.gap_pct = (solved.value - plan.lower_bound) / solved.value * 100;
   return solved;
 }
@@ -142,12 +143,12 @@ void PrintFamilies(const Options& options) {
       ++row.known;
       row.known_met += std::abs(solved.value - *known) < 1e-6 ? 1 : 0;
     }
-    std::fprintf(stderr, "%s %s: %.1f ms%s\n", job.family.c_str(), job.name.c_str(),
-                 row.times.back(), solved.proven ? " proven" : "");
+    std::fprintf(stderr, "%s %s: %.1f ms, %.2f over %.2f%s\n", job.family.c_str(), job.name.c_str(),
+                 row.times.back(), solved.value, solved.bound, solved.proven ? " proven" : "");
   }
   std::printf("Per family, first plan and optimiser at a %g s limit\n\n", options.time_limit);
-  std::printf("%-20s %5s %7s %7s %11s %11s %9s %8s %9s\n", "family", "jobs", "proven", "by time",
-              "median ms", "worst ms", "gap %", "invalid", "known opt");
+  std::printf("%-20s %5s %7s %7s %11s %11s %9s %8s %9s %9s\n", "family", "jobs", "proven",
+              "by time", "median ms", "worst ms", "gap %", "invalid", "known opt", "LP short");
   for (const auto& [family, row] : rows) {
     const std::string known =
         row.known > 0 ? std::to_string(row.known_met) + "/" + std::to_string(row.known) : "-";
