@@ -68,11 +68,9 @@ class PairList {
     return a.first * for_.cut[for_.rows - 2] + Second(a) * for_.cut[for_.rows - 1];
   }
 
-  // Of pairs of equal length the one with more pieces of the earlier row is ahead: it comes first
-  // in enumeration order (the later count then follows from the length).
-  bool Ahead(const Pair& a, const Pair& b) const {
-    const std::int64_t la = LengthOf(a);
-    const std::int64_t lb = LengthOf(b);
+  // Of pairs of equal length (la, lb) the one with more pieces of the earlier row is ahead: it
+  // comes first in enumeration order (the later count then follows from the length).
+  static bool Ahead(std::int64_t la, const Pair& a, std::int64_t lb, const Pair& b) {
     return la != lb ? la > lb : a.first > b.first;
   }
 
@@ -110,8 +108,13 @@ class PairList {
     // Only the pairs ahead of every pair taking less room are kept: the best taking no more than
     // a room is then the last of them that does.
     std::size_t kept = 0;
+    std::int64_t kept_length = 0;  // of the last pair kept
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-      if (kept == 0 || Ahead(pairs_[i], pairs_[kept - 1])) pairs_[kept++] = pairs_[i];
+      const std::int64_t length = LengthOf(pairs_[i]);
+      if (kept == 0 || Ahead(length, pairs_[i], kept_length, pairs_[kept - 1])) {
+        pairs_[kept++] = pairs_[i];
+        kept_length = length;
+      }
     }
     pairs_.resize(kept);
     for (std::size_t b = 0, i = 0; b < first_.size(); ++b) {
