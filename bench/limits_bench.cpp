@@ -73,6 +73,17 @@ const Problem kSpreadPieces = {
      {"74478.91", "283.88"},
      {"68709.84", "974.15"}},
     {{"33.33", "99999"}, {"32.96", "99999"}, {"32.59", "99999"}, {"32.22", "1967"}}};
+// Many pieces of four lengths a hundredth apart, one row capped, on bars of six lengths: the
+// slowest of random problems under a saw cut (0.3) once the search by pairs took the few
+// questions directly; most of its time lists the pairs of the last two rows.
+const Problem kListedPairs = {
+    {{"99999.9", "64890"},
+     {"99999.8", "37946.7"},
+     {"26661.3", "53784"},
+     {"59967", "57258.66"},
+     {"59966.9", "17661"},
+     {"79452", "58401.26"}},
+    {{"11.55", "99999"}, {"11.54", "38798"}, {"11.51", "96288"}, {"11.52", "1679"}}};
 
 void BM_TinyPieces_Plain_A(benchmark::State& b) { Click(b, kTinyInThreeBars, false, false, true); }
 void BM_TinyPieces_Plain_B(benchmark::State& b) { Click(b, kTinyInThreeBars, true, false, true); }
@@ -107,6 +118,9 @@ void BM_CappedNearPiecesSawCut_Advanced_A(benchmark::State& b) {
 void BM_NearPiecesShortRunOutSawCut_Advanced_A(benchmark::State& b) {
   Click(b, kNearPiecesShortRunOut, false, true, true, 49.52f);
 }
+void BM_ListedPairsSawCut_Plain_B(benchmark::State& b) {
+  Click(b, kListedPairs, true, false, true, 0.3f);
+}
 void BM_SpreadPieces_Advanced_B(benchmark::State& b) { Click(b, kSpreadPieces, true, true, true); }
 void BM_WideFigures_Advanced_A(benchmark::State& b) { Click(b, kWideFigures, false, true, true); }
 void BM_WideFigures_Advanced_B(benchmark::State& b) { Click(b, kWideFigures, true, true, true); }
@@ -124,6 +138,7 @@ BENCHMARK(BM_NearPiecesSawCutSixBars_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearPiecesSawCutSixBars_Advanced_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CappedNearPiecesSawCut_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearPiecesShortRunOutSawCut_Advanced_A)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListedPairsSawCut_Plain_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpreadPieces_Advanced_B)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideFigures_Advanced_A)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WideFigures_Advanced_B)->Unit(benchmark::kMillisecond);

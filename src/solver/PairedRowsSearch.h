@@ -1,11 +1,13 @@
 #pragma once
 
 // An exact search for bars that hold few pieces, where a residue table may not be certain and
-// the fewest pieces of every sum would grow with the bar. The count pairs of the last two rows
-// are listed by the room they take (each piece its length and one cut, as in FitInRoom), each
-// paired with the most length of any pair taking no more room; the rows before them are counted
-// down as in the enumeration, and each of their vectors asks for the best pair that fits beside
-// it. Time and memory grow with the pairs and the vectors of the rows before, not with the bar.
+// the fewest pieces of every sum would grow with the bar. The rows before the last two are
+// counted down as in the enumeration, and each of their vectors asks for the best count pair of
+// the last two that fits beside it (each piece its length and one cut, as in FitInRoom). A few
+// questions are answered by trying each count of the earlier row with as many of the later as
+// fit; once that has cost more than listing every pair, the pairs are listed by the room they
+// take, each paired with the most length of any pair taking no more room. Time and memory grow
+// with the pairs and the vectors of the rows before, not with the bar.
 
 #include <cstdint>
 #include <optional>
