@@ -13,9 +13,6 @@ namespace tresvane::optimum {
 
 namespace {
 
-// Up to this many cut rows the generation is quick with one column per stock row a round.
-constexpr std::size_t MaxCutsForOneColumn = 100;
-
 double ObjectiveOf(const IntegerJob& job, int stock) {
   return static_cast<double>(job.stock[static_cast<std::size_t>(stock)].value / job.step);
 }

@@ -28,6 +28,9 @@ struct Relaxation {
 // again), or one per stock row a round. Both end at the same relaxation.
 enum class Rounds { BySize, OneColumn };
 
+// Up to this many cut rows the generation is quick with one column per stock row a round.
+constexpr std::size_t MaxCutsForOneColumn = 100;
+
 // `start` must cover every cutting row (unless the job may leave pieces uncut). Ends when the
 // effort runs out with the bound reached so far.
 Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort,
