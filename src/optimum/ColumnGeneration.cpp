@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "optimum/PatternPricing.h"
@@ -102,7 +103,77 @@ std::vector<Pattern> WholeJobPatterns(const IntegerJob& job) {
   return patterns;
 }
 
-Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort) {
+namespace {
+
+// The patterns of the master problem: every one generated, and which of them are columns of the
+// simplex now. Past a hundred cut rows a column long out of the basis is taken out of the simplex
+// (its work per iteration grows with the columns) and comes back when the pricing finds it again.
+class Master {
+ public:
+  Master(const IntegerJob& job, ClpSimplex& lp, const MasterRows& rows, bool prune)
+      : job_(job), lp_(lp), rows_(rows), first_(lp.numberColumns()), prune_(prune) {}
+
+  // False when the pattern is a column already.
+  bool Add(const Pattern& pattern, std::vector<Pattern>& patterns) {
+    auto [at, fresh] = index_.emplace(pattern, patterns.size());
+    if (fresh) {
+      patterns.push_back(pattern);
+    } else if (std::find(columns_.begin(), columns_.end(), at->second) != columns_.end()) {
+      return false;
+    }
+    AddColumn(lp_, job_, rows_, pattern);
+    columns_.push_back(at->second);
+    idle_.push_back(0);
+    return true;
+  }
+
+  // Bars of every pattern in the simplex's solution, 0 for those out of it.
+  std::vector<double> Bars(std::size_t patterns) const {
+    std::vector<double> bars(patterns, 0);
+    const double* x = lp_.primalColumnSolution();
+    for (std::size_t j = 0; j < columns_.size(); ++j) bars[columns_[j]] = x[first_ + j];
+    return bars;
+  }
+
+  // After a solve: columns out of the basis for many rounds leave the simplex.
+  void Prune() {
+    if (!prune_) return;
+    std::vector<int> drop;
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < columns_.size(); ++j) {
+      const int column = first_ + static_cast<int>(j);
+      const bool basic = lp_.getColumnStatus(column) == ClpSimplex::basic;
+      idle_[j] = basic ? 0 : idle_[j] + 1;
+      if (idle_[j] > MaxIdleRounds) {
+        drop.push_back(column);
+        continue;
+      }
+      columns_[kept] = columns_[j];
+      idle_[kept] = idle_[j];
+      ++kept;
+    }
+    if (drop.empty()) return;
+    columns_.resize(kept);
+    idle_.resize(kept);
+    lp_.deleteColumns(static_cast<int>(drop.size()), drop.data());
+  }
+
+ private:
+  static constexpr int MaxIdleRounds = 50;
+  const IntegerJob& job_;
+  ClpSimplex& lp_;
+  const MasterRows& rows_;
+  int first_;
+  bool prune_;
+  std::map<Pattern, std::size_t> index_;
+  std::vector<std::size_t> columns_;  // the pattern of each simplex column from first_ on
+  std::vector<int> idle_;             // rounds each has been out of the basis
+};
+
+}  // namespace
+
+Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort,
+                            Rounds rounds) {
   Relaxation result;
   ClpSimplex lp;
   lp.setLogLevel(0);
@@ -110,13 +181,12 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
   const int m = static_cast<int>(job.cuts.size());
   const MasterRows rows = AddRows(lp, job);
   AddUncutColumns(lp, job, rows);
-  const int first_pattern = lp.numberColumns();
-  std::set<Pattern> known;
-  for (Pattern& pattern : start) {
-    if (!known.insert(pattern).second) continue;
-    AddColumn(lp, job, rows, pattern);
-    result.patterns.push_back(std::move(pattern));
-  }
+  // Past a hundred cut rows the rounds are many and each one's simplex solve costs far more than
+  // its pricing: several columns a round, and a master kept small.
+  const bool large = job.cuts.size() > MaxCutsForOneColumn;
+  const bool several = large && rounds == Rounds::BySize;
+  Master master(job, lp, rows, several);
+  for (const Pattern& pattern : start) master.Add(pattern, result.patterns);
 
   std::vector<double> worth(job.cuts.size(), 0), scarcity(job.stock.size(), 0);
   for (int round = 0;; ++round) {
@@ -126,8 +196,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
     }
     lp.primal();
     if (lp.status() != 0) break;
-    const double* x = lp.primalColumnSolution();
-    result.bars.assign(x + first_pattern, x + lp.numberColumns());
+    result.bars = master.Bars(result.patterns.size());
     const double* duals = lp.dualRowSolution();
     double dual_value = 0;
     for (int i = 0; i < m; ++i) {
@@ -153,7 +222,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       const double cost = ObjectiveOf(job, static_cast<int>(s)) + scarcity[s];
       enough.push_back(cost + 1e-6 * std::max(1.0, cost));
     }
-    const std::vector<PricedPattern> every = PriceEveryStock(job, worth, effort, enough);
+    const std::vector<PricedPattern> every = PriceEveryStock(job, worth, effort, enough, several);
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
       const PricedPattern& priced = every[s];
       exact = exact && priced.exact;
@@ -164,11 +233,12 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       } else if (gain > 1e-9) {
         theta = std::numeric_limits<double>::infinity();
       }
-      if (priced.value - scarcity[s] > cost + 1e-9 * std::max(1.0, cost) &&
-          known.insert(priced.pattern).second) {
-        AddColumn(lp, job, rows, priced.pattern);
-        result.patterns.push_back(priced.pattern);
-        added = true;
+      if (priced.value - scarcity[s] > cost + 1e-9 * std::max(1.0, cost)) {
+        added = master.Add(priced.pattern, result.patterns) || added;
+      }
+      // Each of these improves the relaxation too; they save rounds, each a simplex solve.
+      for (const Pattern& pattern : priced.more) {
+        added = master.Add(pattern, result.patterns) || added;
       }
     }
     // The duals scaled down by theta are feasible for every pattern: Farley's bound.
@@ -182,6 +252,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       }
       break;
     }
+    master.Prune();
     if (!effort.VisitsLeft()) break;
   }
   return result;

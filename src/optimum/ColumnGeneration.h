@@ -23,9 +23,18 @@ struct Relaxation {
   std::vector<double> bars;
 };
 
+// How the rounds of the generation add patterns: by the job's size (past a hundred cut rows
+// several a round, and patterns long out of the simplex's basis taken out of it until priced
+// again), or one per stock row a round. Both end at the same relaxation.
+enum class Rounds { BySize, OneColumn };
+
+// Up to this many cut rows the generation is quick with one column per stock row a round.
+constexpr std::size_t MaxCutsForOneColumn = 100;
+
 // `start` must cover every cutting row (unless the job may leave pieces uncut). Ends when the
 // effort runs out with the bound reached so far.
-Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort);
+Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort,
+                            Rounds rounds = Rounds::BySize);
 
 // Patterns that hold as many pieces of one cutting length as a bar and the quantity allow, one
 // per stock row and cutting length that fit together: together they cover every row.

@@ -51,6 +51,21 @@ std::int64_t PlainBoundSteps(const IntegerJob& job, Effort& effort) {
   return ReachableBound(job, std::max(by_length, CapacityBound(job))) / job.step;
 }
 
+// Past a hundred cut rows the generation leaves thousands of patterns, more than Cbc's root can
+// take within the time limit: it gets those of the relaxation's solution, the incumbent's and the
+// start's.
+std::vector<Pattern> CbcPatterns(const Relaxation& relaxation, const std::vector<Column>& incumbent,
+                                 const std::vector<Pattern>& greedy) {
+  if (relaxation.bars.size() != relaxation.patterns.size()) {
+    return WithUnique(relaxation.patterns, WithUnique(PatternsOf(incumbent), greedy));
+  }
+  std::vector<Pattern> used;
+  for (std::size_t j = 0; j < relaxation.patterns.size(); ++j) {
+    if (relaxation.bars[j] > 1e-9) used.push_back(relaxation.patterns[j]);
+  }
+  return WithUnique(std::move(used), WithUnique(PatternsOf(incumbent), greedy));
+}
+
 }  // namespace
 
 bool EveryCutFits(const IntegerJob& job) {
@@ -164,6 +179,9 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
           (incumbent.empty() || ValueOf(job, rounded) < ValueOf(job, incumbent))) {
         incumbent = std::move(rounded);
       }
+    }
+    if (job.cuts.size() > MaxCutsForOneColumn) {
+      search.patterns = CbcPatterns(relaxation, incumbent, greedy_patterns);
     }
     IntegerSolution solved;
     if (!incumbent.empty() && ValueOf(job, incumbent) / job.step <= search.bound_steps) {

@@ -1,8 +1,11 @@
 #include "optimum/PatternPricing.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <numeric>
+#include <set>
+#include <utility>
 
 namespace tresvane::optimum {
 
@@ -11,8 +14,14 @@ namespace {
 class Pricer {
  public:
   Pricer(const IntegerJob& job, int stock, const std::vector<double>& worth, Effort& effort,
-         double enough, std::int64_t most_visits = std::numeric_limits<std::int64_t>::max())
-      : job_(job), worth_(worth), effort_(effort), enough_(enough), most_visits_(most_visits) {
+         double enough, std::int64_t most_visits = std::numeric_limits<std::int64_t>::max(),
+         double keep_above = std::numeric_limits<double>::infinity())
+      : job_(job),
+        worth_(worth),
+        effort_(effort),
+        enough_(enough),
+        keep_above_(keep_above),
+        most_visits_(most_visits) {
     order_ = ByWorthPerWidth(job, worth);
     // The narrowest piece from each position on: where it does not fit, nothing further does.
     narrowest_.assign(order_.size() + 1, std::numeric_limits<std::int64_t>::max());
@@ -29,6 +38,9 @@ class Pricer {
     best_.exact = Descend(0, capacity_, 0) && !satisfied_;
     if (best_.exact) best_.bound = best_.value;
     best_.bound = std::max(best_.bound, best_.value);
+    for (const auto& [value, counts] : kept_) {
+      if (counts != best_.pattern.counts) best_.more.push_back({best_.pattern.stock, counts});
+    }
     return best_;
   }
 
@@ -38,9 +50,17 @@ class Pricer {
     return ContinuousBound(job_, worth_, std::span(order_).subspan(p), room);
   }
 
+  // The leaf's counts among the most valuable ones kept, by value and then counts so that the
+  // choice does not hang on the order of equal values.
+  void Keep(double value) {
+    kept_.emplace(-value, counts_);
+    if (kept_.size() > MaxMorePatterns + 1) kept_.erase(std::prev(kept_.end()));
+  }
+
   // False when the budget or a safety stop cut the search short.
   bool Descend(std::size_t p, std::int64_t room, double value) {
     if (p == order_.size() || room < narrowest_[p]) {
+      if (value > keep_above_) Keep(value);
       if (value > best_.value) {
         best_.value = value;
         best_.pattern.counts = counts_;
@@ -75,7 +95,9 @@ class Pricer {
   const std::vector<double>& worth_;
   Effort& effort_;
   double enough_;
+  double keep_above_;
   std::int64_t most_visits_;
+  std::set<std::pair<double, std::vector<std::int64_t>>> kept_;
   std::int64_t visits_ = 0;
   bool satisfied_ = false;
   std::vector<std::size_t> order_;
@@ -218,15 +240,17 @@ class Table {
 }  // namespace
 
 std::vector<PricedPattern> PriceEveryStock(const IntegerJob& job, const std::vector<double>& worth,
-                                           Effort& effort, const std::vector<double>& enough) {
+                                           Effort& effort, const std::vector<double>& enough,
+                                           bool several) {
   std::vector<PricedPattern> priced;
   if (!enough.empty()) {
     // Most searches end within the short one; where one does not, what it found is enough
     // when it improves the relaxation.
     bool improved = false, exact = true;
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
+      const double keep_above = several ? enough[s] : std::numeric_limits<double>::infinity();
       priced.push_back(Pricer(job, static_cast<int>(s), worth, effort,
-                              std::numeric_limits<double>::infinity(), QuickVisits)
+                              std::numeric_limits<double>::infinity(), QuickVisits, keep_above)
                            .Run());
       improved = improved || priced.back().value > enough[s];
       exact = exact && priced.back().exact;

@@ -19,7 +19,13 @@ struct PricedPattern {
   double value = 0;    // its worth: sum of worth(i)·c(i)
   double bound = 0;    // no pattern of this stock is worth more (equals value when exact)
   bool exact = false;  // the search ran to its end
+  // Other patterns the search met that are worth more than the threshold it was given, most
+  // valuable first: more columns for one round of the relaxation.
+  std::vector<Pattern> more;
 };
+
+// The most patterns besides the best that one search per stock row hands back.
+constexpr std::size_t MaxMorePatterns = 8;
 
 // The cuts from `from` on that are worth anything, most worth per unit of width first.
 std::vector<std::size_t> ByWorthPerWidth(const IntegerJob& job, const std::vector<double>& worth,
@@ -42,8 +48,11 @@ PricedPattern PriceStock(const IntegerJob& job, int stock, const std::vector<dou
 // longest bar in steps of the common divisor of the pieces' widths, times the pieces split in
 // powers of two, is a modest table, one table over the bar's length answers every row exactly;
 // otherwise each row is searched as PriceStock does.
-// Per stock row, `enough` (none when empty) ends a search as in PriceStock.
+// Per stock row, `enough` (none when empty) ends a search as in PriceStock. With `several`, the
+// first, short search of each row also hands back in `more` the other patterns it met worth
+// more than `enough`.
 std::vector<PricedPattern> PriceEveryStock(const IntegerJob& job, const std::vector<double>& worth,
-                                           Effort& effort, const std::vector<double>& enough = {});
+                                           Effort& effort, const std::vector<double>& enough = {},
+                                           bool several = false);
 
 }  // namespace tresvane::optimum

@@ -54,7 +54,13 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
     if (AllCut(residual)) break;
     // Only what is left: the patterns known so far, cut down to the pieces still asked for.
     std::vector<Pattern> start;
-    for (const Pattern& pattern : here.patterns) {
+    // Past a hundred cut rows the residual starts from the patterns of the last solution and
+    // one piece length each, not from every pattern known: its simplex grows with the columns.
+    const bool large = job.cuts.size() > MaxCutsForOneColumn;
+    if (large) start = SinglePiecePatterns(residual);
+    for (std::size_t j = 0; j < here.patterns.size(); ++j) {
+      if (large && !(here.bars[j] > 1e-9)) continue;
+      const Pattern& pattern = here.patterns[j];
       Pattern trimmed = pattern;
       bool any = false;
       for (std::size_t i = 0; i < trimmed.counts.size(); ++i) {
