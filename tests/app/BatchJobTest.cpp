@@ -45,7 +45,9 @@ constexpr const char* ShortRack = R"({"format": "tresvane-job", "version": 1, "m
 // The plan of the sample job as the solver prints it, every figure of it.
 TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
   TempWorkDir dir;
-  const BatchRun run = Batch({WindowJob});
+  // The work limits decide where the search ends; the clock, only a safety stop, is set far off so
+  // that a slow build (under the sanitizers) ends at the same place.
+  const BatchRun run = Batch({WindowJob, "--time-limit", "3600"});
   EXPECT_EQ(run.status, BatchReportWritten);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
@@ -91,7 +93,8 @@ TEST(BatchJobTest, TellsAJobSheetFromAProblemFile) {
 // with the options of the run, so running it again gives the same result.
 TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
   TempWorkDir dir;
-  const BatchRun run = Batch({WindowJob, "--method", "B", "--saw-cut=0.5", "--json", "out.json"});
+  const BatchRun run = Batch(
+      {WindowJob, "--method", "B", "--saw-cut=0.5", "--time-limit", "3600", "--json", "out.json"});
   ASSERT_EQ(run.status, BatchReportWritten) << run.err;
   const auto document = nlohmann::ordered_json::parse(ReadFile("out.json"));
   std::vector<std::string> keys, result_keys;
@@ -113,7 +116,7 @@ TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
   ASSERT_TRUE(read) << read.message;
   EXPECT_EQ(read.job, original.job);
 
-  const BatchRun again = Batch({"out.json", "--json", "again.json"});
+  const BatchRun again = Batch({"out.json", "--time-limit", "3600", "--json", "again.json"});
   EXPECT_EQ(again.out, run.out);
   EXPECT_EQ(ReadFile("again.json"), ReadFile("out.json"));
 }

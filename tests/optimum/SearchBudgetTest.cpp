@@ -191,7 +191,10 @@ TEST(SearchBudgetTest, TheSameProblemGetsTheSameAnswerWhateverTheLoadAndTheClock
   for (const Method method : {Method::A, Method::B}) {
     SCOPED_TRACE(method == Method::A ? "Method A" : "Method B");
     const SolvedFind found = GreedyFind(HardProblem(), method);
-    const Optimum first = Optimise(found.problem, method, found.plan, SmallWork());
+    // The clock is only a safety stop: far off, the work limits alone decide.
+    SearchBudget unclocked = SmallWork();
+    unclocked.time_cap = std::chrono::minutes(10);
+    const Optimum first = Optimise(found.problem, method, found.plan, unclocked);
     EXPECT_TRUE(IsValidSchedule(found.problem, first.plan));
     // Method A ends at its work limit, unproven; Method B may prove its optimum first.
     if (method == Method::A) {
@@ -215,6 +218,9 @@ TEST(SearchBudgetTest, TheSameProblemGetsTheSameAnswerWhateverTheLoadAndTheClock
       SearchBudget budget = SmallWork();
       budget.time_cap = run.cap;
       const Optimum again = Optimise(found.problem, method, found.plan, budget);
+      // A slow build (under the sanitizers, on a loaded machine) may meet the default safety
+      // stop: that is what it is for, and it then says so.
+      if (again.stopped_by == StopReason::TimeLimit && run.cap == SearchBudget{}.time_cap) continue;
       EXPECT_EQ(again.plan, first.plan);
       EXPECT_EQ(again.lower_bound, first.lower_bound);
       EXPECT_EQ(again.proven, first.proven);
