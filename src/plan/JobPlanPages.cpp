@@ -1,7 +1,6 @@
 #include "plan/JobPlanPages.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -9,17 +8,12 @@
 
 #include "model/TextFiles.h"
 #include "plan/JobPlanDrawing.h"
+#include "plan/PageFooter.h"
 #include "plan/PlanDrawing.h"
 
 namespace tresvane {
 
 namespace {
-
-constexpr double FooterPoints = 8;
-
-double Pt(const QPaintDevice& device, double points) {
-  return points * device.logicalDpiY() / 72.0;
-}
 
 struct Placed {
   int block;
@@ -51,29 +45,12 @@ std::vector<std::vector<Placed>> Paginate(const JobPlanDrawing& drawing, double 
   return pages;
 }
 
-void PaintFooter(QPainter& painter, const QPaintDevice& device, const QString& left, int page,
-                 int pages, const std::string& date) {
-  const QFont font = PlanFont(FooterPoints);
-  const double line = QFontMetricsF(font, &device).lineSpacing();
-  const QRectF place(0, device.height() - line, device.width(), line);
-  painter.setPen(QPen(QColor(90, 90, 90), Pt(device, 0.5)));
-  painter.drawLine(place.topLeft() - QPointF(0, Pt(device, 2)),
-                   place.topRight() - QPointF(0, Pt(device, 2)));
-  painter.setFont(font);
-  painter.setPen(QColor(30, 30, 30));
-  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, left);
-  QString right = QString("Page %1 of %2").arg(page).arg(pages);
-  if (!date.empty()) right += "  ·  " + QString::fromStdString(date);
-  painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, right);
-}
-
 }  // namespace
 
 int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& plan,
                       const std::string& date) {
   const JobPlanDrawing drawing(job, plan, device, device.width());
-  const double footer =
-      QFontMetricsF(PlanFont(FooterPoints), &device).lineSpacing() + Pt(device, 10);
+  const double footer = PageFooterHeight(device);
   const auto pages = Paginate(drawing, device.height() - footer);
   QString left = "Tresvane cutting plan";
   if (!job.name.empty()) left += "  ·  " + QString::fromUtf8(job.name);
@@ -85,7 +62,7 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
     for (const Placed& placed : pages[static_cast<std::size_t>(p)]) {
       drawing.PaintBlock(painter, placed.block, QPointF(0, placed.y));
     }
-    PaintFooter(painter, device, left, p + 1, total, date);
+    PaintPageFooter(painter, device, left, p + 1, total, date);
   }
   painter.end();
   return total;

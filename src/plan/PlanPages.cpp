@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "model/TextFiles.h"
+#include "plan/PageFooter.h"
 #include "plan/PlanDrawing.h"
 
 namespace tresvane {
 
 namespace {
 
-constexpr double FooterPoints = 8;
 constexpr double LargestReportPoints = 10;
 constexpr double SmallestReportPoints = 4;
 
@@ -97,22 +97,6 @@ QString FooterLeft(const PlanPagesContent& content) {
   return left;
 }
 
-void PaintFooter(QPainter& painter, const QPaintDevice& device, const QString& left, int page,
-                 int pages, const std::string& date) {
-  const QFont font = PlanFont(FooterPoints);
-  const double line = QFontMetricsF(font, &device).lineSpacing();
-  const QRectF place(0, device.height() - line, device.width(), line);
-  painter.setPen(QPen(QColor(90, 90, 90), Pt(device, 0.5)));
-  painter.drawLine(place.topLeft() - QPointF(0, Pt(device, 2)),
-                   place.topRight() - QPointF(0, Pt(device, 2)));
-  painter.setFont(font);
-  painter.setPen(QColor(30, 30, 30));
-  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, left);
-  QString right = QString("Page %1 of %2").arg(page).arg(pages);
-  if (!date.empty()) right += "  ·  " + QString::fromStdString(date);
-  painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, right);
-}
-
 }  // namespace
 
 QPageLayout DefaultPageLayout() {
@@ -172,8 +156,7 @@ int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesContent
   const double width = device.width();
   const QFont heading_font = PlanFont(10, true);
   const double heading = QFontMetricsF(heading_font, &device).lineSpacing() * 1.4;
-  const double footer =
-      QFontMetricsF(PlanFont(FooterPoints), &device).lineSpacing() + Pt(device, 10);
+  const double footer = PageFooterHeight(device);
   std::vector<std::unique_ptr<LaidOut>> laid;
   int total = 0;
   for (const PlanPagesContent& content : parts) {
@@ -211,7 +194,7 @@ int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesContent
             break;
         }
       }
-      PaintFooter(painter, device, left, number, total, content.date);
+      PaintPageFooter(painter, device, left, number, total, content.date);
     }
   }
   painter.end();

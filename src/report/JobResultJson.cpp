@@ -72,20 +72,6 @@ std::string_view JobStatusName(JobStatus status) {
   return "best found";
 }
 
-std::string_view StopReasonName(StopReason reason) {
-  switch (reason) {
-    case StopReason::WorkLimit:
-      return "work_limit";
-    case StopReason::TimeLimit:
-      return "time_limit";
-    case StopReason::Stopped:
-      return "stopped";
-    case StopReason::Proven:
-      break;
-  }
-  return "proven";
-}
-
 Json JobResultJson(const Job& job, const JobPlan& plan) {
   Json steps = Json::array();
   for (const JobStep& step : plan.steps) steps.push_back(StepJson(job, step));

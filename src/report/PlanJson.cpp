@@ -85,27 +85,13 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
   return n;
 }
 
-const char* StopName(StopReason reason) {
-  switch (reason) {
-    case StopReason::Proven:
-      return "proven";
-    case StopReason::WorkLimit:
-      return "work_limit";
-    case StopReason::TimeLimit:
-      return "time_limit";
-    case StopReason::Stopped:
-      return "stopped";
-  }
-  return "stopped";
-}
-
 // The member "optimum": the optimal plan's members in the shape of the greedy ones, whether it is
 // proven, the proven bound and why the search ended.
 std::string OptimumJson(const Problem& problem, const Optimum& optimum) {
   return "  \"optimum\": {\n" + PlanMembersJson(problem, optimum.plan, 4) +
          ",\n    \"proven\": " + (optimum.proven ? "true" : "false") +
          ",\n    \"lower_bound\": " + JsonNumber(optimum.lower_bound) +
-         ",\n    \"stopped_by\": \"" + StopName(optimum.stopped_by) + "\"\n  }";
+         ",\n    \"stopped_by\": \"" + std::string(StopReasonName(optimum.stopped_by)) + "\"\n  }";
 }
 
 }  // namespace
@@ -170,6 +156,20 @@ std::string SolvedFindJson(const SolvedFind& found, std::string_view status,
          ",\n  \"saw_cut\": " + Length(found.problem.saw_cut) +
          ",\n  \"reference\": " + JsonString(plan.reference) +
          (optimum != nullptr ? ",\n" + OptimumJson(found.problem, *optimum) : "") + "\n}\n";
+}
+
+std::string_view StopReasonName(StopReason reason) {
+  switch (reason) {
+    case StopReason::Proven:
+      return "proven";
+    case StopReason::WorkLimit:
+      return "work_limit";
+    case StopReason::TimeLimit:
+      return "time_limit";
+    case StopReason::Stopped:
+      return "stopped";
+  }
+  return "stopped";
 }
 
 }  // namespace tresvane

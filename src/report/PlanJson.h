@@ -32,4 +32,8 @@ std::string JsonNumber(double x);
 // not UTF-8 replaced by U+FFFD.
 std::string JsonString(std::string_view text);
 
+// Why a search ended, as the JSON documents name it: "proven", "work_limit", "time_limit" or
+// "stopped".
+std::string_view StopReasonName(StopReason reason);
+
 }  // namespace tresvane
