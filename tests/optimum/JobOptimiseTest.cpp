@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -313,7 +314,11 @@ TEST(JobOptimiseTest, FiftyRowsWithStockOnHandGetAValidPlanNoWorseThanTheStart) 
     SCOPED_TRACE(method == Method::A ? "A" : "B");
     const Job job = FiftyRowJob(method);
     const JobPlan start = OneBarPerPiece(job);
-    const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
+    // The work limits decide; the clock, only a safety stop, is set far off so that a slow build
+    // (under the sanitizers) ends at the same place.
+    SearchBudget budget;
+    budget.time_cap = std::chrono::minutes(10);
+    const JobPlan plan = OptimiseJob(job, start, budget);
     ASSERT_EQ(CheckJobSteps(job, plan.steps, false), "");
     EXPECT_NE(plan.status, JobStatus::StockShort);
     EXPECT_LT(ValueOfPlan(job, plan), ValueOfPlan(job, start));
