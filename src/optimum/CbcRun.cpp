@@ -3,6 +3,7 @@
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
 #include <algorithm>
+#include <cmath>
 
 namespace tresvane::optimum {
 
@@ -12,10 +13,13 @@ namespace {
 // has used its simplex iterations.
 class EffortHandler : public CbcEventHandler {
  public:
-  EffortHandler(Effort& effort, int iterations, double enough)
-      : effort_(&effort), iterations_(iterations), enough_(enough) {}
+  EffortHandler(Effort& effort, int iterations, double enough, std::int64_t value_step)
+      : effort_(&effort), iterations_(iterations), enough_(enough), value_step_(value_step) {}
   CbcAction event(CbcEvent) override {
     if (effort_->Passed()) return stop;
+    if (model_ != nullptr && value_step_ > 0 && model_->bestSolution() != nullptr) {
+      effort_->Found(std::llround(model_->getMinimizationObjValue()) * value_step_);
+    }
     // A schedule that meets a bound proven elsewhere needs no more search.
     if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + 0.5) return stop;
     if (model_ != nullptr && model_->getIterationCount() > iterations_) {
@@ -30,6 +34,7 @@ class EffortHandler : public CbcEventHandler {
   Effort* effort_;
   int iterations_;
   double enough_;
+  std::int64_t value_step_;
 };
 
 }  // namespace
@@ -48,7 +53,7 @@ int NodesFor(const SearchBudget& budget, int columns, int share) {
 }
 
 double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
-              int iterations, double enough) {
+              int iterations, double enough, std::int64_t value_step) {
   model.setLogLevel(0);
   model.messageHandler()->setLogLevel(0);
   if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) SilenceSolver(*clp);
@@ -64,7 +69,7 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
   model.setAllowableFractionGap(0);
   model.setAllowablePercentageGap(0);
   model.setIntegerTolerance(1e-9);
-  const EffortHandler handler(effort, iterations, enough);
+  const EffortHandler handler(effort, iterations, enough, value_step);
   model.passInEventHandler(&handler);
   // No cut generators: on quantities in the tens of thousands their cuts, rounded in floating
   // point, can cut off the best schedule, and the search would then prove a worse one.

@@ -14,9 +14,11 @@ namespace tresvane::optimum {
 // numbers), with the given first incumbent (may be null) of the given objective value, for at
 // most `nodes` nodes and about `iterations` simplex iterations. Returns the value of the linear
 // relaxation at the root (0 when it was not solved): a bound that holds however early the run
-// was stopped. The run also ends once it holds a solution of value `enough` or less.
+// was stopped. The run also ends once it holds a solution of value `enough` or less. Where the
+// objective is the job's value, `value_step` is what one unit of it is worth in hundredths, and
+// each better solution is told to the effort's progress.
 double RunCbc(CbcModel& model, const double* start, double start_value, Effort& effort, int nodes,
-              int iterations, double enough = -COIN_DBL_MAX);
+              int iterations, double enough = -COIN_DBL_MAX, std::int64_t value_step = 0);
 
 // The nodes of the budget for a model of this many columns, a `share` of them.
 int NodesFor(const SearchBudget& budget, int columns, int share = 1);

@@ -4,6 +4,7 @@
 // that the same problem ends at the same point on any machine; the wall clock and a stop request
 // from another thread are safety stops only.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <stop_token>
@@ -61,6 +62,21 @@ class Effort {
   // A part of the search gave up at its own limit (nodes, iterations, patterns, rounds).
   void NoteWorkLimit() { worked_out_ = true; }
 
+  // From here on, better plans and bounds of the job being solved (values in hundredths) go to
+  // the budget's progress callback.
+  void StartReporting() { reporting_ = true; }
+  void StopReporting() { reporting_ = false; }
+  void Found(std::int64_t value) {
+    if (!reporting_ || value <= 0 || (best_ > 0 && value >= best_)) return;
+    best_ = value;
+    Tell();
+  }
+  void Bounded(std::int64_t bound) {
+    if (!reporting_ || bound <= bound_) return;
+    bound_ = bound;
+    Tell();
+  }
+
   // Why a search that proved nothing ended: a safety stop if one came, else its work limit.
   StopReason Reason() const {
     if (stopped_) return StopReason::Stopped;
@@ -73,6 +89,14 @@ class Effort {
   Clock::time_point end_;
   std::int64_t visits_ = 0;
   bool stopped_ = false, timed_out_ = false, worked_out_ = false;
+  bool reporting_ = false;
+  std::int64_t best_ = 0, bound_ = 0;
+
+  void Tell() const {
+    if (!budget_.progress) return;
+    const std::int64_t bound = best_ > 0 ? std::min(bound_, best_) : bound_;
+    budget_.progress(static_cast<double>(best_) / 100.0, static_cast<double>(bound) / 100.0);
+  }
 };
 
 }  // namespace tresvane::optimum

@@ -168,7 +168,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   const SearchBudget& budget = effort.Budget();
   const double root = RunCbc(model, x0.empty() ? nullptr : x0.data(), start_steps, effort,
                              NodesFor(budget, solver.getNumCols()), budget.max_iterations,
-                             static_cast<double>(known_bound));
+                             static_cast<double>(known_bound), job.step);
 
   // A run stopped early leaves Cbc's own bound unreliable; the root relaxation still holds.
   result.finished = model.status() == 0 && model.isProvenOptimal();
@@ -182,6 +182,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
     }
   }
   if (result.finished) result.bound = static_cast<double>(result.value / job.step);
+  if (!result.columns.empty()) effort.Found(result.value);
   return result;
 }
 

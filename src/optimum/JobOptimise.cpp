@@ -166,7 +166,10 @@ JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& bu
   }
   if (!EveryCutFits(whole)) return result;
 
+  effort.StartReporting();
+  if (!start_columns.empty()) effort.Found(ValueOf(whole, start_columns));
   const Outcome best = Solve(whole, start_columns, budget, effort);
+  effort.StopReporting();
   const std::int64_t start_value = ValueOf(whole, start_columns);
   bool better = best.found && (start_columns.empty() || best.value < start_value);
   if (best.found && !better && best.value == start_value) {

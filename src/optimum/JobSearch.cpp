@@ -140,6 +140,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
   // A start that meets the plain bounds is proven without a search: a better start never costs
   // more work.
   const std::int64_t plain = PlainBoundSteps(job, effort);
+  effort.Bounded(plain * job.step);
   if (!greedy.empty() && ValueOf(job, greedy) / job.step <= plain) {
     search.columns = greedy;
     search.patterns = greedy_patterns;
@@ -169,6 +170,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     const Relaxation relaxation = GeneratePatterns(job, std::move(first), effort);
     search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
     search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
+    effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
     // The relaxation rounded is most often the best schedule, or a step from it: a far better
     // first incumbent than the start, and often proven at once. Over a few cut rows Cbc finds
     // the best at once by itself.
@@ -178,6 +180,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       if (!rounded.empty() &&
           (incumbent.empty() || ValueOf(job, rounded) < ValueOf(job, incumbent))) {
         incumbent = std::move(rounded);
+        effort.Found(ValueOf(job, incumbent));
       }
     }
     if (job.cuts.size() > MaxCutsForOneColumn) {
@@ -210,6 +213,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     }
   }
   search.bound_steps = std::max(search.bound_steps, plain);
+  effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
   return search;
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 
 #include "model/OptimumResult.h"
@@ -33,6 +34,11 @@ struct SearchBudget {
   int max_iterations = 400'000;
   // Rounds of the column generation (one new pattern per stock row at most each).
   int max_rounds = 2000;
+  // Told of a job's search as it goes (OptimiseJob only): the value of the best plan found so far
+  // and the bound, in the job's units (cost or length), whenever either improves. Called on the
+  // search's own thread, so it must be quick and thread-safe; the best value is 0 until a plan is
+  // known.
+  std::function<void(double best, double bound)> progress;
 };
 
 // Under Method A the least total price of the bars bought, under Method B the least total length

@@ -328,5 +328,27 @@ TEST(JobOptimiseTest, FiftyRowsWithStockOnHandGetAValidPlanNoWorseThanTheStart) 
   }
 }
 
+// What the progress is told is what a window shows while the search runs: the best value only
+// falls, the bound only rises, the bound never passes the best, and the last report is the plan
+// returned and its bound.
+TEST(JobOptimiseTest, ProgressReportsABestThatFallsAndABoundThatRisesToTheResult) {
+  const Job job = FiftyRowJob(Method::A);
+  const JobPlan start = OneBarPerPiece(job);
+  SearchBudget budget;
+  budget.time_cap = std::chrono::minutes(10);
+  std::vector<std::pair<double, double>> told;
+  budget.progress = [&](double best, double bound) { told.emplace_back(best, bound); };
+  const JobPlan plan = OptimiseJob(job, start, budget);
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_DOUBLE_EQ(told.front().first, ValueOfPlan(job, start) / 100.0);
+  for (std::size_t k = 1; k < told.size(); ++k) {
+    EXPECT_LE(told[k].first, told[k - 1].first);
+    EXPECT_GE(told[k].second, told[k - 1].second);
+    EXPECT_LE(told[k].second, told[k].first);
+  }
+  EXPECT_DOUBLE_EQ(told.back().first, ValueOfPlan(job, plan) / 100.0);
+  EXPECT_DOUBLE_EQ(told.back().second, plan.lower_bound);
+}
+
 }  // namespace
 }  // namespace tresvane
