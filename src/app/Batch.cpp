@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/BatchArguments.h"
+#include "app/BatchCutList.h"
 #include "app/BatchJob.h"
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
@@ -15,6 +16,7 @@
 #include "files/SettingsFileFormat.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
+#include "model/PlanAsJob.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
 #include "optimum/Optimum.h"
@@ -31,8 +33,10 @@ namespace {
 constexpr const char* Usage =
     "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--saw-cut W]\n"
     "                      [--pdf OUT.pdf] [--json OUT.json] [--optimum]\n"
+    "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n"
     "       tresvane-batch JOB.json|JOB.csv [--method A|B] [--saw-cut W] [--time-limit S]\n"
-    "                      [--json OUT.json] [--pdf OUT.pdf]\n";
+    "                      [--json OUT.json] [--pdf OUT.pdf]\n"
+    "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -57,6 +61,15 @@ constexpr const char* Help =
     "  --optimum         also find the best possible schedule (at most 2 seconds), print\n"
     "                    how much more the schedule above costs (A) or buys (B), and add\n"
     "                    it to the PDF and, as \"optimum\", to the JSON\n"
+    "  --cut-list OUT.csv  also write the operator's cut list of the schedule above as a\n"
+    "                    spreadsheet: one row per piece of one bar of each group of bars\n"
+    "                    cut alike (group, stock name, stock length, bars, piece, part\n"
+    "                    name, length, start, end), groups in the order to cut them,\n"
+    "                    positions from the bar's start; lengths stand in for names\n"
+    "  --labels OUT.pdf  also write a label for every piece and every remnant, each with\n"
+    "                    a QR code of its text%s\n"
+    "  --label-layout L  the labels' paper: a4-3x8 (A4, 70 x 37 mm, the default),\n"
+    "                    letter-3x10 (US Letter, 2 5/8 x 1 in) or roll-62 (a 62 mm roll)\n"
     "  --help            this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--json=OUT.json); an\n"
@@ -83,6 +96,8 @@ constexpr const char* Help =
     "  --json OUT.json   the job with its plan as \"result\" in one document, which reads\n"
     "                    back as the same job\n"
     "  --pdf OUT.pdf     the plan with every bar drawn to scale\n"
+    "  --cut-list, --labels, --label-layout  as for a problem file, of the job's plan; the\n"
+    "                    job's names stand on the cut list and the labels\n"
     "--advanced, --reference and --optimum are for problem files only. A job's problems are\n"
     "told on standard error, each naming its row (exit 1); when the stock on hand cannot\n"
     "cut every piece, the plan of what it can cut is printed and written, then exit 1.\n"
@@ -93,10 +108,12 @@ constexpr const char* NoPdfNote =
     ";\n                    not in this build, which has no window layer";
 
 std::string HelpText() {
-  const std::string help = Help;
+  std::string help = Help;
   const std::string note = BatchCanWritePdf() ? "" : NoPdfNote;
-  const auto at = help.find("%s");
-  return help.substr(0, at) + note + help.substr(at + 2);
+  for (auto at = help.find("%s"); at != std::string::npos; at = help.find("%s", at + note.size())) {
+    help.replace(at, 2, note);
+  }
+  return help;
 }
 
 // A refusal of the command line: the reason, then how the command is used.
@@ -179,6 +196,10 @@ int WriteOutputs(const BatchOptions& options, const SolvedFind& found, const std
     const FileOutcome pdf = WriteBatchPdf(options.pdf, found, date, optimal ? &*optimal : nullptr);
     ok = Written(pdf, options.pdf, err) && ok;
   }
+  // The operator cuts the plan the report tells: the Find's.
+  const Job job = JobOfProblem(found.problem, found.plan.method);
+  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+  ok = WriteCutListOutputs(options, job, JobPlanOfPlan(found.problem, found.plan), date, err) && ok;
   return ok ? BatchReportWritten : BatchReportNotWritten;
 }
 

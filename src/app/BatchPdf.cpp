@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plan/JobPlanPages.h"
+#include "plan/LabelPages.h"
 #include "plan/PlanPages.h"
 #include "report/PlanReport.h"
 
@@ -57,6 +58,12 @@ FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, 
                              const std::string& date) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
   return WriteJobPlanPdf(file, job, plan, date, DefaultPageLayout());
+}
+
+FileOutcome WriteBatchLabels(const std::filesystem::path& file,
+                             const std::vector<LabelText>& labels, LabelLayout layout) {
+  const std::unique_ptr<QGuiApplication> application = GuiApplication();
+  return WriteLabelsPdf(file, labels, layout);
 }
 
 }  // namespace tresvane

@@ -104,7 +104,7 @@ TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
                                             "trim", "min_offcut", "stock", "parts", "result"}));
   EXPECT_EQ(result_keys,
             (std::vector<std::string>{"status", "steps", "bars_used", "uncut", "remnants", "totals",
-                                      "lower_bound", "stopped_by"}));
+                                      "lower_bound", "stopped_by", "cut_list"}));
   EXPECT_EQ(document["result"]["uncut"].size(), 20u);
   EXPECT_EQ(document["result"]["bars_used"].size(), 3u);
 
