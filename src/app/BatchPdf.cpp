@@ -35,6 +35,11 @@ std::unique_ptr<QGuiApplication> GuiApplication() {
   static char name[] = "tresvane-batch", option[] = "-platform", platform[] = "offscreen";
   static char* argv[] = {name, option, platform, nullptr};
   if (QCoreApplication::instance() == nullptr) {
+    // The application takes the platform option out of the arguments it is given, so a second
+    // one in the same run (the plan, then the labels) is given them afresh.
+    argc = 3;
+    argv[1] = option;
+    argv[2] = platform;
     static const QtMessageHandler previous = qInstallMessageHandler(QuietAboutRuntimeFolder);
     qt_handler = previous;
     application = std::make_unique<QGuiApplication>(argc, argv);

@@ -101,7 +101,8 @@ TEST(BatchOutputsTest, PdfNeedsTheWindowLayerAndHelpSaysSo) {
 }
 
 // The worked example with the waste summary and the reference note: one page holding the plan
-// and the report, whose picture part names every cutting length, bar count and total of last.sol.
+// and the report, whose picture part names every cutting length, bar count and total of last.sol,
+// then the cut list on a page of its own.
 TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
   if (!BatchCanWritePdf()) GTEST_SKIP() << "built without the window layer";
   TempWorkDir dir;
@@ -113,7 +114,8 @@ TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
 
   ASSERT_EQ(std::system("pdftoppm -r 50 -png plan.pdf page"), 0);
   EXPECT_TRUE(std::filesystem::exists("page-1.png"));
-  EXPECT_FALSE(std::filesystem::exists("page-2.png"));
+  EXPECT_TRUE(std::filesystem::exists("page-2.png"));
+  EXPECT_FALSE(std::filesystem::exists("page-3.png"));
   EXPECT_GT(std::filesystem::file_size("page-1.png"), 1000u);
 
   const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");
@@ -131,7 +133,10 @@ TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
   }
   EXPECT_NE(picture.find("11 ×"), std::string::npos);
   EXPECT_NE(picture.find("U channel Aluminium."), std::string::npos);
-  EXPECT_NE(text.find("Page 1 of 1"), std::string::npos);
+  EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
+  const std::string cut_list = testing::CommandOutput("pdftotext -layout -f 2 -l 2 plan.pdf -");
+  EXPECT_TRUE(cut_list.starts_with("Cut list")) << cut_list;
+  EXPECT_NE(cut_list.find("G1 · 6 × 11 · 2 cuts a bar, 22 in all"), std::string::npos) << cut_list;
   // The report follows in full, its widest line unbroken.
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
@@ -187,8 +192,12 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
   const std::size_t optimal_report = text.find("Best possible schedule\n", optimal_plan + 1);
   ASSERT_NE(optimal_report, std::string::npos) << text;
   EXPECT_EQ(text.find("Method O"), std::string::npos);
-  EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
-  EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
+  // Each plan's cut list follows its report on a page of its own.
+  EXPECT_NE(text.find("Cut list", greedy_report), std::string::npos);
+  EXPECT_LT(text.find("Cut list", greedy_report), optimal_plan);
+  EXPECT_NE(text.find("Cut list", optimal_report), std::string::npos);
+  EXPECT_NE(text.find("Page 1 of 4"), std::string::npos);
+  EXPECT_NE(text.find("Page 4 of 4"), std::string::npos);
   EXPECT_NE(text.find("Method Used    => O", optimal_report), std::string::npos);
 }
 

@@ -133,11 +133,11 @@ TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName("printed.pdf");
-  EXPECT_EQ(report.PrintTo(printer), 1);
+  EXPECT_EQ(report.PrintTo(printer), 2);  // the plan and the report, then the cut list
   const std::string printed = PdfText("printed.pdf");
   for (const char* words :
        {"Standard length 6 at 20.00: 11 bars to buy", "11 ×", "4.3: 11 pieces", "1.65: 11 pieces",
-        "Total cost", "220.00", "Report (last.sol)", "Page 1 of 1"}) {
+        "Total cost", "220.00", "Report (last.sol)", "Page 1 of 2", "Cut list", "Page 2 of 2"}) {
     EXPECT_NE(printed.find(words), std::string::npos) << words << " in\n" << printed;
   }
 
@@ -146,7 +146,7 @@ TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
   DialogAnswerer save([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
   QTest::mouseClick(report.Button("cmdPdf"), Qt::LeftButton);
   ASSERT_TRUE(std::filesystem::exists(here / "cutting-plan.pdf"));
-  EXPECT_EQ(PdfPages(here / "cutting-plan.pdf"), 1);
+  EXPECT_EQ(PdfPages(here / "cutting-plan.pdf"), 2);
   const std::string saved = PdfText(here / "cutting-plan.pdf");
   for (const char* words : {"Standard length 6 at 20.00: 11 bars to buy", "Report (last.sol)"}) {
     EXPECT_NE(saved.find(words), std::string::npos) << words << " in\n" << saved;
