@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -18,13 +19,18 @@
 #include <string_view>
 
 #include "model/Conversions.h"
+#include "model/PlanAsJob.h"
 #include "model/Ports.h"
 #include "model/State.h"
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
+#include "plan/LabelPages.h"
 #include "plan/PlanDrawing.h"
+#include "report/CutList.h"
+#include "report/LabelTexts.h"
 #include "report/PlanReport.h"
 #include "report/ViewAndPrint.h"
+#include "ui/CutListView.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/WindowPlaces.h"
@@ -128,6 +134,7 @@ ReportWindow::ReportWindow(QWidget& main, OptimumRunner& runner, bool qt_dialogs
   report_view_->setLineWrapMode(QPlainTextEdit::NoWrap);
   report_view_->setFont(ReportFont(10));
   views_->addTab(report_view_, "&Report");
+  BuildCutListView();
   BuildButtons(layout);
   resize(DefaultSize);
   main.installEventFilter(this);
@@ -182,6 +189,24 @@ void ReportWindow::BuildPlanView() {
   plan_scroll_->setWidget(page);
   tab_column->addWidget(plan_scroll_, 1);
   views_->addTab(tab, "Cutting pl&an");
+}
+
+// Print labels… stands over the cut list, whose pieces and remnants the labels are for.
+void ReportWindow::BuildCutListView() {
+  auto* tab = new QWidget(this);
+  tab->setObjectName("CutListTab");
+  auto* column = new QVBoxLayout(tab);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(PlanMargin, PlanMargin / 2, PlanMargin, PlanMargin / 2);
+  QPushButton* labels = MakeButton(tab, "cmdLabels", "Print &labels…");
+  row->addWidget(labels);
+  row->addStretch(1);
+  column->addLayout(row);
+  cut_list_ = new CutListView(tab);
+  column->addWidget(cut_list_, 1);
+  views_->addTab(tab, "C&ut list");
+  connect(labels, &QPushButton::clicked, this, &ReportWindow::PrintLabels);
 }
 
 void ReportWindow::BuildButtons(QVBoxLayout* layout) {
@@ -268,6 +293,55 @@ void ReportWindow::ShowChosenPlan() {
   }
   const QString report = ReportString(shown.report);
   if (report_view_->toPlainText() != report) report_view_->setPlainText(report);
+  if (shown.find && !shown.find->plan.steps.empty()) {
+    const Problem& problem = shown.find->problem;
+    cut_list_->SetPlan(JobOfProblem(problem, shown.find->plan.method),
+                       JobPlanOfPlan(problem, shown.find->plan));
+  } else {
+    cut_list_->Clear(plan_message_->text());
+  }
+  if (QPushButton* labels = Button("cmdLabels")) labels->setEnabled(cut_list_->HasPlan());
+}
+
+int ReportWindow::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
+  if (!cut_list_->HasPlan()) return 0;
+  const Job& job = cut_list_->ShownJob();
+  const tresvane::CutList list = CutListOf(job, *cut_list_->ShownPlan());
+  printer.setFullPage(true);
+  printer.setPageLayout(LabelPageLayout(layout));
+  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+  return PaintLabels(printer, LabelTextsOf(job, list, date), layout);
+}
+
+// The paper first, a setting kept for the next time, then the printer.
+void ReportWindow::PrintLabels() {
+  const QStringList papers = {"A4 sheets, 3 × 8 labels of 70 × 37 mm",
+                              "US Letter sheets, 3 × 10 labels of 2⅝ × 1 in",
+                              "A roll 62 mm wide, one label of 62 × 40 mm a page"};
+  const LabelLayout layouts[] = {LabelLayout::A4_3x8, LabelLayout::Letter_3x10,
+                                 LabelLayout::Roll62};
+  int current = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (layouts[i] == label_layout_) current = i;
+  }
+  bool chosen = false;
+  const QString paper = QInputDialog::getItem(this, "Print labels", "Labels to print on:", papers,
+                                              current, false, &chosen);
+  if (!chosen) return;
+  label_layout_ = layouts[std::max<qsizetype>(0, papers.indexOf(paper))];
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  printer.setPageLayout(LabelPageLayout(label_layout_));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle("Print the labels");
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (PrintLabelsTo(printer, label_layout_) == 0 || printer.printerState() == QPrinter::Error) {
+    Say(" Cannot print the labels !.");
+    return;
+  }
+  const QString file = printer.outputFileName();
+  note_->setText(file.isEmpty() ? QStringLiteral("Labels sent to the printer.")
+                                : "Saved the labels as " + file + ".");
 }
 
 int ReportWindow::PrintTo(QPrinter& printer) const {

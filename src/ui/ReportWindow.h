@@ -13,6 +13,7 @@
 
 #include "plan/PlanPages.h"
 #include "plan/PlanPicture.h"
+#include "report/LabelSheets.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -24,6 +25,7 @@ class QVBoxLayout;
 
 namespace tresvane {
 
+class CutListView;
 class OptimumPanel;
 class OptimumRunner;
 class PlanView;
@@ -59,9 +61,17 @@ class ReportWindow : public QWidget {
   std::filesystem::path SuggestedPdf() const;
   // Opens "last.sol" in the text editor; a failure shows in the status line.
   bool OpenInEditor();
+  // The labels of the plan shown, one per piece and per remnant, on a printer set up already;
+  // the printer is given the layout's paper, printing the full page. Returns the pages.
+  int PrintLabelsTo(QPrinter& printer, LabelLayout layout) const;
+  // The paper Print labels… prints on, as last chosen there.
+  LabelLayout LabelPaper() const { return label_layout_; }
+  void SetLabelPaper(LabelLayout layout) { label_layout_ = layout; }
 
   QTabWidget* Views() const { return views_; }
-  QPushButton* Button(const char* name) const;  // "cmdPrint", "cmdPdf", "cmdEditor", "cmdClose"
+  // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose"
+  QPushButton* Button(const char* name) const;
+  CutListView* CutList() const { return cut_list_; }
   QPlainTextEdit* ReportText() const { return report_view_; }
   PlanView* Plan() const { return plan_view_; }
   QScrollArea* PlanScroll() const { return plan_scroll_; }
@@ -88,9 +98,11 @@ class ReportWindow : public QWidget {
 
  private:
   void BuildPlanView();
+  void BuildCutListView();
   void BuildButtons(QVBoxLayout* layout);
   void Print();
   void AskAndSavePdf();
+  void PrintLabels();
   QPageLayout PdfLayout() const;
   void ShowChosenPlan();
   void FitAndPlace();
@@ -112,6 +124,8 @@ class ReportWindow : public QWidget {
   OptimumPanel* optimum_panel_ = nullptr;
   QPlainTextEdit* report_view_ = nullptr;
   QLabel* note_ = nullptr;
+  CutListView* cut_list_ = nullptr;
+  LabelLayout label_layout_ = LabelLayout::A4_3x8;
 };
 
 // The cutting plan drawn for the width it is given; as tall as the drawing.

@@ -20,8 +20,11 @@
 #include <map>
 
 #include "UiTesting.h"
+#include "model/PlanAsJob.h"
+#include "model/State.h"
 #include "model/TextFiles.h"
 #include "ui/Controls.h"
+#include "ui/CutListView.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/ReportWindow.h"
@@ -294,6 +297,39 @@ TEST_F(ReportWindowTest, FindTellsTheReportWindowByItsSignal) {
   EXPECT_EQ(finished.count(), 1);
   Click("cmdNew");
   EXPECT_EQ(replaced.count(), 1);
+}
+
+// The cut list tab shows the plan the window shows, and Print labels… prints a label for each of
+// its 22 pieces on the chosen paper; a problem replaced leaves no cut list and nothing to label.
+TEST_F(ReportWindowTest, CutListTabAndLabelsFollowThePlan) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ReportWindow& report = OpenReport();
+  ASSERT_TRUE(State.LastFind);
+  ASSERT_TRUE(report.CutList()->HasPlan());
+  EXPECT_EQ(*report.CutList()->ShownPlan(),
+            JobPlanOfPlan(State.LastFind->problem, State.LastFind->plan));
+  EXPECT_TRUE(report.Button("cmdLabels")->isEnabled());
+  report.Views()->setCurrentWidget(report.CutList()->parentWidget());
+  EXPECT_TRUE(report.CutList()->isVisible());
+  EXPECT_GT(report.CutList()->widget()->height(), 100);
+
+  for (const auto& [layout, pages] : std::vector<std::pair<LabelLayout, int>>{
+           {LabelLayout::A4_3x8, 1}, {LabelLayout::Roll62, 22}}) {
+    SCOPED_TRACE(std::string(LabelLayoutName(layout)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("labels.pdf");
+    EXPECT_EQ(report.PrintLabelsTo(printer, layout), pages);
+    EXPECT_EQ(PdfPages("labels.pdf"), pages);
+    const std::string text = PdfText("labels.pdf");
+    EXPECT_NE(text.find("4.3"), std::string::npos) << text;
+    EXPECT_NE(text.find("11/11"), std::string::npos) << text;
+  }
+
+  Click("cmdNew");
+  EXPECT_FALSE(report.CutList()->HasPlan());
+  EXPECT_FALSE(report.Button("cmdLabels")->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "ui/CutListView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "plan/CutListDrawing.h"
+#include "plan/PlanDrawing.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr int Margin = 12;
+
+}  // namespace
+
+// The drawing laid out for the widget's width, as tall as it needs.
+class CutListView::Picture : public QWidget {
+ public:
+  Picture(QWidget* parent, const CutListView& view) : QWidget(parent), view_(view) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    if (!view_.plan_) return 4 * Margin;
+    const CutListDrawing drawing(view_.job_, *view_.plan_, *this, Inner(width));
+    return static_cast<int>(drawing.TotalHeight()) + 2 * Margin;
+  }
+  QSize sizeHint() const override { return {600, heightForWidth(600)}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (!view_.plan_) {
+      painter.setFont(PlanFont(11));
+      painter.drawText(rect().adjusted(Margin, Margin, -Margin, -Margin),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, view_.message_);
+      return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const CutListDrawing drawing(view_.job_, *view_.plan_, *this, Inner(width()));
+    double y = Margin;
+    for (int b = 0; b < drawing.BlockCount(); ++b) {
+      drawing.PaintBlock(painter, b, QPointF(Margin, y));
+      y += drawing.BlockHeight(b) + drawing.Spacing();
+    }
+  }
+
+ private:
+  static double Inner(int width) { return std::max(100, width - 2 * Margin); }
+  const CutListView& view_;
+};
+
+CutListView::CutListView(QWidget* parent) : QScrollArea(parent) {
+  setObjectName("CutListView");
+  setWidgetResizable(true);
+  auto* page = new QWidget(this);
+  page->setAutoFillBackground(true);
+  QPalette white = page->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  page->setPalette(white);
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  picture_ = new Picture(page, *this);
+  column->addWidget(picture_);
+  column->addStretch(1);
+  setWidget(page);
+  Clear("");
+}
+
+CutListView::~CutListView() = default;
+
+void CutListView::SetPlan(const Job& job, const JobPlan& plan) {
+  message_.clear();
+  if (plan_ && *plan_ == plan && job_ == job) return;
+  job_ = job;
+  plan_ = plan;
+  picture_->updateGeometry();
+  picture_->update();
+}
+
+void CutListView::Clear(const QString& message) {
+  plan_.reset();
+  job_ = Job{};
+  message_ = message;
+  picture_->updateGeometry();
+  picture_->update();
+}
+
+}  // namespace tresvane
