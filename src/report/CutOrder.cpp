@@ -10,6 +10,10 @@ namespace {
 
 using Length = std::int64_t;  // hundredths, the unit a stop setting is compared in
 
+// Chains tried from every group as their head up to this many groups: each costs a pass over the
+// groups left for each group.
+constexpr std::size_t MaxChainStarts = 60;
+
 Length PartLength(const Job& job, std::size_t part) {
   return JobHundredths(job.parts[part].length);
 }
@@ -76,9 +80,14 @@ std::vector<OrderedStep> PlanOrder(const Job& job, const JobPlan& plan) {
   return order;
 }
 
-std::vector<OrderedStep> WorkingOrder(const Job& job, const JobPlan& plan) {
-  std::list<std::size_t> left;
-  for (const std::size_t s : StepsThatCut(job, plan)) left.push_back(s);
+namespace {
+
+// The chain that starts with the given group and follows the plan's order where nothing links.
+std::vector<OrderedStep> ChainFrom(const Job& job, const JobPlan& plan,
+                                   const std::vector<std::size_t>& steps, std::size_t start) {
+  std::list<std::size_t> left(steps.begin(), steps.end());
+  left.remove(start);
+  left.push_front(start);
   std::vector<OrderedStep> order;
   std::optional<Length> first;  // where the stop stands as the next group begins
   while (!left.empty()) {
@@ -102,6 +111,26 @@ std::vector<OrderedStep> WorkingOrder(const Job& job, const JobPlan& plan) {
     first = last;
   }
   return order;
+}
+
+}  // namespace
+
+std::vector<OrderedStep> WorkingOrder(const Job& job, const JobPlan& plan) {
+  const std::vector<std::size_t> steps = StepsThatCut(job, plan);
+  std::vector<OrderedStep> best;
+  std::int64_t fewest = 0;
+  // Each group in turn at the head of the chain, as far as that stays quick; the plan's first
+  // group wins a tie.
+  const std::size_t starts = steps.size() <= MaxChainStarts ? steps.size() : 1;
+  for (std::size_t i = 0; i < starts; ++i) {
+    std::vector<OrderedStep> order = ChainFrom(job, plan, steps, steps[i]);
+    const std::int64_t settings = StopSettings(job, order);
+    if (best.empty() || settings < fewest) {
+      fewest = settings;
+      best = std::move(order);
+    }
+  }
+  return best;
 }
 
 std::int64_t StopSettings(const Job& job, const std::vector<OrderedStep>& order) {
