@@ -34,7 +34,7 @@ CutListDrawing::CutListDrawing(const Job& job, const JobPlan& plan, const QPaint
       dpi_(device.logicalDpiY()),
       width_(width) {
   heights_.push_back(Line(TitleFont()) +
-                     Line(TextFont()) * static_cast<double>(HeadingLines().size()));
+                     Line(TextFont()) * static_cast<double>(HeadingLines().size()) + HowToHeight());
   for (std::size_t g = 0; g < list_.groups.size(); ++g) heights_.push_back(GroupHeight(g));
 }
 
@@ -62,15 +62,23 @@ QStringList CutListDrawing::HeadingLines() const {
   }
   if (!job_.name.empty()) lines << Text(job_.name);
   lines << figures + figures_note;
-  lines << "Set the stop to each length in turn and cut it from every bar of the group; a group "
-           "that starts";
-  lines << "at the length the one before ended with keeps the stop where it stands. Positions "
-           "are from the bar's start;";
-  QString saw = "\"cut at\" is where the next piece starts";
-  if (job_.saw_cut > 0)
-    saw += ", past the saw cut of " + Text(CutLength(JobHundredths(job_.saw_cut)));
-  lines << saw + ".";
   return lines;
+}
+
+QString CutListDrawing::HowTo() const {
+  QString text =
+      "Set the stop to each length in turn and cut it from every bar of the group; a group that "
+      "starts at the length the one before ended with keeps the stop where it stands. Positions "
+      "are from the bar's start; \u201ccut at\u201d is where the next piece starts";
+  if (job_.saw_cut > 0) {
+    text += ", past the saw cut of " + Text(CutLength(JobHundredths(job_.saw_cut)));
+  }
+  return text + ". Tick a bar's box when it is cut.";
+}
+
+double CutListDrawing::HowToHeight() const {
+  const QFontMetricsF metrics(TextFont(), &device_);
+  return metrics.boundingRect(QRectF(0, 0, width_, 1e6), Qt::TextWordWrap, HowTo()).height();
 }
 
 QString CutListDrawing::GroupTitle(std::size_t g) const {
@@ -115,6 +123,8 @@ void CutListDrawing::PaintHeading(QPainter& painter, QPointF at) const {
     painter.drawText(QRectF(at.x(), y, width_, Line(TextFont())), Qt::AlignLeft, line);
     y += Line(TextFont());
   }
+  painter.drawText(QRectF(at.x(), y, width_, HowToHeight()), Qt::AlignLeft | Qt::TextWordWrap,
+                   HowTo());
 }
 
 void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) const {

@@ -35,6 +35,8 @@ class CutListDrawing {
   double Pt(double points) const { return points * dpi_ / 72.0; }
   double Line(const QFont& font) const;
   QStringList HeadingLines() const;
+  QString HowTo() const;
+  double HowToHeight() const;
   QString GroupTitle(std::size_t g) const;
   int BoxesPerLine() const;
   double GroupHeight(std::size_t g) const;
