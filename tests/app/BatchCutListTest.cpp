@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -110,7 +111,7 @@ TEST(BatchCutListTest, RefusesWhatItCannotWrite) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
-    std::string err;  // the first line of standard error
+    std::string err;  // the first line of standard error, in a build that can draw
   };
   const std::vector<Case> cases = {
       {"a layout of no paper",
@@ -130,7 +131,13 @@ TEST(BatchCutListTest, RefusesWhatItCannotWrite) {
     SCOPED_TRACE(c.name);
     const BatchRun run = Batch(c.args);
     EXPECT_EQ(run.status, BatchUsageOrUnreadable);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err);
+    // A build without the window layer refuses the labels before anything about them.
+    const bool labels = std::find(c.args.begin(), c.args.end(), "--labels") != c.args.end();
+    const std::string err =
+        labels && !BatchCanWritePdf()
+            ? "tresvane-batch: --labels needs the window layer, which this build does not have"
+            : c.err;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), err);
   }
   std::filesystem::create_directory("taken.csv");
   const BatchRun taken = Batch({"job.pro", "--cut-list", "taken.csv"});
