@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "plan/PlanDrawing.h"
 
@@ -28,8 +29,12 @@ constexpr double Columns[] = {0.06, 0.40, 0.13, 0.13, 0.13, 0.15};
 
 CutListDrawing::CutListDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device,
                                double width)
+    : CutListDrawing(job, CutListOf(job, plan), device, width) {}
+
+CutListDrawing::CutListDrawing(const Job& job, CutList list, const QPaintDevice& device,
+                               double width)
     : job_(job),
-      list_(CutListOf(job, plan)),
+      list_(std::move(list)),
       device_(device),
       dpi_(device.logicalDpiY()),
       width_(width) {

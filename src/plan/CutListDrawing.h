@@ -23,6 +23,8 @@ namespace tresvane {
 class CutListDrawing {
  public:
   CutListDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device, double width);
+  // The cut list of the job worked out already (CutListOf), for a view that draws it often.
+  CutListDrawing(const Job& job, CutList list, const QPaintDevice& device, double width);
 
   int BlockCount() const { return static_cast<int>(heights_.size()); }
   double BlockHeight(int b) const { return heights_[static_cast<std::size_t>(b)]; }

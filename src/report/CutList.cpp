@@ -70,7 +70,7 @@ std::string StockLabel(const Job& job, int stock) {
   return row.name.empty() ? CutLength(JobHundredths(row.length)) : row.name;
 }
 
-std::string BarLine(const Job& job, const CutGroup& group) {
+std::string BarCutLine(const Job& job, const CutGroup& group) {
   static const std::string dash = " \u2013 ", dot = " \u00b7 ";
   std::string line;
   if (group.trim > 0) line = "0" + dash + CutLength(group.trim) + " trim";

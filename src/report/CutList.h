@@ -55,6 +55,6 @@ std::string StockLabel(const Job& job, int stock);
 
 // One bar of the group in a line: "0 – 10 trim · 10 – 1099 Mullion W3 · cut at 1102 · … ·
 // offcut 179.3 (remnant)"; "cut at" is where the next piece starts, past the saw cut.
-std::string BarLine(const Job& job, const CutGroup& group);
+std::string BarCutLine(const Job& job, const CutGroup& group);
 
 }  // namespace tresvane

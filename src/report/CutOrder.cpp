@@ -82,8 +82,11 @@ std::vector<OrderedStep> PlanOrder(const Job& job, const JobPlan& plan) {
 
 namespace {
 
+// The distinct lengths of each step, longest first, worked out once for every chain.
+using StepLengths = std::vector<std::vector<Length>>;
+
 // The chain that starts with the given group and follows the plan's order where nothing links.
-std::vector<OrderedStep> ChainFrom(const Job& job, const JobPlan& plan,
+std::vector<OrderedStep> ChainFrom(const Job& job, const JobPlan& plan, const StepLengths& of,
                                    const std::vector<std::size_t>& steps, std::size_t start) {
   std::list<std::size_t> left(steps.begin(), steps.end());
   left.remove(start);
@@ -93,11 +96,11 @@ std::vector<OrderedStep> ChainFrom(const Job& job, const JobPlan& plan,
   while (!left.empty()) {
     const std::size_t s = left.front();
     left.pop_front();
-    std::vector<Length> lengths = LengthsOf(job, plan.steps[s]);
+    std::vector<Length> lengths = of[s];
     if (first) MoveTo(lengths, *first, true);
     std::optional<Length> last;
     for (auto next = left.begin(); next != left.end() && !last; ++next) {
-      last = Link(lengths, first, LengthsOf(job, plan.steps[*next]));
+      last = Link(lengths, first, of[*next]);
       if (last) {
         // The group that keeps the setting comes next; the others keep their order.
         const std::size_t chosen = *next;
@@ -117,15 +120,18 @@ std::vector<OrderedStep> ChainFrom(const Job& job, const JobPlan& plan,
 
 std::vector<OrderedStep> WorkingOrder(const Job& job, const JobPlan& plan) {
   const std::vector<std::size_t> steps = StepsThatCut(job, plan);
-  std::vector<OrderedStep> best;
-  std::int64_t fewest = 0;
-  // Each group in turn at the head of the chain, as far as that stays quick; the plan's first
-  // group wins a tie.
+  StepLengths of(plan.steps.size());
+  for (const std::size_t s : steps) of[s] = LengthsOf(job, plan.steps[s]);
+  // The plan's own order where no chain does better, so the working order never takes more.
+  std::vector<OrderedStep> best = PlanOrder(job, plan);
+  std::int64_t fewest = StopSettings(job, best);
+  // Each group in turn at the head of the chain, as far as that stays quick; the earlier head
+  // wins a tie.
   const std::size_t starts = steps.size() <= MaxChainStarts ? steps.size() : 1;
   for (std::size_t i = 0; i < starts; ++i) {
-    std::vector<OrderedStep> order = ChainFrom(job, plan, steps, steps[i]);
+    std::vector<OrderedStep> order = ChainFrom(job, plan, of, steps, steps[i]);
     const std::int64_t settings = StopSettings(job, order);
-    if (best.empty() || settings < fewest) {
+    if (settings < fewest || (i == 0 && settings == fewest)) {
       fewest = settings;
       best = std::move(order);
     }

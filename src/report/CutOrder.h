@@ -10,7 +10,8 @@
 // when the next group starts with it. The groups follow the plan's order, except that after each
 // group comes the first group left that has a length the group can end with (the shortest such
 // length), so that its setting carries over. Such a chain is tried from each group as its head
-// (up to sixty groups; beyond, from the plan's first) and the one with the fewest settings kept.
+// (up to sixty groups; beyond, from the plan's first) and the one with the fewest settings kept;
+// the plan's own order, each bar longest first, where no chain needs fewer.
 
 #include <cstddef>
 #include <cstdint>

@@ -26,7 +26,7 @@ class CutListView::Picture : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
     if (!view_.plan_) return 4 * Margin;
-    const CutListDrawing drawing(view_.job_, *view_.plan_, *this, Inner(width));
+    const CutListDrawing drawing(view_.job_, view_.list_, *this, Inner(width));
     return static_cast<int>(drawing.TotalHeight()) + 2 * Margin;
   }
   QSize sizeHint() const override { return {600, heightForWidth(600)}; }
@@ -41,7 +41,7 @@ class CutListView::Picture : public QWidget {
       return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const CutListDrawing drawing(view_.job_, *view_.plan_, *this, Inner(width()));
+    const CutListDrawing drawing(view_.job_, view_.list_, *this, Inner(width()));
     double y = Margin;
     for (int b = 0; b < drawing.BlockCount(); ++b) {
       drawing.PaintBlock(painter, b, QPointF(Margin, y));
@@ -78,6 +78,7 @@ void CutListView::SetPlan(const Job& job, const JobPlan& plan) {
   if (plan_ && *plan_ == plan && job_ == job) return;
   job_ = job;
   plan_ = plan;
+  list_ = CutListOf(job, plan);
   picture_->updateGeometry();
   picture_->update();
 }
@@ -85,6 +86,7 @@ void CutListView::SetPlan(const Job& job, const JobPlan& plan) {
 void CutListView::Clear(const QString& message) {
   plan_.reset();
   job_ = Job{};
+  list_ = CutList{};
   message_ = message;
   picture_->updateGeometry();
   picture_->update();

@@ -11,6 +11,7 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "report/CutList.h"
 
 namespace tresvane {
 
@@ -30,12 +31,14 @@ class CutListView : public QScrollArea {
   bool HasPlan() const { return plan_.has_value(); }
   const Job& ShownJob() const { return job_; }
   const std::optional<JobPlan>& ShownPlan() const { return plan_; }
+  const CutList& ShownList() const { return list_; }
   const QString& Message() const { return message_; }
 
  private:
   class Picture;
   Job job_;
   std::optional<JobPlan> plan_;
+  CutList list_;  // of the plan, worked out once
   QString message_;
   Picture* picture_ = nullptr;
 };

@@ -306,7 +306,7 @@ void ReportWindow::ShowChosenPlan() {
 int ReportWindow::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
   if (!cut_list_->HasPlan()) return 0;
   const Job& job = cut_list_->ShownJob();
-  const tresvane::CutList list = CutListOf(job, *cut_list_->ShownPlan());
+  const tresvane::CutList& list = cut_list_->ShownList();
   printer.setFullPage(true);
   printer.setPageLayout(LabelPageLayout(layout));
   const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");

@@ -131,7 +131,7 @@ TEST(CutListTest, OneBarInALine) {
     SCOPED_TRACE(row.name);
     const CutList list = CutListOf(row.job, PlanOfSteps(row.job, {row.step}));
     ASSERT_EQ(list.groups.size(), 1U);
-    EXPECT_EQ(BarLine(row.job, list.groups[0]), row.line);
+    EXPECT_EQ(BarCutLine(row.job, list.groups[0]), row.line);
     EXPECT_EQ(list.groups[0].cuts, row.cuts);
     EXPECT_EQ(list.cuts, static_cast<std::int64_t>(row.cuts) * row.step.bars);
   }
