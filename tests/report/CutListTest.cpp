@@ -137,6 +137,21 @@ TEST(CutListTest, OneBarInALine) {
   }
 }
 
+// An offcut is kept from the minimum remnant up: a bar of 1000 cut once at 400 leaves 600.
+TEST(CutListTest, TheOffcutIsKeptFromTheMinimumUp) {
+  for (const auto& [minimum, kept] : std::vector<std::pair<double, bool>>{
+           {599.99, true}, {600, true}, {600.01, false}, {0, false}}) {
+    SCOPED_TRACE(minimum);
+    Job job = JobOfLengths({400});
+    job.min_offcut = minimum;
+    const CutList list = CutListOf(job, PlanOfSteps(job, {{0, 1, {1}}}));
+    ASSERT_EQ(list.groups.size(), 1U);
+    EXPECT_EQ(list.groups[0].offcut, 60000);
+    EXPECT_EQ(list.groups[0].remnant, kept);
+    EXPECT_EQ(LabelTextsOf(job, list, "").size(), kept ? 2U : 1U);
+  }
+}
+
 TEST(CutListTest, SpreadsheetOfTheSmallJob) {
   Job job = SmallJob();
   job.stock[1].name = "Offcut, \"short\"";
