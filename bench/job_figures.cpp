@@ -38,7 +38,20 @@ struct Solved {
   double first_ms = 0, optimise_ms = 0;
   bool proven = false, by_time = false, valid = false;
   double value = 0, bound = 0, gap_pct = 0;
+  char method = 'A';
 };
+
+const char* MaterialName(Material material) {
+  switch (material) {
+    case Material::Aluminium:
+      return "aluminium";
+    case Material::Steel:
+      return "steel";
+    case Material::Timber:
+      return "timber";
+  }
+  return "";
+}
 
 double ValueOf(const Job& job, const JobPlan& plan) {
   return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
@@ -64,6 +77,7 @@ Solved Solve(const Job& job, double seconds) {
   solved.valid =
       plan.status != JobStatus::StockShort && CheckJobSteps(job, plan.steps, false).empty();
   solved.value = ValueOf(job, plan);
+  solved.method = job.method == Method::A ? 'A' : 'B';
   solved.bound = plan.lower_bound;
   if (solved.value > 0) solved.gap_pct = (solved.value - plan.lower_bound) / solved.value * 100;
   return solved;
@@ -179,8 +193,10 @@ void PrintGrowth(const Options& options) {
         optimise.push_back(solved.optimise_ms);
         proven += solved.proven ? 1 : 0;
         by_time += solved.by_time ? 1 : 0;
-        std::fprintf(stderr, "workshop %d rows: %.1f + %.1f ms%s\n", part_rows, solved.first_ms,
-                     solved.optimise_ms, solved.proven ? " proven" : "");
+        std::fprintf(stderr, "workshop %d rows (%s %c): %.1f + %.1f ms, %.2f over %.2f%s\n",
+                     part_rows, MaterialName(material), solved.method, solved.first_ms,
+                     solved.optimise_ms, solved.value, solved.bound,
+                     solved.proven ? " proven" : "");
       }
     }
     std::printf("%9d %5zu %7d %7d %15.2f %15.2f %15.1f %15.1f\n", part_rows, first.size(), proven,

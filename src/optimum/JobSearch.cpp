@@ -9,18 +9,11 @@
 #include "optimum/LengthBound.h"
 #include "optimum/PatternListing.h"
 #include "optimum/ResidualRounding.h"
+#include "optimum/StockCountSearch.h"
 
 namespace tresvane::optimum {
 
 namespace {
-
-// The least whole number of steps at or above a relaxation's value, after a margin for the
-// floating error of the simplex: every schedule is worth a whole number of steps.
-std::int64_t RoundUpToStep(double steps) {
-  if (!(steps > 0)) return 0;
-  const double margin = 1e-6 + 1e-7 * steps;
-  return static_cast<std::int64_t>(std::ceil(steps - margin));
-}
 
 std::vector<Pattern> PatternsOf(const std::vector<Column>& columns) {
   std::vector<Pattern> patterns;
@@ -64,6 +57,22 @@ std::vector<Pattern> CbcPatterns(const Relaxation& relaxation, const std::vector
     if (relaxation.bars[j] > 1e-9) used.push_back(relaxation.patterns[j]);
   }
   return WithUnique(std::move(used), WithUnique(PatternsOf(incumbent), greedy));
+}
+
+// With several stock rows the relaxation's bound is often short of what whole bars of each row
+// can reach: the search over those counts raises it, and finds schedules on the way.
+void StepBeyondTheBound(const IntegerJob& job, const Relaxation& relaxation, Search& search,
+                        Effort& effort) {
+  if (search.columns.empty() || !relaxation.complete || job.stock.size() < 2 ||
+      ValueOf(job, search.columns) / job.step <= search.bound_steps || effort.Passed()) {
+    return;
+  }
+  CountSearch counted = SearchStockCounts(job, relaxation, search.patterns, search.columns, effort);
+  if (!counted.columns.empty()) {
+    search.columns = std::move(counted.columns);
+    effort.Found(ValueOf(job, search.columns));
+  }
+  search.bound_steps = std::max(search.bound_steps, counted.bound_steps);
 }
 
 }  // namespace
@@ -224,6 +233,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
         effort.NoteWorkLimit();
       }
     }
+    StepBeyondTheBound(job, relaxation, search, effort);
   }
   search.bound_steps = std::max(search.bound_steps, plain);
   effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
