@@ -64,13 +64,14 @@ double MillisecondsSince(std::chrono::steady_clock::time_point begin) {
 
 Solved Solve(const Job& job, double seconds) {
   Solved solved;
-  SearchBudget budget;
-  budget.time_cap = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+  // As the batch solver and the cutting list window solve it.
+  const SearchBudget budget =
+      JobBudget(std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000)));
   auto begin = std::chrono::steady_clock::now();
   const JobPlan start = FirstPlan(job);
   solved.first_ms = MillisecondsSince(begin);
   begin = std::chrono::steady_clock::now();
-  const JobPlan plan = OptimiseJob(job, start, budget);
+  const JobPlan plan = ImproveFirstPlan(job, start, budget);
   solved.optimise_ms = MillisecondsSince(begin);
   solved.proven = plan.stopped_by == StopReason::Proven;
   solved.by_time = plan.stopped_by == StopReason::TimeLimit;

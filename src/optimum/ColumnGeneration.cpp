@@ -204,8 +204,13 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       effort.NoteWorkLimit();
       break;
     }
+    // A large master takes seconds to solve: the safety clock holds inside it too.
+    lp.setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
     lp.primal();
-    if (lp.status() != 0) break;
+    if (lp.status() != 0) {
+      effort.Passed();
+      break;
+    }
     result.bars = master.Bars(result.patterns.size());
     const double* duals = lp.dualRowSolution();
     double dual_value = 0;

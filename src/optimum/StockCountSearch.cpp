@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <queue>
 
 #include "optimum/ResidualRounding.h"
@@ -18,6 +19,9 @@ struct Branch {
   std::vector<Pattern> basis;  // the patterns its relaxation uses
   Relaxation relaxation;
 };
+
+// Branches solved between two dives.
+constexpr int DiveEvery = 24;
 
 struct Later {
   bool operator()(const Branch& a, const Branch& b) const { return a.bound > b.bound; }
@@ -40,15 +44,8 @@ IntegerJob BranchJob(const IntegerJob& job, const Branch& branch, std::int64_t f
   return out;
 }
 
-// Solves the branch's relaxation; false when the effort ran out before it was complete.
-bool Solve(const IntegerJob& job, Branch& branch, const std::vector<Pattern>& start,
-           std::int64_t found, Effort& effort) {
-  const IntegerJob here = BranchJob(job, branch, found);
-  std::vector<Pattern> first = SinglePiecePatterns(here);
-  first.insert(first.end(), start.begin(), start.end());
-  std::sort(first.begin(), first.end());
-  first.erase(std::unique(first.begin(), first.end()), first.end());
-  branch.relaxation = GeneratePatterns(here, std::move(first), effort);
+// The branch's bound, counts and basis from its solved relaxation; false when it is not complete.
+bool Take(const IntegerJob& job, Branch& branch) {
   const Relaxation& r = branch.relaxation;
   if (!r.complete || r.bars.size() != r.patterns.size()) return false;
   branch.bound = RoundUpToStep(r.bound);
@@ -60,6 +57,19 @@ bool Solve(const IntegerJob& job, Branch& branch, const std::vector<Pattern>& st
     branch.basis.push_back(r.patterns[j]);
   }
   return true;
+}
+
+// Solves the branch's relaxation from the patterns of its parent's; false when the effort ran
+// out before it was complete.
+bool Solve(const IntegerJob& job, Branch& branch, const std::vector<Pattern>& start,
+           std::int64_t found, Effort& effort) {
+  const IntegerJob here = BranchJob(job, branch, found);
+  std::vector<Pattern> first = SinglePiecePatterns(here);
+  first.insert(first.end(), start.begin(), start.end());
+  std::sort(first.begin(), first.end());
+  first.erase(std::unique(first.begin(), first.end()), first.end());
+  branch.relaxation = GeneratePatterns(here, std::move(first), effort);
+  return Take(job, branch);
 }
 
 // The stock row to branch on: of those whose count is not whole, the one whose bars are worth
@@ -102,24 +112,41 @@ CountSearch SearchStockCounts(const IntegerJob& job, const Relaxation& root,
   Branch first;
   first.lo.assign(job.stock.size(), 0);
   first.hi.assign(job.stock.size(), -1);
+  // The whole job's relaxation is the first branch's: leaving a piece uncut never pays there.
+  first.relaxation = root;
+  if (!Take(job, first)) return search;
+
   std::priority_queue<Branch, std::vector<Branch>, Later> open;
   std::int64_t floor = found;  // least bound of branches whose counts are whole but unmet
-  int solved = 0;
-  const auto finish = [&](std::int64_t least_open) {
-    search.bound_steps = std::max(search.bound_steps, std::min({found, floor, least_open}));
-    return search;
+  const auto least_open = [&](std::int64_t held) {
+    return open.empty() ? held : std::min(held, open.top().bound);
   };
-  if (!Solve(job, first, {}, found, effort)) return finish(search.bound_steps);
-  ++solved;
-  open.push(std::move(first));
-  while (!open.empty()) {
-    if (open.top().bound >= found) return finish(found);
+  int solved = 1;
+  // The search goes best bound first, which raises the bound; now and then it dives instead,
+  // from a branch to the better of its two children until the counts come out whole, which is
+  // where schedules better than the incumbent are found.
+  std::optional<Branch> next = std::move(first);
+  bool diving = true;
+  int next_dive = 0;
+  while (next || !open.empty()) {
+    Branch branch;
+    if (next) {
+      branch = std::move(*next);
+      next.reset();
+    } else {
+      if (open.top().bound >= found) break;
+      branch = open.top();
+      open.pop();
+      if (diving) next_dive = solved + DiveEvery;
+      diving = solved >= next_dive;
+    }
+    if (branch.bound >= found) continue;
     if (solved >= effort.Budget().max_count_branches || effort.Passed() || !effort.VisitsLeft()) {
       effort.NoteWorkLimit();
-      return finish(open.top().bound);
+      search.bound_steps =
+          std::max(search.bound_steps, std::min({found, floor, least_open(branch.bound)}));
+      return search;
     }
-    Branch branch = open.top();
-    open.pop();
     const int row = FractionalRow(job, branch);
     if (row < 0) {
       // Whole counts: the branch's bound is their value; a schedule with those bars meets it.
@@ -132,26 +159,37 @@ CountSearch SearchStockCounts(const IntegerJob& job, const Relaxation& root,
       }
       continue;
     }
-    const auto s = static_cast<std::size_t>(row);
-    const double count = branch.counts[s];
+    std::vector<Branch> children;
     for (const bool fewer : {true, false}) {
       Branch child;
       child.lo = branch.lo;
       child.hi = branch.hi;
+      const auto s = static_cast<std::size_t>(row);
       if (fewer) {
-        child.hi[s] = static_cast<std::int64_t>(std::floor(count));
+        child.hi[s] = static_cast<std::int64_t>(std::floor(branch.counts[s]));
       } else {
-        child.lo[s] = static_cast<std::int64_t>(std::ceil(count));
+        child.lo[s] = static_cast<std::int64_t>(std::ceil(branch.counts[s]));
       }
       if (!Solve(job, child, branch.basis, found, effort)) {
         effort.NoteWorkLimit();
-        return finish(branch.bound);
+        search.bound_steps =
+            std::max(search.bound_steps, std::min({found, floor, least_open(branch.bound)}));
+        return search;
       }
       ++solved;
-      if (child.bound < found) open.push(std::move(child));
+      if (child.bound < found) children.push_back(std::move(child));
     }
+    if (diving && !children.empty()) {
+      if (children.size() == 2 && children[1].bound < children[0].bound) {
+        std::swap(children[0], children[1]);
+      }
+      next = std::move(children[0]);
+      children.erase(children.begin());
+    }
+    for (Branch& child : children) open.push(std::move(child));
   }
-  return finish(found);
+  search.bound_steps = std::max(search.bound_steps, std::min(found, floor));
+  return search;
 }
 
 }  // namespace tresvane::optimum
