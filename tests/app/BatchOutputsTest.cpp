@@ -65,7 +65,13 @@ TEST(BatchOutputsTest, JsonOfTheWorkedExample) {
           "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n  ],\n"
           "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
           "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
-          "0.85},\n  \"saw_cut\": 0,\n  \"reference\": \"\"\n}\n"));
+          "0.85},\n"
+          "  \"cut_list\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+          "4.3, \"start\": 0, \"end\": 4.3}, {\"length\": 1.65, \"start\": 4.3, \"end\": "
+          "5.95}], \"offcut\": 0.05, \"remnant\": false}\n"
+          "  ],\n"
+          "  \"saw_cut\": 0,\n  \"reference\": \"\"\n}\n"));
 }
 
 TEST(BatchOutputsTest, RejectedEntriesAndUnwritableFilesWriteNothing) {
@@ -187,6 +193,19 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
                 "    \"totals\": {\"cost\": 92.67, \"length_bought\": 18000, \"material_waste\": "
                 "2754, \"material_waste_percent\": 15.3, \"money_waste\": 14.18, "
                 "\"money_waste_percent\": 15.3},\n"
+                "    \"cut_list\": [\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 2, \"pieces\": "
+                "[{\"length\": 1089, \"start\": 0, \"end\": 1089}, {\"length\": 1089, "
+                "\"start\": 1089, \"end\": 2178}, {\"length\": 1089, \"start\": 2178, "
+                "\"end\": 3267}, {\"length\": 1089, \"start\": 3267, \"end\": 4356}, "
+                "{\"length\": 1089, \"start\": 4356, \"end\": 5445}], \"offcut\": 555, "
+                "\"remnant\": false},\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 1, \"pieces\": "
+                "[{\"length\": 1089, \"start\": 0, \"end\": 1089}, {\"length\": 1089, "
+                "\"start\": 1089, \"end\": 2178}, {\"length\": 1089, \"start\": 2178, "
+                "\"end\": 3267}, {\"length\": 1089, \"start\": 3267, \"end\": 4356}], "
+                "\"offcut\": 1644, \"remnant\": false}\n"
+                "    ],\n"
                 "    \"proven\": true,\n"
                 "    \"lower_bound\": 18000,\n"
                 "    \"stopped_by\": \"proven\"\n"
