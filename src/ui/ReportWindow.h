@@ -1,9 +1,10 @@
 #pragma once
 
 // The report window that View & Print opens: the cutting plan of the last Find drawn to scale
-// under the line about the best possible schedule, the text of the report it wrote, and buttons
-// to print it, save it as PDF, open the report in the text editor, and close. One per main
-// window, not modal; it closes with the main window and follows each new Find Solution.
+// under the line about the best possible schedule, the text of the report it wrote, the cut list
+// of the plan shown with Print labels… over it, and buttons to print it, save it as PDF, open the
+// report in the text editor, and close. One per main window, not modal; it closes with the main
+// window and follows each new Find Solution.
 
 #include <QPageSize>
 #include <QPointer>
