@@ -1,11 +1,18 @@
 #include "ui/CutListView.h"
 
+#include <QInputDialog>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
+#include "model/Conversions.h"
+#include "model/Ports.h"
 #include "plan/CutListDrawing.h"
+#include "plan/LabelPages.h"
 #include "plan/PlanDrawing.h"
+#include "report/LabelTexts.h"
 
 namespace tresvane {
 
@@ -90,6 +97,42 @@ void CutListView::Clear(const QString& message) {
   message_ = message;
   picture_->updateGeometry();
   picture_->update();
+}
+
+int CutListView::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
+  if (!plan_) return 0;
+  printer.setFullPage(true);
+  printer.setPageLayout(LabelPageLayout(layout));
+  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+  return PaintLabels(printer, LabelTextsOf(job_, list_, date), layout);
+}
+
+CutListView::Labels CutListView::AskAndPrintLabels(LabelLayout& paper, QString& file) {
+  const QStringList papers = {"A4 sheets, 3 × 8 labels of 70 × 37 mm",
+                              "US Letter sheets, 3 × 10 labels of 2⅝ × 1 in",
+                              "A roll 62 mm wide, one label of 62 × 40 mm a page"};
+  const LabelLayout layouts[] = {LabelLayout::A4_3x8, LabelLayout::Letter_3x10,
+                                 LabelLayout::Roll62};
+  int current = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (layouts[i] == paper) current = i;
+  }
+  bool chosen = false;
+  const QString answer = QInputDialog::getItem(this, "Print labels", "Labels to print on:", papers,
+                                               current, false, &chosen);
+  if (!chosen) return Labels::Cancelled;
+  paper = layouts[std::max<qsizetype>(0, papers.indexOf(answer))];
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setFullPage(true);
+  printer.setPageLayout(LabelPageLayout(paper));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle("Print the labels");
+  if (dialog.exec() != QDialog::Accepted) return Labels::Cancelled;
+  if (PrintLabelsTo(printer, paper) == 0 || printer.printerState() == QPrinter::Error) {
+    return Labels::Failed;
+  }
+  file = printer.outputFileName();
+  return Labels::Printed;
 }
 
 }  // namespace tresvane

@@ -2,7 +2,7 @@
 
 // The operator's cut list of a plan on screen, the same drawing as on paper (CutListDrawing),
 // scrolled; a message written in its place when there is no plan. Any window that shows a plan can
-// hold one as a tab.
+// hold one as a tab and print the plan's labels from it.
 
 #include <QScrollArea>
 #include <QString>
@@ -12,6 +12,9 @@
 #include "model/Job.h"
 #include "model/JobPlan.h"
 #include "report/CutList.h"
+#include "report/LabelSheets.h"
+
+class QPrinter;
 
 namespace tresvane {
 
@@ -33,6 +36,15 @@ class CutListView : public QScrollArea {
   const std::optional<JobPlan>& ShownPlan() const { return plan_; }
   const CutList& ShownList() const { return list_; }
   const QString& Message() const { return message_; }
+
+  // The labels of the plan shown, one per piece and per remnant, on a printer set up already;
+  // the printer is given the layout's paper, printing the full page. Returns the pages; 0 when
+  // there is no plan or it cannot print.
+  int PrintLabelsTo(QPrinter& printer, LabelLayout layout) const;
+  // Print labels…: asks for the paper, starting from `paper`, which keeps the choice for the next
+  // time, then for the printer, and prints; `file` is the PDF file a printer to file wrote.
+  enum class Labels { Cancelled, Printed, Failed };
+  Labels AskAndPrintLabels(LabelLayout& paper, QString& file);
 
  private:
   class Picture;

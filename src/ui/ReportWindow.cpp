@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -24,10 +23,7 @@
 #include "model/State.h"
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
-#include "plan/LabelPages.h"
 #include "plan/PlanDrawing.h"
-#include "report/CutList.h"
-#include "report/LabelTexts.h"
 #include "report/PlanReport.h"
 #include "report/ViewAndPrint.h"
 #include "ui/CutListView.h"
@@ -304,42 +300,20 @@ void ReportWindow::ShowChosenPlan() {
 }
 
 int ReportWindow::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
-  if (!cut_list_->HasPlan()) return 0;
-  const Job& job = cut_list_->ShownJob();
-  const tresvane::CutList& list = cut_list_->ShownList();
-  printer.setFullPage(true);
-  printer.setPageLayout(LabelPageLayout(layout));
-  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PaintLabels(printer, LabelTextsOf(job, list, date), layout);
+  return cut_list_->PrintLabelsTo(printer, layout);
 }
 
-// The paper first, a setting kept for the next time, then the printer.
 void ReportWindow::PrintLabels() {
-  const QStringList papers = {"A4 sheets, 3 × 8 labels of 70 × 37 mm",
-                              "US Letter sheets, 3 × 10 labels of 2⅝ × 1 in",
-                              "A roll 62 mm wide, one label of 62 × 40 mm a page"};
-  const LabelLayout layouts[] = {LabelLayout::A4_3x8, LabelLayout::Letter_3x10,
-                                 LabelLayout::Roll62};
-  int current = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (layouts[i] == label_layout_) current = i;
+  QString file;
+  switch (cut_list_->AskAndPrintLabels(label_layout_, file)) {
+    case CutListView::Labels::Cancelled:
+      return;
+    case CutListView::Labels::Failed:
+      Say(" Cannot print the labels !.");
+      return;
+    case CutListView::Labels::Printed:
+      break;
   }
-  bool chosen = false;
-  const QString paper = QInputDialog::getItem(this, "Print labels", "Labels to print on:", papers,
-                                              current, false, &chosen);
-  if (!chosen) return;
-  label_layout_ = layouts[std::max<qsizetype>(0, papers.indexOf(paper))];
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setFullPage(true);
-  printer.setPageLayout(LabelPageLayout(label_layout_));
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle("Print the labels");
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (PrintLabelsTo(printer, label_layout_) == 0 || printer.printerState() == QPrinter::Error) {
-    Say(" Cannot print the labels !.");
-    return;
-  }
-  const QString file = printer.outputFileName();
   note_->setText(file.isEmpty() ? QStringLiteral("Labels sent to the printer.")
                                 : "Saved the labels as " + file + ".");
 }
