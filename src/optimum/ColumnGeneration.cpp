@@ -204,19 +204,11 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       effort.NoteWorkLimit();
       break;
     }
-    // A large master takes seconds to solve: its work and the safety clock hold inside it too.
-    const std::int64_t rows_now = lp.numberRows();
-    const std::int64_t iterations = effort.IterationsLeft(rows_now);
-    if (iterations <= 0) {
-      effort.NoteWorkLimit();
-      break;
-    }
-    lp.setMaximumIterations(static_cast<int>(std::min<std::int64_t>(iterations, 1'000'000'000)));
+    // A large master takes seconds to solve: the safety clock holds inside it too.
     lp.setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
     lp.primal();
-    effort.SpendIterations(lp.numberIterations(), rows_now);
     if (lp.status() != 0) {
-      if (!effort.Passed()) effort.NoteWorkLimit();
+      effort.Passed();
       break;
     }
     result.bars = master.Bars(result.patterns.size());

@@ -57,16 +57,6 @@ class Effort {
     return !Passed();
   }
   std::int64_t Visits() const { return visits_; }
-
-  // Simplex iterations of a master problem of `rows` rows: what is left of the budget's simplex
-  // work, in iterations, and the spending of those a solve used.
-  std::int64_t IterationsLeft(std::int64_t rows) const {
-    return std::max<std::int64_t>(0, budget_.max_simplex_work - simplex_) /
-           std::max<std::int64_t>(1, rows);
-  }
-  void SpendIterations(std::int64_t iterations, std::int64_t rows) {
-    simplex_ += iterations * std::max<std::int64_t>(1, rows);
-  }
   bool VisitsLeft() const { return visits_ < budget_.max_visits && !stopped_ && !timed_out_; }
 
   // A part of the search gave up at its own limit (nodes, iterations, patterns, rounds).
@@ -98,7 +88,6 @@ class Effort {
   const SearchBudget& budget_;
   Clock::time_point end_;
   std::int64_t visits_ = 0;
-  std::int64_t simplex_ = 0;
   bool stopped_ = false, timed_out_ = false, worked_out_ = false;
   bool reporting_ = false;
   std::int64_t best_ = 0, bound_ = 0;

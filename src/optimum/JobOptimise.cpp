@@ -200,7 +200,6 @@ SearchBudget JobBudget(std::chrono::milliseconds time_limit) {
   budget.max_node_work = scaled(budget.max_node_work);
   budget.max_iterations = scaled(budget.max_iterations);
   budget.max_rounds = scaled(budget.max_rounds);
-  budget.max_simplex_work = scaled(budget.max_simplex_work);
   budget.max_count_branches = scaled(budget.max_count_branches);
   return budget;
 }

@@ -34,10 +34,6 @@ struct SearchBudget {
   int max_iterations = 400'000;
   // Rounds of the column generation (one new pattern per stock row at most each).
   int max_rounds = 2000;
-  // Simplex iterations of the column generation, each weighed by the rows of its master problem
-  // (what an iteration costs grows with them): a large job's relaxation ends here rather than at
-  // the clock.
-  std::int64_t max_simplex_work = 8'000'000;
   // Branches of the search over the bars of each stock row beyond the relaxation's bound, each a
   // column generation of its own.
   int max_count_branches = 240;
