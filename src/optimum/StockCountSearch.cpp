@@ -99,6 +99,31 @@ std::vector<Column> ScheduleOf(const IntegerJob& job, const Branch& branch,
   return columns;
 }
 
+// The two children of a branch on stock row `row`: at most the count rounded down, and at least
+// the count rounded up; those worth less than the incumbent, the better first. Nothing when the
+// effort ran out before both were solved.
+std::optional<std::vector<Branch>> Children(const IntegerJob& job, const Branch& branch, int row,
+                                            std::int64_t found, Effort& effort) {
+  std::vector<Branch> children;
+  const auto s = static_cast<std::size_t>(row);
+  for (const bool fewer : {true, false}) {
+    Branch child;
+    child.lo = branch.lo;
+    child.hi = branch.hi;
+    if (fewer) {
+      child.hi[s] = static_cast<std::int64_t>(std::floor(branch.counts[s]));
+    } else {
+      child.lo[s] = static_cast<std::int64_t>(std::ceil(branch.counts[s]));
+    }
+    if (!Solve(job, child, branch.basis, found, effort)) return std::nullopt;
+    if (child.bound < found) children.push_back(std::move(child));
+  }
+  if (children.size() == 2 && children[1].bound < children[0].bound) {
+    std::swap(children[0], children[1]);
+  }
+  return children;
+}
+
 }  // namespace
 
 CountSearch SearchStockCounts(const IntegerJob& job, const Relaxation& root,
@@ -159,34 +184,19 @@ CountSearch SearchStockCounts(const IntegerJob& job, const Relaxation& root,
       }
       continue;
     }
-    std::vector<Branch> children;
-    for (const bool fewer : {true, false}) {
-      Branch child;
-      child.lo = branch.lo;
-      child.hi = branch.hi;
-      const auto s = static_cast<std::size_t>(row);
-      if (fewer) {
-        child.hi[s] = static_cast<std::int64_t>(std::floor(branch.counts[s]));
-      } else {
-        child.lo[s] = static_cast<std::int64_t>(std::ceil(branch.counts[s]));
-      }
-      if (!Solve(job, child, branch.basis, found, effort)) {
-        effort.NoteWorkLimit();
-        search.bound_steps =
-            std::max(search.bound_steps, std::min({found, floor, least_open(branch.bound)}));
-        return search;
-      }
-      ++solved;
-      if (child.bound < found) children.push_back(std::move(child));
+    std::optional<std::vector<Branch>> children = Children(job, branch, row, found, effort);
+    if (!children) {
+      effort.NoteWorkLimit();
+      search.bound_steps =
+          std::max(search.bound_steps, std::min({found, floor, least_open(branch.bound)}));
+      return search;
     }
-    if (diving && !children.empty()) {
-      if (children.size() == 2 && children[1].bound < children[0].bound) {
-        std::swap(children[0], children[1]);
-      }
-      next = std::move(children[0]);
-      children.erase(children.begin());
+    solved += 2;
+    if (diving && !children->empty()) {
+      next = std::move(children->front());
+      children->erase(children->begin());
     }
-    for (Branch& child : children) open.push(std::move(child));
+    for (Branch& child : *children) open.push(std::move(child));
   }
   search.bound_steps = std::max(search.bound_steps, std::min(found, floor));
   return search;
