@@ -19,6 +19,8 @@ class Effort {
   using Clock = std::chrono::steady_clock;
   explicit Effort(const SearchBudget& budget)
       : budget_(budget), end_(Clock::now() + budget.time_cap) {}
+  // The effort keeps a reference to its budget, which must outlive it.
+  explicit Effort(SearchBudget&&) = delete;
 
   const SearchBudget& Budget() const { return budget_; }
 

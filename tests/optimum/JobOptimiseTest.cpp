@@ -304,7 +304,8 @@ TEST(JobOptimiseTest, FreeOffcutsOnHandBoundOnlyAsFarAsTheyGo) {
       MakeJob(Method::A, {Stock(6000, 30, std::nullopt), Stock(2400, 0, 2)}, {{1000, 20, ""}});
   const optimum::IntegerJob integer = optimum::MakeIntegerJob(job);
   EXPECT_EQ(optimum::CapacityBound(integer), 7600);  // cents: 15200 beyond the offcuts, 30 a 6000
-  optimum::Effort effort{SearchBudget{}};
+  const SearchBudget budget;
+  optimum::Effort effort(budget);
   EXPECT_EQ(optimum::LengthBoundSteps(integer, effort) * integer.step, 9000);
   const JobPlan start = OneBarPerPiece(job);
   std::stop_source stop;
