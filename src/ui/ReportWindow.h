@@ -61,7 +61,10 @@ class ReportWindow : public QWidget {
   bool OpenInEditor();
 
   QTabWidget* Views() const { return views_; }
-  QPushButton* Button(const char* name) const;  // "cmdPrint", "cmdPdf", "cmdEditor", "cmdClose"
+  // "cmdPrint", "cmdPdf", "cmdEditor", "cmdClose", "cmdJob"
+  QPushButton* Button(const char* name) const;
+  // The problem and method of the Find shown as a new job in a cutting list window of its own.
+  void OpenAsCuttingList();
   QPlainTextEdit* ReportText() const { return report_view_; }
   PlanView* Plan() const { return plan_view_; }
   QScrollArea* PlanScroll() const { return plan_scroll_; }
