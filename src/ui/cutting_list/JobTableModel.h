@@ -6,6 +6,7 @@
 // stack, as one step however many cells it touches.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 #include <vector>
 
