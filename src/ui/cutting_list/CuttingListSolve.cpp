@@ -59,13 +59,13 @@ bool CuttingListWindow::ShowJobProblems(const Job& job, const std::vector<int>& 
   const std::string& first = problems.front();
   QString text = "Cannot solve: " + QString::fromStdString(first);
   if (problems.size() > 1) text += QString(" (and %1 more)").arg(problems.size() - 1);
-  Say(text);
-  progress_->setText(text);
   if (const int r = NamedRow(first, "stock", stock_rows); r >= 0) {
     ShowFault({JobTable::Stock, r, 1, first});
   } else if (const int p = NamedRow(first, "part", part_rows); p >= 0) {
     ShowFault({JobTable::Parts, p, 1, first});
   }
+  Say(text);
+  progress_->setText(text);
   return true;
 }
 

@@ -13,9 +13,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <ctime>
 
 #include "model/Conversions.h"
-#include "model/Ports.h"
 #include "plan/JobPlanDrawing.h"
 #include "plan/JobPlanPages.h"
 #include "plan/PlanPages.h"
@@ -28,7 +28,13 @@ namespace {
 
 constexpr int Margin = 12;
 
-std::string Today() { return FormatClock(Platform().Now(), "dd-mmm-yyyy"); }
+// The window's own clock: the ports of the main window need not be connected here.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return FormatClock(local, "dd-mmm-yyyy");
+}
 
 // The figures without the lines the verdict and the drawing's heading say already.
 QString FigureText(const Job& job, const JobPlan& plan) {

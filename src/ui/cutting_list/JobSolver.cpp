@@ -105,7 +105,9 @@ void JobSolver::Start(const Job& job, std::chrono::milliseconds time_limit) {
     QMetaObject::invokeMethod(
         this, [this, generation, first] { DeliverFirst(generation, first); }, Qt::QueuedConnection);
     JobPlan best = first;
-    if (first.status != JobStatus::Proven && !stop.stop_requested()) {
+    if (first.status != JobStatus::Proven && stop.stop_requested()) {
+      best.stopped_by = StopReason::Stopped;
+    } else if (first.status != JobStatus::Proven) {
       SearchBudget budget;
       budget.time_cap = time_limit;
       budget.stop = stop;
