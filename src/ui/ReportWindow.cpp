@@ -196,12 +196,17 @@ void ReportWindow::BuildButtons(QVBoxLayout* layout) {
   QPushButton* pdf = MakeButton(this, "cmdPdf", "Save as P&DF…");
   QPushButton* editor = MakeButton(this, "cmdEditor", "Open in &text editor");
   QPushButton* close = MakeButton(this, "cmdClose", "Clos&e");
+  for (QPushButton* button : {print, pdf, editor, close}) row->addWidget(button);
+  layout->addLayout(row);
+  // A row of its own, so that the window is no wider than the buttons above need.
+  auto* job_row = new QHBoxLayout;
   QPushButton* job = MakeButton(this, "cmdJob", "Open as cutting &list…");
   job->setToolTip(
       "The problem and method of the last Find as a job in the cutting list window, "
       "with room for as many rows as it needs");
-  for (QPushButton* button : {job, print, pdf, editor, close}) row->addWidget(button);
-  layout->addLayout(row);
+  job_row->addWidget(job);
+  job_row->addStretch(1);
+  layout->addLayout(job_row);
   connect(print, &QPushButton::clicked, this, &ReportWindow::Print);
   connect(pdf, &QPushButton::clicked, this, &ReportWindow::AskAndSavePdf);
   connect(editor, &QPushButton::clicked, this, &ReportWindow::OpenInEditor);

@@ -231,8 +231,8 @@ TEST(JobTableModelTest, EditsAreUndoneAndTheEmptyLastRowAddsRows) {
 TEST(JobProgressText, TheProgressLineAndTheVerdict) {
   EXPECT_EQ(ProgressText(Method::A, {28160.64, 28138.67, 3.2}),
             "Best so far 28160.64 · no plan costs less than 28138.67 · gap 0.08 % · 3.2 s");
-  EXPECT_EQ(ProgressText(Method::B, {std::nullopt, 120000, 0.25}),
-            "Searching · no plan uses less length than 120000 · 0.2 s");
+  EXPECT_EQ(ProgressText(Method::B, {std::nullopt, 120000, 0.26}),
+            "Searching · no plan uses less length than 120000 · 0.3 s");
   Job job;
   job.parts = {{1000, 3, ""}};
   JobPlan plan;

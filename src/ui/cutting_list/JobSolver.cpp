@@ -3,8 +3,8 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "model/Conversions.h"
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
 #include "report/JobFigures.h"
@@ -32,10 +32,9 @@ double GapPercent(double best, double bound) {
   return std::max(0.0, (best - bound) / bound * 100);
 }
 
+// Whatever the locale, a point before the decimals.
 std::string Fixed(double x, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, x);
-  return text;
+  return FormatByPattern(x, decimals == 1 ? "0.0" : "0.00");
 }
 
 }  // namespace
