@@ -17,7 +17,7 @@ namespace tresvane {
 namespace {
 
 // The manual's section on this window opens first; the rest of the manual is a scroll away.
-constexpr const char* WindowSection = "The Cutting List Window";
+constexpr const char* WindowSection = "11.0 The Cutting List Window";
 
 }  // namespace
 
