@@ -248,6 +248,18 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   EXPECT_EQ(ReadFile(work_dir_.path() / "plan.pdf").rfind("%PDF", 0), 0u);
 }
 
+// Ctrl+Return while a cell is still being typed in solves what it shows.
+TEST_F(CuttingList, SolveTakesTheCellBeingTyped) {
+  window_.SetJob(SmallJob());
+  window_.PartsTable()->setCurrentIndex(Parts().index(2, 2));
+  Keys("5");
+  ASSERT_TRUE(window_.PartsTable()->isAncestorOf(QApplication::focusWidget())) << "no editor open";
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([this] { return window_.LastPlan().has_value(); }, 60000));
+  EXPECT_EQ(Parts().Rows()[2][2], "5");
+  EXPECT_EQ(window_.Report()->ShownJob().parts[2].quantity, 5);
+}
+
 TEST_F(CuttingList, StopEndsTheSearchKeepingTheBestPlan) {
   window_.SetJob(HardJob());
   window_.TimeLimit()->setValue(600);

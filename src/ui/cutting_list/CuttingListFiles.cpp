@@ -25,6 +25,7 @@
 #include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobTableModel.h"
+#include "ui/cutting_list/JobTableView.h"
 
 namespace tresvane {
 
@@ -221,6 +222,7 @@ bool CuttingListWindow::MaySave(const Job& job) {
 }
 
 bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
+  CommitEdits();
   const Job job = CurrentJob();
   if (!MaySave(job)) return false;
   nlohmann::ordered_json document = JobDocument(job);
@@ -261,6 +263,7 @@ bool CuttingListWindow::SaveAs() {
 }
 
 bool CuttingListWindow::ExportSpreadsheet(const std::filesystem::path& file) {
+  CommitEdits();
   const Job job = CurrentJob();
   if (!MaySave(job)) return false;
   const FileOutcome written = WriteJobSpreadsheet(file, job);

@@ -70,6 +70,7 @@ bool CuttingListWindow::ShowJobProblems(const Job& job, const std::vector<int>& 
 }
 
 bool CuttingListWindow::Solve() {
+  CommitEdits();
   const std::vector<CellFault> faults = Faults();
   if (!faults.empty()) {
     const QString text = "Cannot solve: " + FaultyRows(faults) + " hold what is not valid. " +

@@ -285,6 +285,11 @@ JobTableView* CuttingListWindow::FocusedTable() const {
   return nullptr;
 }
 
+void CuttingListWindow::CommitEdits() {
+  stock_view_->CommitEdit();
+  parts_view_->CommitEdit();
+}
+
 void CuttingListWindow::Say(const QString& message) {
   if (message.isEmpty()) {
     statusBar()->clearMessage();
@@ -388,6 +393,7 @@ bool CuttingListWindow::AskToSaveChanges() {
 }
 
 void CuttingListWindow::closeEvent(QCloseEvent* event) {
+  CommitEdits();
   if (!AskToSaveChanges()) {
     event->ignore();
     return;

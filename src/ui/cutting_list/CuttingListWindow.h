@@ -120,6 +120,7 @@ class CuttingListWindow : public QMainWindow {
   bool MaySave(const Job& job);
   bool AskToSaveChanges();
   JobTableView* FocusedTable() const;
+  void CommitEdits();
 
   QUndoStack* undo_ = nullptr;
   JobTableModel* stock_ = nullptr;

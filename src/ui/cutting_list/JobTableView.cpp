@@ -94,6 +94,14 @@ void JobTableView::currentChanged(const QModelIndex& current, const QModelIndex&
   if (current.isValid()) emit Said(model_.Problem(current.row(), current.column()));
 }
 
+void JobTableView::CommitEdit() {
+  if (state() != EditingState) return;
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
 void JobTableView::MoveDown() {
   const QModelIndex at = currentIndex();
   if (!at.isValid()) return;

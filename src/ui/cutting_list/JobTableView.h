@@ -19,6 +19,8 @@ class JobTableView : public QTableView {
   JobTableView(JobTableModel& model, QWidget* parent);
 
   JobTableModel& Model() const { return model_; }
+  // Ends an edit still open in a cell, keeping what was typed: before Solve, Save or Close.
+  void CommitEdit();
   void CopyCells();
   // False, with the reason said, when the clipboard's lines were refused.
   bool PasteText(const QString& text);
