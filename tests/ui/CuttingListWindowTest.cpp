@@ -418,6 +418,11 @@ TEST_F(CuttingList, OpensSpreadsheetsAndProblemFilesAsNewJobs) {
 TEST_F(CuttingList, TheStartWindowOpensOneBesideItself) {
   Form1 start;
   ASSERT_TRUE(Activate(start));
+  // On the picture, inside the window and clear of Start and Exit, which keep their places.
+  const QRect button = start.CuttingListButton()->geometry();
+  EXPECT_TRUE(start.rect().contains(button));
+  EXPECT_FALSE(button.intersects(start.StartButton()->geometry()));
+  EXPECT_FALSE(button.intersects(start.ExitButton()->geometry()));
   PressAccessKey(start, 'L');
   CuttingListWindow* opened = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
