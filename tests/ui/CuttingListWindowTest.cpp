@@ -91,6 +91,8 @@ class CuttingList : public WindowTest {
  protected:
   CuttingList() {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((work_dir_.path() / "config").string()));
+    // The searches end where their work limits say, not at the clock of a slow build.
+    window_.TimeLimit()->setValue(600);
     Activate(window_);
   }
   ~CuttingList() override {
@@ -118,7 +120,7 @@ class CuttingList : public WindowTest {
 TEST_F(CuttingList, ANewJobStartsInTheFirstCellOfTheParts) {
   EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());
   EXPECT_EQ(window_.PartsTable()->currentIndex(), Parts().index(0, 0));
-  EXPECT_EQ(window_.TimeLimit()->value(), 10);
+  EXPECT_EQ(CuttingListWindow().TimeLimit()->value(), 10);  // seconds, unless set
   EXPECT_EQ(window_.windowTitle(), "Untitled job[*] – Tresvane cutting list");
   EXPECT_FALSE(window_.isWindowModified());
 }
