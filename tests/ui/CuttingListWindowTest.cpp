@@ -379,8 +379,13 @@ TEST_F(CuttingList, ClosingWithUnsavedChangesAsks) {
 
 TEST_F(CuttingList, SettingsAreUndoneLikeCells) {
   window_.MethodB()->click();
-  window_.SawCut()->setValue(3.2);
+  // Typed key by key, a point and all, as one step.
+  window_.SawCut()->setFocus();
+  window_.SawCut()->selectAll();
+  Keys("3.25");
+  EXPECT_EQ(window_.SawCut()->value(), 3.25);
   EXPECT_EQ(window_.CurrentJob().method, Method::B);
+  EXPECT_EQ(window_.CurrentJob().saw_cut, 3.25);
   window_.UndoStack()->undo();
   EXPECT_EQ(window_.CurrentJob().saw_cut, 0);
   window_.UndoStack()->undo();

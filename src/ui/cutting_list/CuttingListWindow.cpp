@@ -41,7 +41,15 @@ class SettingsCommand : public QUndoCommand {
         after_(std::move(after)),
         field_(field) {}
   void undo() override { apply_(before_); }
-  void redo() override { apply_(after_); }
+  // The widgets show the change already when it is pushed; setting them again as the user types
+  // would move the cursor in the field.
+  void redo() override {
+    if (!pushed_) {
+      pushed_ = true;
+      return;
+    }
+    apply_(after_);
+  }
   int id() const override { return 1; }
   bool mergeWith(const QUndoCommand* other) override {
     const auto* next = static_cast<const SettingsCommand*>(other);
@@ -55,6 +63,7 @@ class SettingsCommand : public QUndoCommand {
   Job before_;
   Job after_;
   int field_;
+  bool pushed_ = false;
 };
 
 // Which setting differs, for merging the keystrokes of one field into one step.
@@ -157,7 +166,11 @@ CuttingListWindow::CuttingListWindow() {
   parts_view_->setCurrentIndex(parts_->index(0, 0));
 }
 
-CuttingListWindow::~CuttingListWindow() = default;
+// The widgets still signal while they are taken down (a field that loses the focus ends its edit);
+// nothing of this window may hear it any more.
+CuttingListWindow::~CuttingListWindow() {
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void CuttingListWindow::BuildSettings(QWidget* panel) {
   auto* box = new QGroupBox("&Job", panel);
@@ -331,6 +344,9 @@ void CuttingListWindow::SettingEdited() {
   const Job before = settings_;
   settings_ = now;
   undo_->push(new SettingsCommand([this](const Job& s) { ApplySettings(s); }, before, now, field));
+  stock_->Recheck();
+  UpdateTotals();
+  UpdateTitle();
 }
 
 Job CuttingListWindow::CurrentJob() const {
