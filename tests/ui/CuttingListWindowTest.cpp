@@ -216,9 +216,10 @@ TEST_F(CuttingList, ABadCellIsMarkedAtOnceAndSolveSelectsIt) {
   EXPECT_FALSE(window_.Solving());
   EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());
   EXPECT_EQ(window_.PartsTable()->currentIndex(), bad);
-  EXPECT_EQ(Status(),
-            "Cannot solve: Parts row 2 hold what is not valid. Parts row 2, Length: \"1089,5\" has "
-            "a decimal comma; write 1089.5");
+  EXPECT_EQ(
+      Status(),
+      "Cannot solve: Parts row 2 holds what is not valid. Parts row 2, Length: \"1089,5\" has "
+      "a decimal comma; write 1089.5");
 }
 
 TEST_F(CuttingList, ARowTheJobCannotCutIsNamedBySolve) {

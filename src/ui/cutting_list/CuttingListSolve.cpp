@@ -19,7 +19,7 @@ namespace tresvane {
 
 namespace {
 
-// "Parts rows 4, 7 and Stock row 2": where the faults are, each row once.
+// "Stock row 2 and Parts rows 4, 7 hold": where the faults are, each row once.
 QString FaultyRows(const std::vector<CellFault>& faults) {
   QStringList groups;
   for (JobTable table : {JobTable::Stock, JobTable::Parts}) {
@@ -33,7 +33,9 @@ QString FaultyRows(const std::vector<CellFault>& faults) {
     groups << QString("%1 %2 %3")
                   .arg(TableTitle(table), rows.size() == 1 ? "row" : "rows", numbers.join(", "));
   }
-  return groups.join(" and ");
+  return groups.join(" and ") + (groups.size() == 1 && !groups.front().contains("rows")
+                                     ? QStringLiteral(" holds")
+                                     : QStringLiteral(" hold"));
 }
 
 // The table row of the job row a message of JobProblems names ("part row 3 …"), or -1.
@@ -73,7 +75,7 @@ bool CuttingListWindow::Solve() {
   CommitEdits();
   const std::vector<CellFault> faults = Faults();
   if (!faults.empty()) {
-    const QString text = "Cannot solve: " + FaultyRows(faults) + " hold what is not valid. " +
+    const QString text = "Cannot solve: " + FaultyRows(faults) + " what is not valid. " +
                          QString::fromStdString(faults.front().message);
     progress_->setText(text);
     ShowFault(faults.front());

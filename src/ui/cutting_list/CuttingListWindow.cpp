@@ -173,7 +173,7 @@ CuttingListWindow::~CuttingListWindow() {
 }
 
 void CuttingListWindow::BuildSettings(QWidget* panel) {
-  auto* box = new QGroupBox("&Job", panel);
+  auto* box = new QGroupBox("Job settin&gs", panel);
   box->setObjectName("Settings");
   auto* form = new QFormLayout(box);
   name_ = new QLineEdit(box);
