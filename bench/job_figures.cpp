@@ -5,12 +5,15 @@
 // was short of the optimum (the proof then needed a search beyond it). The default run is short;
 // the options choose the seeds, sizes and limit:
 //   job_figures [--seeds N] [--rows 10,50,100,500,1000] [--time-limit S] [--only families|growth]
+//               [--write-jobs DIR]
+// --write-jobs writes the same jobs as job files into DIR instead of solving them.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "JobFamilies.h"
+#include "files/JobFile.h"
 #include "model/JobPlan.h"
 #include "optimum/ColumnGeneration.h"
 #include "optimum/Effort.h"
@@ -32,13 +36,27 @@ struct Options {
   std::vector<int> rows = {10, 50, 100};
   double time_limit = 10;
   bool families = true, growth = true;
+  std::string write_jobs;  // a folder to write every job into as a job file, solving none
 };
 
 struct Solved {
   double first_ms = 0, optimise_ms = 0;
   bool proven = false, by_time = false, valid = false;
   double value = 0, bound = 0, gap_pct = 0;
+  char method = 'A';
 };
+
+const char* MaterialName(Material material) {
+  switch (material) {
+    case Material::Aluminium:
+      return "aluminium";
+    case Material::Steel:
+      return "steel";
+    case Material::Timber:
+      return "timber";
+  }
+  return "";
+}
 
 double ValueOf(const Job& job, const JobPlan& plan) {
   return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
@@ -51,19 +69,21 @@ double MillisecondsSince(std::chrono::steady_clock::time_point begin) {
 
 Solved Solve(const Job& job, double seconds) {
   Solved solved;
-  SearchBudget budget;
-  budget.time_cap = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+  // As the batch solver and the cutting list window solve it.
+  const SearchBudget budget =
+      JobBudget(std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000)));
   auto begin = std::chrono::steady_clock::now();
   const JobPlan start = FirstPlan(job);
   solved.first_ms = MillisecondsSince(begin);
   begin = std::chrono::steady_clock::now();
-  const JobPlan plan = OptimiseJob(job, start, budget);
+  const JobPlan plan = ImproveFirstPlan(job, start, budget);
   solved.optimise_ms = MillisecondsSince(begin);
   solved.proven = plan.stopped_by == StopReason::Proven;
   solved.by_time = plan.stopped_by == StopReason::TimeLimit;
   solved.valid =
       plan.status != JobStatus::StockShort && CheckJobSteps(job, plan.steps, false).empty();
   solved.value = ValueOf(job, plan);
+  solved.method = job.method == Method::A ? 'A' : 'B';
   solved.bound = plan.lower_bound;
   if (solved.value > 0) solved.gap_pct = (solved.value - plan.lower_bound) / solved.value * 100;
   return solved;
@@ -179,8 +199,10 @@ void PrintGrowth(const Options& options) {
         optimise.push_back(solved.optimise_ms);
         proven += solved.proven ? 1 : 0;
         by_time += solved.by_time ? 1 : 0;
-        std::fprintf(stderr, "workshop %d rows: %.1f + %.1f ms%s\n", part_rows, solved.first_ms,
-                     solved.optimise_ms, solved.proven ? " proven" : "");
+        std::fprintf(stderr, "workshop %d rows (%s %c): %.1f + %.1f ms, %.2f over %.2f%s\n",
+                     part_rows, MaterialName(material), solved.method, solved.first_ms,
+                     solved.optimise_ms, solved.value, solved.bound,
+                     solved.proven ? " proven" : "");
       }
     }
     std::printf("%9d %5zu %7d %7d %15.2f %15.2f %15.1f %15.1f\n", part_rows, first.size(), proven,
@@ -188,6 +210,40 @@ void PrintGrowth(const Options& options) {
     std::fflush(stdout);
   }
   std::printf("\n");
+}
+
+// Every job of both tables as a job file, to run one again with tresvane-batch: the families'
+// named after family and size, the growth table's after its rows, material and seed.
+int WriteJobs(const Options& options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.write_jobs, error);
+  int failed = 0;
+  std::map<std::string, int> written_before;  // a family's jobs of one size differ by seed
+  const auto write = [&](std::string name, const Job& job) {
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ' ' || c == '/'; }, '-');
+    if (const int before = written_before[name]++; before > 0) {
+      name += "-" + std::to_string(before + 1);
+    }
+    const std::filesystem::path file = std::filesystem::path(options.write_jobs) / (name + ".json");
+    const FileOutcome written = WriteJobFile(file, job);
+    if (!written) {
+      std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), written.reason.c_str());
+      ++failed;
+    }
+  };
+  for (const FamilyJob& job : FamilySet(options.seeds)) write(job.family + "-" + job.name, job.job);
+  for (const int part_rows : options.rows) {
+    JobFamilies families(19 + static_cast<unsigned>(part_rows));
+    for (int n = 0; n < options.seeds; ++n) {
+      for (const Material material : {Material::Aluminium, Material::Steel, Material::Timber}) {
+        write("workshop-" + std::to_string(part_rows) + "-" + MaterialName(material) + "-" +
+                  std::to_string(n + 1),
+              families.Workshop(material, part_rows, 4));
+      }
+    }
+  }
+  return failed == 0 ? 0 : 1;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -206,6 +262,8 @@ std::optional<Options> Parse(int argc, char** argv) {
       for (std::string item; std::getline(list, item, ',');) {
         options.rows.push_back(std::atoi(item.c_str()));
       }
+    } else if (option == "--write-jobs") {
+      options.write_jobs = value;
     } else if (option == "--only" && (value == "families" || value == "growth")) {
       options.families = value == "families";
       options.growth = value == "growth";
@@ -227,9 +285,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: job_figures [--seeds N] [--rows 10,50,100,500,1000] [--time-limit S] "
-                 "[--only families|growth]\n");
+                 "[--only families|growth] [--write-jobs DIR]\n");
     return 2;
   }
+  if (!options->write_jobs.empty()) return tresvane::bench::WriteJobs(*options);
   if (options->families) tresvane::bench::PrintFamilies(*options);
   if (options->growth) tresvane::bench::PrintGrowth(*options);
   return 0;

@@ -56,7 +56,11 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
               int iterations, double enough, std::int64_t value_step) {
   model.setLogLevel(0);
   model.messageHandler()->setLogLevel(0);
-  if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) SilenceSolver(*clp);
+  if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) {
+    SilenceSolver(*clp);
+    // The root's simplex of a large problem takes seconds: the safety clock holds there too.
+    clp->getModelPtr()->setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
+  }
   model.setUseElapsedTime(true);
   model.setMaximumSeconds(std::max(0.001, effort.SecondsLeft()));
   model.setMaximumNodes(nodes);

@@ -18,7 +18,8 @@ double ObjectiveOf(const IntegerJob& job, int stock) {
 }
 
 // Rows of the master: the cuts (at least as many pieces as asked), then one per stock row with
-// bars on hand (at most that many bars), then the limit on the length left uncut, if any.
+// bars on hand or bars it must use (between those two counts), then the limit on the length left
+// uncut, if any.
 struct MasterRows {
   std::vector<int> of_stock;  // row per stock index, -1 when unlimited
   int uncut = -1;
@@ -29,7 +30,7 @@ MasterRows AddRows(ClpSimplex& lp, const IntegerJob& job) {
   const int m = static_cast<int>(job.cuts.size());
   int count = m;
   for (const IntegerJob::Stock& stock : job.stock)
-    rows.of_stock.push_back(stock.on_hand >= 0 ? count++ : -1);
+    rows.of_stock.push_back(stock.on_hand >= 0 || stock.at_least > 0 ? count++ : -1);
   if (MayLeaveUncut(job) && job.most_uncut >= 0) rows.uncut = count++;
   lp.resize(count, 0);
   for (int i = 0; i < m; ++i) {
@@ -38,8 +39,11 @@ MasterRows AddRows(ClpSimplex& lp, const IntegerJob& job) {
   }
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
     if (rows.of_stock[s] < 0) continue;
-    lp.setRowLower(rows.of_stock[s], -COIN_DBL_MAX);
-    lp.setRowUpper(rows.of_stock[s], static_cast<double>(job.stock[s].on_hand));
+    const IntegerJob::Stock& stock = job.stock[s];
+    lp.setRowLower(rows.of_stock[s],
+                   stock.at_least > 0 ? static_cast<double>(stock.at_least) : -COIN_DBL_MAX);
+    lp.setRowUpper(rows.of_stock[s],
+                   stock.on_hand >= 0 ? static_cast<double>(stock.on_hand) : COIN_DBL_MAX);
   }
   if (rows.uncut >= 0) {
     lp.setRowLower(rows.uncut, -COIN_DBL_MAX);
@@ -77,6 +81,12 @@ void AddUncutColumns(ClpSimplex& lp, const IntegerJob& job, const MasterRows& ro
 }
 
 }  // namespace
+
+std::int64_t RoundUpToStep(double steps) {
+  if (!(steps > 0)) return 0;
+  const double margin = 1e-6 + 1e-7 * steps;
+  return static_cast<std::int64_t>(std::ceil(steps - margin));
+}
 
 std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job) {
   std::vector<Pattern> patterns;
@@ -194,8 +204,13 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       effort.NoteWorkLimit();
       break;
     }
+    // A large master takes seconds to solve: the safety clock holds inside it too.
+    lp.setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
     lp.primal();
-    if (lp.status() != 0) break;
+    if (lp.status() != 0) {
+      effort.Passed();
+      break;
+    }
     result.bars = master.Bars(result.patterns.size());
     const double* duals = lp.dualRowSolution();
     double dual_value = 0;
@@ -204,12 +219,16 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       dual_value += worth[static_cast<std::size_t>(i)] *
                     static_cast<double>(job.cuts[static_cast<std::size_t>(i)].quantity);
     }
-    // A bar on hand that is scarce is worth more than its price: the dual of its row.
+    // A bar on hand that is scarce is worth more than its price, a bar the schedule must use
+    // less: the dual of its row, at its upper or its lower end.
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
       const int row = rows.of_stock[s];
-      scarcity[s] = row >= 0 ? std::max(0.0, -duals[row]) : 0;
-      dual_value -=
-          scarcity[s] * static_cast<double>(std::max<std::int64_t>(0, job.stock[s].on_hand));
+      const IntegerJob::Stock& stock = job.stock[s];
+      double dual = row >= 0 ? duals[row] : 0;
+      if (stock.on_hand < 0) dual = std::max(0.0, dual);
+      if (stock.at_least <= 0) dual = std::min(0.0, dual);
+      scarcity[s] = -dual;
+      dual_value += dual * static_cast<double>(dual > 0 ? stock.at_least : stock.on_hand);
     }
     if (rows.uncut >= 0)
       dual_value += std::min(0.0, duals[rows.uncut]) * static_cast<double>(job.most_uncut);

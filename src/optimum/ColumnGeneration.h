@@ -17,7 +17,8 @@ struct Relaxation {
   double bound = 0;
   bool complete = false;      // no pattern improves the relaxation: bound is its value
   std::vector<double> worth;  // the final prices per piece (duals), once complete
-  // What a bar of each stock row on hand is worth beyond its price there (dual of its row).
+  // What a bar of each stock row on hand is worth beyond its price there (dual of its row);
+  // below 0 for a row whose bars a schedule must use.
   std::vector<double> scarcity;
   // Bars of each of `patterns` in the last relaxation solved, where one was.
   std::vector<double> bars;
@@ -35,6 +36,10 @@ constexpr std::size_t MaxCutsForOneColumn = 100;
 // effort runs out with the bound reached so far.
 Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, Effort& effort,
                             Rounds rounds = Rounds::BySize);
+
+// The least whole number of steps at or above a relaxation's value, after a margin for the
+// floating error of the simplex: every schedule is worth a whole number of steps.
+std::int64_t RoundUpToStep(double steps);
 
 // Patterns that hold as many pieces of one cutting length as a bar and the quantity allow, one
 // per stock row and cutting length that fit together: together they cover every row.

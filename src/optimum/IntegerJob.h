@@ -19,6 +19,7 @@ struct IntegerJob {
     std::int64_t usable = 0;    // hundredths: between its trims
     std::int64_t value = 0;     // what one bar adds to the objective: cents (A), hundredths (B)
     std::int64_t on_hand = -1;  // bars there are; negative: as many as needed
+    std::int64_t at_least = 0;  // bars a schedule must use (a branch of the search over counts)
   };
   // Part rows with pieces asked for; `row` is the 0-based row of Job::parts.
   struct Cut {

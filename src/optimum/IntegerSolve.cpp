@@ -156,7 +156,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
   IntegerSolution result;
   result.columns = start;
   result.value = ValueOf(job, start);
-  if (patterns.empty()) return result;
+  if (patterns.empty() || effort.Passed()) return result;
   OsiClpSolverInterface solver;
   SilenceSolver(solver);
   const Layout layout = LoadCovering(solver, job, patterns, false);

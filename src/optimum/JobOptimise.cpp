@@ -1,6 +1,7 @@
 #include "optimum/JobOptimise.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <tuple>
 
@@ -185,6 +186,42 @@ JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& bu
   effort.Passed();  // notes a safety stop that a later part of the search met
   result.stopped_by = proven ? StopReason::Proven : effort.Reason();
   return result;
+}
+
+SearchBudget JobBudget(std::chrono::milliseconds time_limit) {
+  SearchBudget budget;
+  budget.time_cap = time_limit;
+  // At least a tenth of the default work, however short the limit.
+  const double scale = std::max(0.1, static_cast<double>(time_limit.count()) / 2000.0);
+  const auto scaled = [scale](auto limit) {
+    return static_cast<decltype(limit)>(std::llround(static_cast<double>(limit) * scale));
+  };
+  budget.max_visits = scaled(budget.max_visits);
+  budget.max_node_work = scaled(budget.max_node_work);
+  budget.max_iterations = scaled(budget.max_iterations);
+  budget.max_rounds = scaled(budget.max_rounds);
+  budget.max_count_branches = scaled(budget.max_count_branches);
+  return budget;
+}
+
+namespace {
+
+double ValueOfPlan(const Job& job, const JobPlan& plan) {
+  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
+}
+
+}  // namespace
+
+JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget) {
+  if (first.status == JobStatus::Proven) return first;
+  JobPlan best = OptimiseJob(job, first, budget);
+  if (first.status == JobStatus::StockShort || best.status == JobStatus::StockShort) return best;
+  best.lower_bound = std::max(best.lower_bound, first.lower_bound);
+  if (JobHundredths(ValueOfPlan(job, best)) <= JobHundredths(best.lower_bound)) {
+    best.status = JobStatus::Proven;
+    best.stopped_by = StopReason::Proven;
+  }
+  return best;
 }
 
 }  // namespace tresvane

@@ -3,6 +3,8 @@
 // The best plan of a job of any size: any number of stock and part rows, trims, the saw cut and
 // bars on hand. Takes values and returns values; touches no global.
 
+#include <chrono>
+
 #include "model/Job.h"
 #include "model/JobPlan.h"
 #include "optimum/Optimum.h"
@@ -17,5 +19,16 @@ namespace tresvane {
 // patterns, then longer remnants. Proven when the value meets the bound; otherwise the best
 // found with the bound and why the search stopped.
 JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& budget);
+
+// The budget of a job's search under a time limit: the work limits of the default budget, which an
+// ordinary machine spends in about two seconds, in proportion to the limit, so that a longer limit
+// buys a deeper search and the same job and limit still give the same plan. The limit itself is
+// the safety clock.
+SearchBudget JobBudget(std::chrono::milliseconds time_limit);
+
+// OptimiseJob from the job's FirstPlan `first`, keeping the stronger of the two bounds (the first
+// plan's counts pieces too long to share a bar, the search's may end before its relaxation does),
+// and proven by whichever the plan meets. `first` itself when it is proven already.
+JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget);
 
 }  // namespace tresvane

@@ -9,18 +9,11 @@
 #include "optimum/LengthBound.h"
 #include "optimum/PatternListing.h"
 #include "optimum/ResidualRounding.h"
+#include "optimum/StockCountSearch.h"
 
 namespace tresvane::optimum {
 
 namespace {
-
-// The least whole number of steps at or above a relaxation's value, after a margin for the
-// floating error of the simplex: every schedule is worth a whole number of steps.
-std::int64_t RoundUpToStep(double steps) {
-  if (!(steps > 0)) return 0;
-  const double margin = 1e-6 + 1e-7 * steps;
-  return static_cast<std::int64_t>(std::ceil(steps - margin));
-}
 
 std::vector<Pattern> PatternsOf(const std::vector<Column>& columns) {
   std::vector<Pattern> patterns;
@@ -66,6 +59,22 @@ std::vector<Pattern> CbcPatterns(const Relaxation& relaxation, const std::vector
   return WithUnique(std::move(used), WithUnique(PatternsOf(incumbent), greedy));
 }
 
+// With several stock rows the relaxation's bound is often short of what whole bars of each row
+// can reach: the search over those counts raises it, and finds schedules on the way.
+void StepBeyondTheBound(const IntegerJob& job, const Relaxation& relaxation, Search& search,
+                        Effort& effort) {
+  if (search.columns.empty() || !relaxation.complete || job.stock.size() < 2 ||
+      ValueOf(job, search.columns) / job.step <= search.bound_steps || effort.Passed()) {
+    return;
+  }
+  CountSearch counted = SearchStockCounts(job, relaxation, search.patterns, search.columns, effort);
+  if (!counted.columns.empty()) {
+    search.columns = std::move(counted.columns);
+    effort.Found(ValueOf(job, search.columns));
+  }
+  search.bound_steps = std::max(search.bound_steps, counted.bound_steps);
+}
+
 }  // namespace
 
 bool EveryCutFits(const IntegerJob& job) {
@@ -94,29 +103,42 @@ bool CutsExactly(const IntegerJob& job, const std::vector<Column>& columns) {
 }
 
 // The bound from capacity alone, exact in whole units: the pieces with a saw cut after each fill
-// sum (l + k)·q, a bar of length L holds L + k of that, and no bar is worth less per unit of
-// that than the cheapest per unit. Also no fewer bars than the longest bar needs.
+// sum (l + k)·q, a bar of length L holds L + k of that, and no schedule is worth less than bars
+// taken in fractions, the cheapest per unit first, each row as far as its bars on hand go. Also no
+// fewer bars than the longest bar needs.
 std::int64_t CapacityBound(const IntegerJob& job) {
   if (MayLeaveUncut(job) || job.stock.empty()) return 0;
   __int128 pieces = 0;
   for (std::size_t i = 0; i < job.cuts.size(); ++i) {
     pieces += static_cast<__int128>(Width(job, static_cast<int>(i))) * job.cuts[i].quantity;
   }
-  std::size_t cheapest = 0;
+  std::vector<std::size_t> order(job.stock.size());
   std::int64_t longest = 0, least = job.stock[0].value;
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
-    const auto& row = job.stock[s];
-    const auto& best = job.stock[cheapest];
-    if (static_cast<__int128>(row.value) * Capacity(job, static_cast<int>(cheapest)) <
-        static_cast<__int128>(best.value) * Capacity(job, static_cast<int>(s))) {
-      cheapest = s;
-    }
+    order[s] = s;
     longest = std::max(longest, Capacity(job, static_cast<int>(s)));
-    least = std::min(least, row.value);
+    least = std::min(least, job.stock[s].value);
   }
-  const std::int64_t by_value =
-      CeilDiv(pieces * job.stock[cheapest].value, Capacity(job, static_cast<int>(cheapest)));
-  return std::max(by_value, least * CeilDiv(pieces, longest));
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return static_cast<__int128>(job.stock[a].value) * Capacity(job, static_cast<int>(b)) <
+           static_cast<__int128>(job.stock[b].value) * Capacity(job, static_cast<int>(a));
+  });
+  __int128 value = 0, need = pieces;
+  for (const std::size_t s : order) {
+    if (need <= 0) break;
+    const __int128 capacity = Capacity(job, static_cast<int>(s));
+    const std::int64_t on_hand = job.stock[s].on_hand;
+    if (on_hand >= 0 && on_hand * capacity < need) {
+      value += static_cast<__int128>(on_hand) * job.stock[s].value;
+      need -= on_hand * capacity;
+      continue;
+    }
+    value += (need * job.stock[s].value + capacity - 1) / capacity;
+    need = 0;
+  }
+  // Bars on hand too few for the pieces: the job's search says so, not this bound.
+  if (need > 0) return 0;
+  return std::max(static_cast<std::int64_t>(value), least * CeilDiv(pieces, longest));
 }
 
 // A bound raised to a value a schedule can reach: a whole number of steps, and no less than the
@@ -211,6 +233,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
         effort.NoteWorkLimit();
       }
     }
+    StepBeyondTheBound(job, relaxation, search, effort);
   }
   search.bound_steps = std::max(search.bound_steps, plain);
   effort.Bounded(ReachableBound(job, search.bound_steps * job.step));

@@ -34,6 +34,9 @@ struct SearchBudget {
   int max_iterations = 400'000;
   // Rounds of the column generation (one new pattern per stock row at most each).
   int max_rounds = 2000;
+  // Branches of the search over the bars of each stock row beyond the relaxation's bound, each a
+  // column generation of its own.
+  int max_count_branches = 240;
   // Told of a job's search as it goes (OptimiseJob only): the value of the best plan found so far
   // and the bound, in the job's units (cost or length), whenever either improves. Called on the
   // search's own thread, so it must be quick and thread-safe; the best value is 0 until a plan is

@@ -12,16 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Two decimals as JsonNumber writes them; a whole number as an integer, so it is written without
-// a point.
-Json Number(double x) {
-  const std::string text = JsonNumber(x);
-  if (text == "null") return nullptr;
-  if (text.find('.') == std::string::npos && std::abs(x) < 1e15) {
-    return static_cast<std::int64_t>(ReadNumber(text));
-  }
-  return ReadNumber(text);
-}
+Json Number(double x) { return JsonFigure(x); }
 
 double Units(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }
 

@@ -53,7 +53,7 @@ TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
   EXPECT_EQ(run.out,
             "Job: Window frames, order 114\n"
             "Method A, saw cut 3.2, trims 10 and 10, offcuts from 500 kept\n"
-            "Status: best found; no plan costs less than 1453.6\n"
+            "Status: proven best\n"
             "Bars to use:\n"
             "  stock row 1 (6 m bar), 6000: 9\n"
             "  stock row 2 (6.5 m bar), 6500: 27\n"

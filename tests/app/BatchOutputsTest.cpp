@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -51,17 +53,19 @@ TEST(BatchOutputsTest, JsonOfTheWorkedExample) {
   TempWorkDir dir;
   WriteFile("job.pro", WorkedExample);
   ASSERT_EQ(Batch({"job.pro", "--json", "plan.json"}), BatchReportWritten);
-  EXPECT_EQ(ReadFile("plan.json"),
-            "{\n  \"status\": \" Done !.\",\n  \"method\": \"A\",\n  \"advanced\": false,\n"
-            "  \"steps\": [\n"
-            "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
-            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
-            "0.05}\n"
-            "  ],\n  \"bars_to_buy\": [\n"
-            "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n  ],\n"
-            "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
-            "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
-            "0.85},\n  \"saw_cut\": 0,\n  \"reference\": \"\"\n}\n");
+  EXPECT_EQ(
+      nlohmann::ordered_json::parse(ReadFile("plan.json")),
+      nlohmann::ordered_json::parse(
+          "{\n  \"status\": \" Done !.\",\n  \"method\": \"A\",\n  \"advanced\": false,\n"
+          "  \"steps\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+          "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+          "0.05}\n"
+          "  ],\n  \"bars_to_buy\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n  ],\n"
+          "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
+          "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
+          "0.85},\n  \"saw_cut\": 0,\n  \"reference\": \"\"\n}\n"));
 }
 
 TEST(BatchOutputsTest, RejectedEntriesAndUnwritableFilesWriteNothing) {
@@ -156,27 +160,32 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
   if (BatchCanWritePdf()) args.insert(args.end(), {"--pdf", "plan.pdf"});
   ASSERT_EQ(Batch(args), BatchReportWritten);
   const std::string json = ReadFile("plan.json");
-  // The greedy document up to its closing brace stays as it is.
-  ASSERT_GT(greedy.size(), 3u);
-  EXPECT_EQ(json.substr(0, greedy.size() - 3), greedy.substr(0, greedy.size() - 3));
-  EXPECT_EQ(json.substr(greedy.size() - 3),
-            ",\n  \"optimum\": {\n"
-            "    \"steps\": [\n"
-            "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 2, \"pieces\": "
-            "[{\"length\": 1089, \"count\": 5}], \"waste\": 555, \"offcut\": 555},\n"
-            "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 1, \"pieces\": "
-            "[{\"length\": 1089, \"count\": 4}], \"waste\": 1644, \"offcut\": 1644}\n"
-            "    ],\n"
-            "    \"bars_to_buy\": [\n"
-            "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 3}\n"
-            "    ],\n"
-            "    \"totals\": {\"cost\": 92.67, \"length_bought\": 18000, \"material_waste\": "
-            "2754, \"material_waste_percent\": 15.3, \"money_waste\": 14.18, "
-            "\"money_waste_percent\": 15.3},\n"
-            "    \"proven\": true,\n"
-            "    \"lower_bound\": 18000,\n"
-            "    \"stopped_by\": \"proven\"\n"
-            "  }\n}\n");
+  // The greedy document stays as it is, and the optimum closes it.
+  auto document = nlohmann::ordered_json::parse(json);
+  ASSERT_TRUE(document.contains("optimum"));
+  EXPECT_EQ(std::prev(document.end()).key(), "optimum");
+  const auto optimum = document["optimum"];
+  document.erase("optimum");
+  EXPECT_EQ(document, nlohmann::ordered_json::parse(greedy));
+  EXPECT_EQ(optimum,
+            nlohmann::ordered_json::parse(
+                "{\n"
+                "    \"steps\": [\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 2, \"pieces\": "
+                "[{\"length\": 1089, \"count\": 5}], \"waste\": 555, \"offcut\": 555},\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 1, \"pieces\": "
+                "[{\"length\": 1089, \"count\": 4}], \"waste\": 1644, \"offcut\": 1644}\n"
+                "    ],\n"
+                "    \"bars_to_buy\": [\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 3}\n"
+                "    ],\n"
+                "    \"totals\": {\"cost\": 92.67, \"length_bought\": 18000, \"material_waste\": "
+                "2754, \"material_waste_percent\": 15.3, \"money_waste\": 14.18, "
+                "\"money_waste_percent\": 15.3},\n"
+                "    \"proven\": true,\n"
+                "    \"lower_bound\": 18000,\n"
+                "    \"stopped_by\": \"proven\"\n"
+                "  }"));
   if (!BatchCanWritePdf()) return;
   const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");
   // The optimal plan is drawn, then its report printed, each under "Best possible schedule".

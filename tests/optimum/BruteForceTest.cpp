@@ -109,49 +109,58 @@ TEST(BruteForceTest, OptimumMatchesAPlainEnumerationOnTinyProblems) {
   // Problems proven with a listing limit between 1 and the full count but not without listing:
   // the proof over the patterns near the relaxation's prices took part.
   int proven_near = 0;
+  // Proven over generated patterns alone, with the search over bar counts.
+  int proven_by_counts = 0;
   for (int n = 0; n < 150; ++n) {
     const Problem problem = RandomProblem(random);
     for (const Method method : {Method::A, Method::B}) {
-      bool proven_generated = false;
-      for (const std::size_t listed :
-           {std::size_t{4000}, std::size_t{0}, std::size_t{2}, std::size_t{6}, std::size_t{15}}) {
-        SCOPED_TRACE(::testing::Message() << "problem " << n << (method == Method::A ? " A" : " B")
-                                          << ", listing limit " << listed);
-        Plan greedy = OneBarPerPiece(problem, method);
-        greedy.totals = TotalsOfSteps(problem, method, true, greedy.steps);
-        SearchBudget limits;
-        limits.max_listed_patterns = listed;
-        const Optimum best = Optimise(problem, method, greedy, limits);
-        ASSERT_TRUE(IsValidSchedule(problem, best.plan));
-        const std::int64_t expected = BruteForce(problem, method).Best([&] {
-          std::vector<std::int32_t> q;
-          for (const ProblemCut& cut : problem.cuts) q.push_back(cut.Quantity);
-          return q;
-        }());
-        const std::int64_t value = std::llround(ScheduleValue(problem, method, best.plan) * 100);
-        const std::int64_t bound = std::llround(best.lower_bound * 100);
-        if (listed == SearchBudget{}.max_listed_patterns) {
-          // Over every maximal pattern the integer problem is solved outright.
-          EXPECT_EQ(value, expected);
-          EXPECT_TRUE(best.proven);
-          EXPECT_EQ(bound, expected);
-        } else {
-          // Over generated patterns the proof needs the relaxation's bound to be met, or the
-          // integer problem decided over every pattern near its prices.
-          EXPECT_GE(value, expected);
-          EXPECT_LE(bound, expected);
-          EXPECT_EQ(best.proven, bound == value);
-          if (best.proven) {
+      // Without the search over bar counts, and with it.
+      for (const int branches : {0, SearchBudget{}.max_count_branches}) {
+        bool proven_generated = false;
+        for (const std::size_t listed :
+             {std::size_t{4000}, std::size_t{0}, std::size_t{2}, std::size_t{6}, std::size_t{15}}) {
+          SCOPED_TRACE(::testing::Message()
+                       << "problem " << n << (method == Method::A ? " A" : " B")
+                       << ", listing limit " << listed << ", branches " << branches);
+          Plan greedy = OneBarPerPiece(problem, method);
+          greedy.totals = TotalsOfSteps(problem, method, true, greedy.steps);
+          SearchBudget limits;
+          limits.max_listed_patterns = listed;
+          limits.max_count_branches = branches;
+          const Optimum best = Optimise(problem, method, greedy, limits);
+          ASSERT_TRUE(IsValidSchedule(problem, best.plan));
+          const std::int64_t expected = BruteForce(problem, method).Best([&] {
+            std::vector<std::int32_t> q;
+            for (const ProblemCut& cut : problem.cuts) q.push_back(cut.Quantity);
+            return q;
+          }());
+          const std::int64_t value = std::llround(ScheduleValue(problem, method, best.plan) * 100);
+          const std::int64_t bound = std::llround(best.lower_bound * 100);
+          if (listed == SearchBudget{}.max_listed_patterns) {
+            // Over every maximal pattern the integer problem is solved outright.
             EXPECT_EQ(value, expected);
+            EXPECT_TRUE(best.proven);
+            EXPECT_EQ(bound, expected);
+          } else {
+            // Over generated patterns the proof needs the relaxation's bound to be met, or the
+            // integer problem decided over every pattern near its prices.
+            EXPECT_GE(value, expected);
+            EXPECT_LE(bound, expected);
+            EXPECT_EQ(best.proven, bound == value);
+            if (best.proven) {
+              EXPECT_EQ(value, expected);
+            }
+            if (listed == 0) proven_generated = best.proven;
+            if (branches == 0 && listed > 0 && best.proven && !proven_generated) ++proven_near;
+            if (branches > 0 && listed == 0 && best.proven) ++proven_by_counts;
+            EXPECT_EQ(best.stopped_by == StopReason::Proven, best.proven);
           }
-          if (listed == 0) proven_generated = best.proven;
-          if (listed > 0 && best.proven && !proven_generated) ++proven_near;
-          EXPECT_EQ(best.stopped_by == StopReason::Proven, best.proven);
         }
       }
     }
   }
   EXPECT_GT(proven_near, 0);
+  EXPECT_GT(proven_by_counts, 0);
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <stop_token>
 #include <utility>
 
 #include "model/JobPlan.h"
+#include "optimum/Effort.h"
+#include "optimum/IntegerJob.h"
 #include "optimum/JobOptimise.h"
+#include "optimum/JobSearch.h"
+#include "optimum/LengthBound.h"
 
 namespace tresvane {
 namespace {
@@ -289,6 +294,31 @@ TEST(JobOptimiseTest, OptimumMatchesAPlainEnumerationOnTinyJobs) {
   }
   EXPECT_GT(short_jobs, 0);
   EXPECT_GT(proven, 0);
+}
+
+// Free offcuts on hand make the cheapest bars per length; only as many as are there may count
+// towards the bound. A search stopped before it began still has that bound, and the full search
+// proves it: two offcuts hold four pieces, three bars the other sixteen.
+TEST(JobOptimiseTest, FreeOffcutsOnHandBoundOnlyAsFarAsTheyGo) {
+  const Job job =
+      MakeJob(Method::A, {Stock(6000, 30, std::nullopt), Stock(2400, 0, 2)}, {{1000, 20, ""}});
+  const optimum::IntegerJob integer = optimum::MakeIntegerJob(job);
+  EXPECT_EQ(optimum::CapacityBound(integer), 7600);  // cents: 15200 beyond the offcuts, 30 a 6000
+  optimum::Effort effort{SearchBudget{}};
+  EXPECT_EQ(optimum::LengthBoundSteps(integer, effort) * integer.step, 9000);
+  const JobPlan start = OneBarPerPiece(job);
+  std::stop_source stop;
+  stop.request_stop();
+  SearchBudget stopped;
+  stopped.stop = stop.get_token();
+  const JobPlan early = OptimiseJob(job, start, stopped);
+  EXPECT_EQ(early.stopped_by, StopReason::Stopped);
+  EXPECT_GE(early.lower_bound, 76);  // 15200 of pieces beyond the offcuts, at 30 per 6000
+  EXPECT_LE(early.lower_bound, 90);
+  const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
+  EXPECT_EQ(plan.status, JobStatus::Proven);
+  EXPECT_EQ(plan.totals.cost, 90);
+  EXPECT_EQ(plan.bars_used, (std::vector<std::int32_t>{3, 2}));
 }
 
 // Fifty part rows of aluminium with offcuts on the rack, trims, a saw cut and remnants kept.

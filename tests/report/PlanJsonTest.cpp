@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "report/PlanJson.h"
 
 namespace tresvane {
 namespace {
+
+// The documents are compared as JSON values: the same values however the text is laid out.
+nlohmann::ordered_json Parsed(const std::string& text) {
+  return nlohmann::ordered_json::parse(text);
+}
 
 SolvedFind WorkedExample() {
   SolvedFind found;
@@ -18,25 +25,28 @@ SolvedFind WorkedExample() {
 }
 
 TEST(PlanJsonTest, WorkedExampleIsTheWholeDocument) {
-  EXPECT_EQ(SolvedFindJson(WorkedExample(), " Done !."),
-            "{\n"
-            "  \"status\": \" Done !.\",\n"
-            "  \"method\": \"A\",\n"
-            "  \"advanced\": false,\n"
-            "  \"steps\": [\n"
-            "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
-            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
-            "0.05}\n"
-            "  ],\n"
-            "  \"bars_to_buy\": [\n"
-            "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
-            "  ],\n"
-            "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
-            "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
-            "0.85},\n"
-            "  \"saw_cut\": 0,\n"
-            "  \"reference\": \"\"\n"
-            "}\n");
+  const std::string json = SolvedFindJson(WorkedExample(), " Done !.");
+  ASSERT_EQ(json.back(), '\n');
+  EXPECT_EQ(
+      Parsed(json),
+      Parsed("{\n"
+             "  \"status\": \" Done !.\",\n"
+             "  \"method\": \"A\",\n"
+             "  \"advanced\": false,\n"
+             "  \"steps\": [\n"
+             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+             "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+             "0.05}\n"
+             "  ],\n"
+             "  \"bars_to_buy\": [\n"
+             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
+             "  ],\n"
+             "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
+             "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
+             "0.85},\n"
+             "  \"saw_cut\": 0,\n"
+             "  \"reference\": \"\"\n"
+             "}\n"));
 }
 
 // Method B without every price, after the Advanced search in a better order of the rows: steps
@@ -55,7 +65,7 @@ TEST(PlanJsonTest, UnpricedAdvancedPlanWithASawCut) {
   found.plan.reference = "Job \"7\"\\north\twing \xE9";
   const std::string json = SolvedFindJson(found, " Found a Better Solution !.");
   const std::string expected_members =
-      "  \"steps\": [\n"
+      "{\"steps\": [\n"
       "    {\"standard_length\": 10, \"price\": 12.5, \"bars\": 3, \"pieces\": [{\"length\": 4.3, "
       "\"count\": 2}, {\"length\": 0.6, \"count\": 1}], \"waste\": 0.8, \"offcut\": 0},\n"
       "    {\"standard_length\": 5, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": 4.3, "
@@ -69,14 +79,16 @@ TEST(PlanJsonTest, UnpricedAdvancedPlanWithASawCut) {
       "    {\"standard_length\": 5, \"price\": null, \"bars\": 1}\n"
       "  ],\n"
       "  \"totals\": {\"cost\": null, \"length_bought\": 43, \"material_waste\": 5.1, "
-      "\"material_waste_percent\": 11.86, \"money_waste\": null, \"money_waste_percent\": null}";
-  EXPECT_EQ(PlanMembersJson(found.problem, found.plan, 2), expected_members);
-  EXPECT_EQ(json,
-            "{\n  \"status\": \" Found a Better Solution !.\",\n  \"method\": \"B\",\n"
-            "  \"advanced\": true,\n" +
-                expected_members +
-                ",\n  \"saw_cut\": 0.3,\n"
-                "  \"reference\": \"Job \\\"7\\\"\\\\north\\u0009wing \\ufffd\"\n}\n");
+      "\"material_waste_percent\": 11.86, \"money_waste\": null, \"money_waste_percent\": null}}";
+  EXPECT_EQ(PlanMembers(found.problem, found.plan), Parsed(expected_members));
+  nlohmann::ordered_json expected = Parsed(
+      "{\"status\": \" Found a Better Solution !.\", \"method\": \"B\", \"advanced\": true}");
+  const nlohmann::ordered_json members = Parsed(expected_members);
+  for (const auto& [key, value] : members.items()) expected[key] = value;
+  expected["saw_cut"] = 0.3;
+  // A byte that is not UTF-8 becomes U+FFFD.
+  expected["reference"] = "Job \"7\"\\north\twing \xEF\xBF\xBD";
+  EXPECT_EQ(Parsed(json), expected);
 }
 
 // The optimum closes the document as one more member, its plan written as the greedy one is.
@@ -90,44 +102,48 @@ TEST(PlanJsonTest, OptimumIsTheLastMemberOfTheDocument) {
   optimum.lower_bound = 219.5;
   optimum.stopped_by = StopReason::TimeLimit;
   const std::string json = SolvedFindJson(found, " Done !.", &optimum);
-  const std::string close = "\n}\n";
-  ASSERT_EQ(json.substr(0, greedy.size() - close.size()),
-            greedy.substr(0, greedy.size() - close.size()));
-  EXPECT_EQ(json.substr(greedy.size() - close.size()),
-            ",\n"
-            "  \"optimum\": {\n"
-            "    \"steps\": [\n"
-            "      {\"standard_length\": 6, \"price\": 20, \"bars\": 10, \"pieces\": [{\"length\": "
-            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
-            "0.05},\n"
-            "      {\"standard_length\": 6, \"price\": 20, \"bars\": 1, \"pieces\": [{\"length\": "
-            "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
-            "0.05}\n"
-            "    ],\n"
-            "    \"bars_to_buy\": [\n"
-            "      {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
-            "    ],\n"
-            "    \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
-            "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
-            "0.85},\n"
-            "    \"proven\": false,\n"
-            "    \"lower_bound\": 219.5,\n"
-            "    \"stopped_by\": \"time_limit\"\n"
-            "  }\n"
-            "}\n");
+  // The greedy plan's members stay as they are, and the optimum closes the document.
+  nlohmann::ordered_json document = Parsed(json);
+  ASSERT_TRUE(document.contains("optimum"));
+  EXPECT_EQ(std::prev(document.end()).key(), "optimum");
+  const nlohmann::ordered_json optimum_json = document["optimum"];
+  document.erase("optimum");
+  EXPECT_EQ(document, Parsed(greedy));
+  EXPECT_EQ(
+      optimum_json,
+      Parsed(
+          "{\n"
+          "    \"steps\": [\n"
+          "      {\"standard_length\": 6, \"price\": 20, \"bars\": 10, \"pieces\": [{\"length\": "
+          "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+          "0.05},\n"
+          "      {\"standard_length\": 6, \"price\": 20, \"bars\": 1, \"pieces\": [{\"length\": "
+          "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+          "0.05}\n"
+          "    ],\n"
+          "    \"bars_to_buy\": [\n"
+          "      {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
+          "    ],\n"
+          "    \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
+          "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
+          "0.85},\n"
+          "    \"proven\": false,\n"
+          "    \"lower_bound\": 219.5,\n"
+          "    \"stopped_by\": \"time_limit\"\n"
+          "  }"));
 }
 
-TEST(PlanJsonTest, NumbersAndStrings) {
+TEST(PlanJsonTest, Numbers) {
   const struct {
     double x;
     const char* text;
   } numbers[] = {{220, "220"},  {0.05, "0.05"},      {1.5, "1.5"},
                  {-0.004, "0"}, {-2.25, "-2.25"},    {12345678.9, "12345678.9"},
                  {0, "0"},      {1.0 / 0.0, "null"}, {0.125, "0.13"}};
-  for (const auto& row : numbers) EXPECT_EQ(JsonNumber(row.x), row.text) << row.x;
-  EXPECT_EQ(JsonString("caf\xC3\xA9 \xE2\x82\xAC"), "\"caf\xC3\xA9 \xE2\x82\xAC\"");
-  EXPECT_EQ(JsonString("\xC0\xAF \xED\xA0\x80!"), "\"\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd!\"");
-  EXPECT_EQ(JsonString("a\r\nb"), "\"a\\u000d\\u000ab\"");
+  for (const auto& row : numbers) {
+    EXPECT_EQ(JsonNumber(row.x), row.text) << row.x;
+    EXPECT_EQ(JsonFigure(row.x).dump(), row.text) << row.x;
+  }
 }
 
 }  // namespace
