@@ -92,7 +92,7 @@ class CuttingList : public WindowTest {
   CuttingList() {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((work_dir_.path() / "config").string()));
     // The searches end where their work limits say, not at the clock of a slow build.
-    window_.TimeLimit()->setValue(600);
+    window_.SetSafetyClock(std::chrono::minutes(10));
     Activate(window_);
   }
   ~CuttingList() override {
@@ -120,7 +120,7 @@ class CuttingList : public WindowTest {
 TEST_F(CuttingList, ANewJobStartsInTheFirstCellOfTheParts) {
   EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());
   EXPECT_EQ(window_.PartsTable()->currentIndex(), Parts().index(0, 0));
-  EXPECT_EQ(CuttingListWindow().TimeLimit()->value(), 10);  // seconds, unless set
+  EXPECT_EQ(window_.TimeLimit()->value(), 10);  // seconds, unless set
   EXPECT_EQ(window_.windowTitle(), "Untitled job[*] – Tresvane cutting list");
   EXPECT_FALSE(window_.isWindowModified());
 }
@@ -265,7 +265,6 @@ TEST_F(CuttingList, SolveTakesTheCellBeingTyped) {
 
 TEST_F(CuttingList, StopEndsTheSearchKeepingTheBestPlan) {
   window_.SetJob(HardJob());
-  window_.TimeLimit()->setValue(600);
   ASSERT_TRUE(window_.Solve());
   EXPECT_TRUE(window_.StopButton()->isEnabled());
   // The progress line moves while the window stays responsive.
@@ -285,7 +284,7 @@ TEST_F(CuttingList, StopEndsTheSearchKeepingTheBestPlan) {
 
 TEST_F(CuttingList, ClosingAWindowStopsItsSearch) {
   auto* other = CuttingListWindow::OpenNew(HardJob());
-  other->TimeLimit()->setValue(600);
+  other->SetSafetyClock(std::chrono::minutes(10));
   ASSERT_TRUE(other->Solve());
   QPointer<CuttingListWindow> gone(other);
   DialogAnswerer discard([](QWidget& box) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "model/JobChecks.h"
+#include "optimum/JobOptimise.h"
 #include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobSolver.h"
@@ -85,7 +86,9 @@ bool CuttingListWindow::Solve() {
   std::vector<int> stock_rows, part_rows;
   const Job job = JobOfCells(Settings(), stock_->Rows(), parts_->Rows(), &stock_rows, &part_rows);
   if (ShowJobProblems(job, stock_rows, part_rows)) return false;
-  solver_->Start(job, std::chrono::seconds(time_limit_->value()));
+  SearchBudget budget = JobBudget(std::chrono::seconds(time_limit_->value()));
+  if (safety_clock_) budget.time_cap = *safety_clock_;
+  solver_->Start(job, std::move(budget));
   stop_button_->setEnabled(true);
   Action("actionStop")->setEnabled(true);
   progress_->setText("Working out the first plan…");

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -64,6 +65,9 @@ class CuttingListWindow : public QMainWindow {
   // cannot be solved.
   bool Solve();
   void StopSolve();
+  // The searches' safety clock in place of the time limit, whose work they still do: for a slow
+  // build, where the clock would end a search before its work does.
+  void SetSafetyClock(std::chrono::milliseconds clock) { safety_clock_ = clock; }
   bool Solving() const;
   // The last plan and the job it is of; kept in the job file when that is still the job.
   const std::optional<JobPlan>& LastPlan() const { return last_plan_; }
@@ -146,6 +150,7 @@ class CuttingListWindow : public QMainWindow {
   bool applying_ = false;
   bool unsaved_new_ = false;  // a job carried in or read from another format, never saved
   std::filesystem::path file_;
+  std::optional<std::chrono::milliseconds> safety_clock_;
   std::optional<JobPlan> last_plan_;
   Job last_plan_job_;
 };

@@ -15,17 +15,6 @@ namespace {
 
 constexpr int TickMs = 200;
 
-// The first plan's bound holds as well as the search's, which may be the weaker one when its
-// budget ends first; the plan is proven by whichever it meets.
-void KeepStrongerBound(const Job& job, const JobPlan& first, JobPlan& best) {
-  if (first.status == JobStatus::StockShort || best.status == JobStatus::StockShort) return;
-  best.lower_bound = std::max(best.lower_bound, first.lower_bound);
-  if (JobHundredths(JobPlanValue(job, best)) <= JobHundredths(best.lower_bound)) {
-    best.status = JobStatus::Proven;
-    best.stopped_by = StopReason::Proven;
-  }
-}
-
 // How far above the bound the value may be, in per cent of the bound.
 double GapPercent(double best, double bound) {
   if (bound <= 0) return best > 0 ? 100 : 0;
@@ -83,7 +72,7 @@ void JobSolver::Join() {
   }
 }
 
-void JobSolver::Start(const Job& job, std::chrono::milliseconds time_limit) {
+void JobSolver::Start(const Job& job, SearchBudget budget) {
   Join();
   const std::uint64_t generation = ++generation_;
   job_ = job;
@@ -93,8 +82,8 @@ void JobSolver::Start(const Job& job, std::chrono::milliseconds time_limit) {
   clock_.start();
   ticker_.start();
   // The worker has its own copy of the job and touches nothing of the window.
-  thread_ = std::jthread([this, generation, job, time_limit,
-                          shared = shared_](std::stop_token stop) {
+  thread_ = std::jthread([this, generation, job, budget = std::move(budget),
+                          shared = shared_](std::stop_token stop) mutable {
     const JobPlan first = FirstPlan(job);
     {
       std::lock_guard lock(shared->mutex);
@@ -106,9 +95,7 @@ void JobSolver::Start(const Job& job, std::chrono::milliseconds time_limit) {
     JobPlan best = first;
     if (first.status != JobStatus::Proven && stop.stop_requested()) {
       best.stopped_by = StopReason::Stopped;
-    } else if (first.status != JobStatus::Proven) {
-      SearchBudget budget;
-      budget.time_cap = time_limit;
+    } else {
       budget.stop = stop;
       budget.progress = [shared, first_best = JobPlanValue(job, first),
                          first_bound = first.lower_bound](double value, double bound) {
@@ -116,8 +103,7 @@ void JobSolver::Start(const Job& job, std::chrono::milliseconds time_limit) {
         if (value > 0) shared->best = std::min(value, first_best);
         shared->bound = std::max(bound, first_bound);
       };
-      best = OptimiseJob(job, first, budget);
-      KeepStrongerBound(job, first, best);
+      best = ImproveFirstPlan(job, first, budget);
     }
     QMetaObject::invokeMethod(
         this, [this, generation, best] { DeliverBest(generation, best); }, Qt::QueuedConnection);

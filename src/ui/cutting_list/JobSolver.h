@@ -17,6 +17,7 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "optimum/Optimum.h"
 
 namespace tresvane {
 
@@ -34,7 +35,9 @@ class JobSolver : public QObject {
   explicit JobSolver(QObject* parent = nullptr);
   ~JobSolver() override;
 
-  void Start(const Job& job, std::chrono::milliseconds time_limit);
+  // `budget` is the search's (optimum/JobOptimise.h JobBudget); its stop and progress are the
+  // solver's own.
+  void Start(const Job& job, SearchBudget budget);
   void Stop();
   bool Running() const { return running_; }
   const Job& Subject() const { return job_; }
