@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -316,6 +317,11 @@ TEST_F(CuttingList, ASavedJobOpensAgainWithItsPlan) {
   EXPECT_EQ(again->Report()->Verdict()->text(), "Proven best");
   // The job is in the list of recent ones.
   EXPECT_EQ(ReadFile(CuttingListWindow::RecentJobsFile()), file.string() + "\n");
+  auto* recent = again->findChild<QMenu*>("RecentMenu");
+  ASSERT_NE(recent, nullptr);
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_EQ(recent->actions().front()->text(), "&1 order-7.json");
 
   // An edit since the solve: the plan is not of this job any more and is not saved with it.
   again->PartsTable()->Model().setData(again->PartsTable()->Model().index(2, 2), "4", Qt::EditRole);

@@ -2,7 +2,7 @@
 # The cutting list window of the real program on a virtual X display, used by keys alone as a
 # person would: a job opened from the command line, a part added at the end of its Parts table,
 # Ctrl+Return to solve, Ctrl+S to save. Checks the title's mark of unsaved changes and that the
-# saved job file holds the new part and the plan.
+# saved job file holds the new part and the plan; then that --cutting-list opens an empty job.
 # Usage: cutting_list_end_to_end.sh path/to/tresvane path/to/job.json
 set -euo pipefail
 program=$(realpath "$1")
@@ -88,4 +88,12 @@ for step in result["steps"]:
         cut[piece["part"]] += piece["count"] * step["bars"]
 assert cut == [p["quantity"] for p in document["parts"]], cut
 PY
+
+# An empty job from the command line.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+(cd "$work" && exec "$program" --cutting-list) &
+app=$!
+empty=$(window '^Untitled job')
+[[ -n "$empty" ]] || fail "tresvane --cutting-list opened no empty job"
 echo "ok"
