@@ -18,7 +18,6 @@
 #include "ui/cutting_list/JobReportWindow.h"
 
 class QAction;
-class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;

@@ -82,8 +82,6 @@ void AddFaults(std::vector<CellFault>& faults, JobTable table, const std::vector
   }
 }
 
-std::string Text(double x) { return JobFigure(x); }
-
 // Bars of the stock rows, longest usable first, taken until they hold the length.
 std::optional<std::int64_t> LeastBars(const Job& job, double length) {
   struct Bars {
@@ -149,7 +147,8 @@ std::optional<double> CellNumber(const std::string& text) {
   return x;
 }
 
-std::string CellProblem(JobTable table, JobColumn column, const std::string& text, Method method) {
+// A column means the same in both tables, so the table does not count.
+std::string CellProblem(JobTable, JobColumn column, const std::string& text, Method method) {
   switch (column) {
     case JobColumn::Name:
       return "";
@@ -166,7 +165,6 @@ std::string CellProblem(JobTable table, JobColumn column, const std::string& tex
       if (text.empty()) return "a quantity is needed";
       return CountProblem(text, "quantity", 1);
   }
-  (void)table;
   return "";
 }
 
@@ -213,7 +211,7 @@ Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vecto
 std::vector<CellRow> StockCells(const Job& job) {
   std::vector<CellRow> rows;
   for (const StockRow& row : job.stock) {
-    rows.push_back({row.name, Text(row.length), row.price ? Text(*row.price) : "",
+    rows.push_back({row.name, JobFigure(row.length), row.price ? JobFigure(*row.price) : "",
                     row.on_hand ? std::to_string(*row.on_hand) : ""});
   }
   return rows;
@@ -222,7 +220,7 @@ std::vector<CellRow> StockCells(const Job& job) {
 std::vector<CellRow> PartCells(const Job& job) {
   std::vector<CellRow> rows;
   for (const PartRow& row : job.parts) {
-    rows.push_back({row.name, Text(row.length), std::to_string(row.quantity)});
+    rows.push_back({row.name, JobFigure(row.length), std::to_string(row.quantity)});
   }
   return rows;
 }
