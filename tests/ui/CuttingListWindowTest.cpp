@@ -205,6 +205,8 @@ TEST_F(CuttingList, ABadCellIsMarkedAtOnceAndSolveSelectsIt) {
   Key(Qt::Key_Tab);
   Keys("1089,5");
   Key(Qt::Key_Tab);
+  // Said as soon as the cell is left.
+  EXPECT_EQ(Status(), "Parts row 2, Length: \"1089,5\" has a decimal comma; write 1089.5");
   const QModelIndex bad = Parts().index(1, 1);
   EXPECT_EQ(bad.data(Qt::ToolTipRole).toString(), "\"1089,5\" has a decimal comma; write 1089.5");
   EXPECT_EQ(bad.data(Qt::BackgroundRole).value<QColor>(), FaultyCellColour());

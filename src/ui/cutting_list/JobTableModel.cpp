@@ -133,6 +133,9 @@ bool JobTableModel::setData(const QModelIndex& index, const QVariant& value, int
           .arg(index.row() + 1)
           .arg(ColumnTitle(ColumnsOf(table_)[static_cast<std::size_t>(index.column())]));
   Change(std::move(rows), step);
+  if (const QString problem = Problem(index.row(), index.column()); !problem.isEmpty()) {
+    emit CellRefused(step.mid(5) + ": " + problem);  // the step without its "Edit "
+  }
   return true;
 }
 

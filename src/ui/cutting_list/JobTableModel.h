@@ -47,6 +47,8 @@ class JobTableModel : public QAbstractTableModel {
 
  signals:
   void RowsChanged();
+  // A cell was typed that is not valid: "Parts row 2, Length: …", for the status bar.
+  void CellRefused(const QString& message);
 
  private:
   JobTable table_;

@@ -37,6 +37,7 @@ JobTableView::JobTableView(JobTableModel& model, QWidget* parent)
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   setAccessibleName(TableTitle(model.Table()));
+  connect(&model, &JobTableModel::CellRefused, this, &JobTableView::Said);
 }
 
 // The table's own keys win over the menu's shortcuts of the same keys while it has the focus.
@@ -91,7 +92,12 @@ void JobTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 void JobTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   tabbing_ = false;
-  if (current.isValid()) emit Said(model_.Problem(current.row(), current.column()));
+  // The fault of a typed cell is said on arriving there; a valid cell, or one still to be typed
+  // into, leaves the last message standing.
+  if (!current.isValid() || current.data().toString().isEmpty()) return;
+  if (const QString problem = model_.Problem(current.row(), current.column()); !problem.isEmpty()) {
+    emit Said(problem);
+  }
 }
 
 void JobTableView::CommitEdit() {
