@@ -13,6 +13,8 @@ packages=(
   # JSON for the job files: header-only, well kept, in Debian, and its numbers read back exactly
   # as written (shortest round-trip digits), so a job file round-trips.
   nlohmann-json3-dev
+  # The QR codes of the labels; the tests read them back with zbarimg from the rendered pages.
+  libqrencode-dev zbar-tools
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils

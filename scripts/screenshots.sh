@@ -4,7 +4,8 @@
 # panel, the guidelines window, the report window with the solved problem and with the sample
 # window-frames.csv; then the report of the solved problem as the editor shows it, the cutting
 # list window with the sample job solved and its plan window, and the solved problem once more on
-# a screen of twice the density (QT_SCALE_FACTOR=2).
+# a screen of twice the density (QT_SCALE_FACTOR=2); last the first page of the sample job's cut
+# list and its first sheet of labels, at print size.
 # Usage: scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ bash scripts/install-deps.sh imagemagick
 build=build/screenshots
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESVANE_TESTS=OFF \
   -DTRESVANE_BENCH=OFF >/dev/null
-cmake --build "$build" --target tresvane
+cmake --build "$build" --target tresvane tresvane-batch
 
 out="$root/docs/images"
 mkdir -p "$out"
@@ -103,6 +104,8 @@ report=$(window '^Cutting plan and report$')
 xdotool windowsize --sync "$report" 760 640
 xdotool windowfocus --sync "$report"
 shoot "$report" report-window-frames
+keys alt+u
+shoot "$report" report-window-cut-list
 keys alt+e
 
 # The cutting list window with the sample job of twenty parts, solved, and its plan window.
@@ -141,3 +144,17 @@ tabs 11; type_text 4.3; keys Tab; type_text 11; keys Tab; type_text 1.65; keys T
 keys alt+f
 sleep 1
 shoot "$main" main-window-scale2
+
+# The sample job's cut list pages follow its plan's; its labels on A4 sheets of 3 x 8.
+(cd "$work" && "$root/$build/src/app/tresvane-batch" "$root/examples/jobs/window-job.json" \
+  --time-limit 3600 --pdf job.pdf --labels labels.pdf >/dev/null)
+pages=$(pdfinfo "$work/job.pdf" | awk '/^Pages:/ {print $2}')
+for p in $(seq "$pages"); do
+  if pdftotext -f "$p" -l "$p" "$work/job.pdf" - | head -n 1 | grep -qx 'Cut list'; then
+    pdftoppm -r 100 -png -f "$p" -l "$p" -singlefile "$work/job.pdf" "$out/cut-list"
+    echo "saved docs/images/cut-list.png"
+    break
+  fi
+done
+pdftoppm -r 100 -png -f 1 -l 1 -singlefile "$work/labels.pdf" "$out/labels-a4"
+echo "saved docs/images/labels-a4.png"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/BatchArguments.h"
+#include "app/BatchCutList.h"
 #include "app/BatchJob.h"
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
@@ -15,6 +16,7 @@
 #include "files/SettingsFileFormat.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
+#include "model/PlanAsJob.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
 #include "optimum/Optimum.h"
@@ -31,8 +33,10 @@ namespace {
 constexpr const char* Usage =
     "Usage: tresvane-batch FILE [--method A|B] [--advanced] [--reference TEXT] [--saw-cut W]\n"
     "                      [--pdf OUT.pdf] [--json OUT.json] [--optimum]\n"
+    "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n"
     "       tresvane-batch JOB.json|JOB.csv [--method A|B] [--saw-cut W] [--time-limit S]\n"
-    "                      [--json OUT.json] [--pdf OUT.pdf]\n";
+    "                      [--json OUT.json] [--pdf OUT.pdf]\n"
+    "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -52,11 +56,22 @@ constexpr const char* Help =
     "                    length and count, offcut: what is left of one bar, waste: the\n"
     "                    offcut and the saw cuts) in the order of the solve,\n"
     "                    bars_to_buy, totals (cost, length_bought, material_waste,\n"
-    "                    material_waste_percent, money_waste, money_waste_percent), saw_cut\n"
-    "                    and reference; figures the report leaves out are null\n"
+    "                    material_waste_percent, money_waste, money_waste_percent),\n"
+    "                    cut_list (the groups of bars in the order to cut them, the pieces\n"
+    "                    of one bar as length, start and end), saw_cut and reference;\n"
+    "                    figures the report leaves out are null\n"
     "  --optimum         also find the best possible schedule (at most 2 seconds), print\n"
     "                    how much more the schedule above costs (A) or buys (B), and add\n"
     "                    it to the PDF and, as \"optimum\", to the JSON\n"
+    "  --cut-list OUT.csv  also write the operator's cut list of the schedule above as a\n"
+    "                    spreadsheet: one row per piece of one bar of each group of bars\n"
+    "                    cut alike (group, stock name, stock length, bars, piece, part\n"
+    "                    name, length, start, end), groups in the order to cut them,\n"
+    "                    positions from the bar's start; lengths stand in for names\n"
+    "  --labels OUT.pdf  also write a label for every piece and every remnant, each with\n"
+    "                    a QR code of its text%s\n"
+    "  --label-layout L  the labels' paper: a4-3x8 (A4, 70 x 37 mm, the default),\n"
+    "                    letter-3x10 (US Letter, 2 5/8 x 1 in) or roll-62 (a 62 mm roll)\n"
     "  --help            this text\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--json=OUT.json); an\n"
@@ -70,7 +85,8 @@ constexpr const char* Help =
     "neither the PDF nor the JSON.\n"
     "\n"
     "Exit status: 0 report written (or this help shown), 1 entries rejected, 2 usage error\n"
-    "or unreadable file, 3 the report, the PDF or the JSON could not be written.\n"
+    "or unreadable file, 3 the report or a file asked for (the PDF, the JSON, the cut list or\n"
+    "the labels) could not be written.\n"
     "\n"
     "A job file (JOB.json, or a .csv whose first row is kind,name,length,quantity,price)\n"
     "is solved within the time limit and its plan's figures printed: whether it is proven\n"
@@ -81,8 +97,11 @@ constexpr const char* Help =
     "  --time-limit S    the most seconds the solve may take, above 0 and at most 3600\n"
     "                    (default 2)\n"
     "  --json OUT.json   the job with its plan as \"result\" in one document, which reads\n"
-    "                    back as the same job\n"
+    "                    back as the same job; its cut_list has the pieces of one bar of each\n"
+    "                    group as part row, start and end\n"
     "  --pdf OUT.pdf     the plan with every bar drawn to scale\n"
+    "  --cut-list, --labels, --label-layout  as for a problem file, of the job's plan; the\n"
+    "                    job's names stand on the cut list and the labels\n"
     "--advanced, --reference and --optimum are for problem files only. A job's problems are\n"
     "told on standard error, each naming its row (exit 1); when the stock on hand cannot\n"
     "cut every piece, the plan of what it can cut is printed and written, then exit 1.\n"
@@ -93,10 +112,12 @@ constexpr const char* NoPdfNote =
     ";\n                    not in this build, which has no window layer";
 
 std::string HelpText() {
-  const std::string help = Help;
+  std::string help = Help;
   const std::string note = BatchCanWritePdf() ? "" : NoPdfNote;
-  const auto at = help.find("%s");
-  return help.substr(0, at) + note + help.substr(at + 2);
+  for (auto at = help.find("%s"); at != std::string::npos; at = help.find("%s", at + note.size())) {
+    help.replace(at, 2, note);
+  }
+  return help;
 }
 
 // A refusal of the command line: the reason, then how the command is used.
@@ -179,6 +200,10 @@ int WriteOutputs(const BatchOptions& options, const SolvedFind& found, const std
     const FileOutcome pdf = WriteBatchPdf(options.pdf, found, date, optimal ? &*optimal : nullptr);
     ok = Written(pdf, options.pdf, err) && ok;
   }
+  // The operator cuts the plan the report tells: the Find's.
+  const Job job = JobOfProblem(found.problem, found.plan.method);
+  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
+  ok = WriteCutListOutputs(options, job, JobPlanOfPlan(found.problem, found.plan), date, err) && ok;
   return ok ? BatchReportWritten : BatchReportNotWritten;
 }
 

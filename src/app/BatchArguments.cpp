@@ -40,6 +40,9 @@ class Reader {
     if (result_.refusal.empty() && !result_.options.help && result_.options.file.empty()) {
       result_.refusal = "no problem file given";
     }
+    if (result_.refusal.empty() && result_.options.label_layout && result_.options.labels.empty()) {
+      result_.refusal = "--label-layout goes with --labels, which is not given";
+    }
     return result_;
   }
 
@@ -56,6 +59,13 @@ class Reader {
     if (given.name == "--saw-cut") return SawCut(given);
     if (given.name == "--time-limit") return TimeLimit(given);
     if (given.name == "--json") return Text(given, "a file name", o.json, false);
+    if (given.name == "--cut-list") return Text(given, "a file name", o.cut_list, false);
+    if (given.name == "--labels") {
+      if (!can_write_pdf_)
+        return Refuse("--labels needs the window layer, which this build does not have");
+      return Text(given, "a file name", o.labels, false);
+    }
+    if (given.name == "--label-layout") return Layout(given);
     if (given.name == "--pdf") {
       if (!can_write_pdf_)
         return Refuse("--pdf needs the window layer, which this build does not have");
@@ -115,6 +125,16 @@ class Reader {
     if (!value) return;
     result_.options.saw_cut = ReadSawCut(*value);
     if (!result_.options.saw_cut) {
+      Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
+    }
+  }
+
+  void Layout(const Given& given) {
+    constexpr std::string_view needs = "a4-3x8, letter-3x10 or roll-62";
+    const std::optional<std::string> value = Value(given, needs);
+    if (!value) return;
+    result_.options.label_layout = LabelLayoutNamed(*value);
+    if (!result_.options.label_layout) {
       Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
     }
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "report/LabelSheets.h"
+
 namespace tresvane {
 
 struct BatchOptions {
@@ -17,6 +19,9 @@ struct BatchOptions {
   std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
   std::string pdf;
   std::string json;
+  std::string cut_list;                     // the cut list as CSV
+  std::string labels;                       // the labels as PDF
+  std::optional<LabelLayout> label_layout;  // given only with labels; A4 sheets unless given
   bool optimum = false;
   std::optional<double> time_limit;  // seconds, above 0 and at most MaxBatchTimeLimit
   bool help = false;
@@ -34,7 +39,8 @@ struct BatchArguments {
 // Reads the arguments after the program name. An option's value follows it as the next argument
 // or after "=" ("--json=out.json"); a next argument that is itself an option ("--optimum", "-x")
 // is never taken as a value, so "--json --optimum" is refused. A negative number such as "-1" is
-// a value. Each value option may be given once.
+// a value. Each value option may be given once. --labels, like --pdf, needs a build that can
+// draw; --label-layout goes only with --labels.
 BatchArguments ReadBatchArguments(const std::vector<std::string>& args, bool can_write_pdf);
 
 }  // namespace tresvane

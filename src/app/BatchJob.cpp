@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Batch.h"
+#include "app/BatchCutList.h"
 #include "app/BatchJobSolve.h"
 #include "app/BatchPdf.h"
 #include "files/JobFile.h"
@@ -99,14 +100,14 @@ bool WriteOutputs(const BatchOptions& options, const Job& job, const JobPlan& pl
   if (!options.json.empty()) {
     ok = Written(WriteJobWithResult(options.json, job, plan), options.json, err) && ok;
   }
+  HeadlessWindow window;
+  HeadlessPlatform platform("", "");
+  const PortConnection ports(window, platform);
+  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
   if (!options.pdf.empty()) {
-    HeadlessWindow window;
-    HeadlessPlatform platform("", "");
-    const PortConnection ports(window, platform);
-    const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
     ok = Written(WriteBatchJobPdf(options.pdf, job, plan, date), options.pdf, err) && ok;
   }
-  return ok;
+  return WriteCutListOutputs(options, job, plan, date, err) && ok;
 }
 
 }  // namespace

@@ -15,4 +15,9 @@ FileOutcome WriteBatchJobPdf(const std::filesystem::path&, const Job&, const Job
   return {false, "this build has no window layer to draw it"};
 }
 
+FileOutcome WriteBatchLabels(const std::filesystem::path&, const std::vector<LabelText>&,
+                             LabelLayout) {
+  return {false, "this build has no window layer to draw it"};
+}
+
 }  // namespace tresvane

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plan/JobPlanPages.h"
+#include "plan/LabelPages.h"
 #include "plan/PlanPages.h"
 #include "report/PlanReport.h"
 
@@ -34,6 +35,11 @@ std::unique_ptr<QGuiApplication> GuiApplication() {
   static char name[] = "tresvane-batch", option[] = "-platform", platform[] = "offscreen";
   static char* argv[] = {name, option, platform, nullptr};
   if (QCoreApplication::instance() == nullptr) {
+    // The application takes the platform option out of the arguments it is given, so a second
+    // one in the same run (the plan, then the labels) is given them afresh.
+    argc = 3;
+    argv[1] = option;
+    argv[2] = platform;
     static const QtMessageHandler previous = qInstallMessageHandler(QuietAboutRuntimeFolder);
     qt_handler = previous;
     application = std::make_unique<QGuiApplication>(argc, argv);
@@ -57,6 +63,12 @@ FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, 
                              const std::string& date) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
   return WriteJobPlanPdf(file, job, plan, date, DefaultPageLayout());
+}
+
+FileOutcome WriteBatchLabels(const std::filesystem::path& file,
+                             const std::vector<LabelText>& labels, LabelLayout layout) {
+  const std::unique_ptr<QGuiApplication> application = GuiApplication();
+  return WriteLabelsPdf(file, labels, layout);
 }
 
 }  // namespace tresvane

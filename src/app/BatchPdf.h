@@ -10,6 +10,8 @@
 #include "model/Job.h"
 #include "model/JobPlan.h"
 #include "model/Plan.h"
+#include "report/LabelSheets.h"
+#include "report/LabelTexts.h"
 
 namespace tresvane {
 
@@ -24,5 +26,9 @@ FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& f
 // The plan of a job drawn to scale, written as a PDF the same way.
 FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
                              const std::string& date);
+
+// The labels on the paper of the layout, written as a PDF the same way.
+FileOutcome WriteBatchLabels(const std::filesystem::path& file,
+                             const std::vector<LabelText>& labels, LabelLayout layout);
 
 }  // namespace tresvane

@@ -10,6 +10,7 @@
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
 #include "plan/PlanDrawing.h"
+#include "report/CutOrder.h"
 
 namespace tresvane {
 
@@ -40,16 +41,28 @@ QString Plural(std::int64_t n, const char* one, const char* many) {
   return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
-// The part rows one bar of the step cuts, longest first as they are cut.
-std::vector<std::size_t> PartsLongestFirst(const Job& job, const JobStep& step) {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
-    if (step.pieces[i] > 0) order.push_back(i);
+// The part rows each step's bar cuts, in the order of the cut list: longest first, unless a
+// shorter length saves a setting of the stop.
+std::vector<std::vector<std::size_t>> RowsInCutOrder(const Job& job, const JobPlan& plan) {
+  std::vector<std::vector<std::size_t>> rows(plan.steps.size());
+  for (const OrderedStep& bar : WorkingOrder(job, plan)) {
+    std::vector<std::size_t>& order = rows[bar.step];
+    for (const std::size_t i : bar.pieces) {
+      if (order.empty() || order.back() != i) order.push_back(i);
+    }
   }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return job.parts[a].length > job.parts[b].length;
-  });
-  return order;
+  // A step the cut list leaves out (it cuts nothing) shows what it has, longest first.
+  for (std::size_t s = 0; s < rows.size(); ++s) {
+    if (!rows[s].empty()) continue;
+    const JobStep& step = plan.steps[s];
+    for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
+      if (step.pieces[i] > 0) rows[s].push_back(i);
+    }
+    std::stable_sort(rows[s].begin(), rows[s].end(), [&](std::size_t a, std::size_t b) {
+      return job.parts[a].length > job.parts[b].length;
+    });
+  }
+  return rows;
 }
 
 }  // namespace
@@ -73,6 +86,7 @@ double JobPlanDrawing::Line(const QFont& font) const {
 }
 
 void JobPlanDrawing::Layout() {
+  cut_rows_ = RowsInCutOrder(job_, plan_);
   count_width_ =
       QFontMetricsF(PlanFont(CountPoints, true), &device_).horizontalAdvance("9999 ×") + Pt(6);
   double longest = 0;
@@ -92,12 +106,12 @@ void JobPlanDrawing::Layout() {
       if (first) blocks_.push_back({Kind::Group, k, Line(PlanFont(HeadingPoints, true)), true});
       first = false;
       const QRectF text = caption.boundingRect(QRectF(0, 0, width_ - count_width_, 1e9),
-                                               Qt::TextWordWrap, StepCaption(plan_.steps[s]));
+                                               Qt::TextWordWrap, StepCaption(s));
       blocks_.push_back({Kind::Step, s, text.height() + Pt(2) + BarHeight(), false});
     }
   }
   bars_.clear();
-  for (const JobStep& step : plan_.steps) bars_.push_back(LayOutBar(step));
+  for (std::size_t s = 0; s < plan_.steps.size(); ++s) bars_.push_back(LayOutBar(s));
   if (Keyed() && !job_.parts.empty()) {
     const double rows = static_cast<double>((job_.parts.size() + 1) / 2);
     blocks_.push_back({Kind::Key, 0, rows * Line(PlanFont(TextPoints)) * 1.2, false});
@@ -136,9 +150,10 @@ QStringList JobPlanDrawing::TitleLines() const {
   return lines;
 }
 
-QString JobPlanDrawing::StepCaption(const JobStep& step) const {
+QString JobPlanDrawing::StepCaption(std::size_t s) const {
+  const JobStep& step = plan_.steps[s];
   QStringList pieces;
-  for (const std::size_t i : PartsLongestFirst(job_, step)) {
+  for (const std::size_t i : cut_rows_[s]) {
     const PartRow& part = job_.parts[i];
     QString text = QString("%1 × %2").arg(step.pieces[i]).arg(Figure(part.length));
     if (!part.name.empty()) text += " " + Name(part.name);
@@ -164,7 +179,8 @@ QString JobPlanDrawing::PieceLabel(std::size_t part, double width) const {
   return "";
 }
 
-std::vector<JobBarPart> JobPlanDrawing::LayOutBar(const JobStep& step) const {
+std::vector<JobBarPart> JobPlanDrawing::LayOutBar(std::size_t s) const {
+  const JobStep& step = plan_.steps[s];
   std::vector<JobBarPart> parts;
   const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length;
   if (job_.trim.start > 0) {
@@ -173,7 +189,7 @@ std::vector<JobBarPart> JobPlanDrawing::LayOutBar(const JobStep& step) const {
   double x = job_.trim.start;
   const double narrow = Pt(3);
   const QFontMetricsF metrics(PlanFont(LabelPoints), &device_);
-  for (const std::size_t i : PartsLongestFirst(job_, step)) {
+  for (const std::size_t i : cut_rows_[s]) {
     const double piece = job_.parts[i].length;
     const double w = piece * scale_;
     if (w < narrow) {
@@ -294,10 +310,10 @@ void JobPlanDrawing::PaintStep(QPainter& painter, std::size_t s, QPointF at) con
   const QFont caption = PlanFont(CaptionPoints);
   const QFontMetricsF metrics(caption, &device_);
   const QRectF text_box(at.x() + count_width_, at.y(), width_ - count_width_, 1e9);
-  const QRectF used = metrics.boundingRect(text_box, Qt::TextWordWrap, StepCaption(step));
+  const QRectF used = metrics.boundingRect(text_box, Qt::TextWordWrap, StepCaption(s));
   painter.setPen(Ink);
   painter.setFont(caption);
-  painter.drawText(used, Qt::TextWordWrap, StepCaption(step));
+  painter.drawText(used, Qt::TextWordWrap, StepCaption(s));
 
   const double top = at.y() + used.height() + Pt(2);
   painter.setFont(PlanFont(CountPoints, true));

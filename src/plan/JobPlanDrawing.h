@@ -73,8 +73,8 @@ class JobPlanDrawing {
   double BarHeight() const { return Pt(20); }
 
   void Layout();
-  std::vector<JobBarPart> LayOutBar(const JobStep& step) const;
-  QString StepCaption(const JobStep& step) const;
+  std::vector<JobBarPart> LayOutBar(std::size_t s) const;
+  QString StepCaption(std::size_t s) const;
   QString PieceLabel(std::size_t part, double width) const;
   QStringList TitleLines() const;
   QStringList TotalsLines() const;
@@ -95,6 +95,8 @@ class JobPlanDrawing {
   double scale_ = 0;  // device pixels per unit of length
   std::vector<Block> blocks_;
   std::vector<std::vector<JobBarPart>> bars_;
+  std::vector<std::vector<std::size_t>>
+      cut_rows_;  // each step's part rows as the cut list cuts them
 };
 
 }  // namespace tresvane

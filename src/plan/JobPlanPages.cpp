@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/TextFiles.h"
+#include "plan/CutListDrawing.h"
 #include "plan/JobPlanDrawing.h"
 #include "plan/PageFooter.h"
 #include "plan/PlanDrawing.h"
@@ -52,17 +53,29 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
   const JobPlanDrawing drawing(job, plan, device, device.width());
   const double footer = PageFooterHeight(device);
   const auto pages = Paginate(drawing, device.height() - footer);
-  QString left = "Tresvane cutting plan";
-  if (!job.name.empty()) left += "  ·  " + QString::fromUtf8(job.name);
+  // The operator's cut list follows on pages of its own.
+  const CutListDrawing cut_list(job, plan, device, device.width());
+  const auto cut_pages = plan.steps.empty() ? std::vector<std::vector<PlacedBlock>>{}
+                                            : CutListPages(cut_list, device.height() - footer);
+  const QString name = job.name.empty() ? "" : "  ·  " + QString::fromUtf8(job.name);
   QPainter painter;
   if (!painter.begin(&device)) return 0;
-  const int total = static_cast<int>(pages.size());
-  for (int p = 0; p < total; ++p) {
-    if (p > 0) device.newPage();
-    for (const Placed& placed : pages[static_cast<std::size_t>(p)]) {
+  const int total = static_cast<int>(pages.size() + cut_pages.size());
+  int number = 0;
+  for (const auto& page : pages) {
+    if (number++ > 0) device.newPage();
+    for (const Placed& placed : page) {
       drawing.PaintBlock(painter, placed.block, QPointF(0, placed.y));
     }
-    PaintPageFooter(painter, device, left, p + 1, total, date);
+    PaintPageFooter(painter, device, "Tresvane cutting plan" + name, number, total, date);
+  }
+  for (const auto& page : cut_pages) {
+    device.newPage();
+    ++number;
+    for (const PlacedBlock& placed : page) {
+      cut_list.PaintBlock(painter, placed.block, QPointF(0, placed.y));
+    }
+    PaintPageFooter(painter, device, "Tresvane cut list" + name, number, total, date);
   }
   painter.end();
   return total;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The pages of a job's plan on paper: the drawing of JobPlanDrawing on as many A4 pages as it
-// needs, no step split between two, with a footer of the job, the page number and the date.
+// needs, no step split between two, then the cut list of CutListDrawing on pages of its own, with
+// a footer of the job, the page number and the date.
 
 #include <QByteArray>
 #include <QPageLayout>

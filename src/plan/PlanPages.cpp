@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/PlanAsJob.h"
 #include "model/TextFiles.h"
+#include "plan/CutListDrawing.h"
 #include "plan/PageFooter.h"
 #include "plan/PlanDrawing.h"
 
@@ -58,7 +60,7 @@ ReportText LayReport(const std::vector<std::string>& report, const QPaintDevice&
 // Where each part of the pages stands: a block of the plan, the report's heading or one of its
 // lines, at a height on its page.
 struct Placed {
-  enum class Kind { PlanBlock, ReportHeading, ReportLine } kind;
+  enum class Kind { PlanBlock, ReportHeading, ReportLine, CutListBlock } kind;
   int index = 0;
   double y = 0;
 };
@@ -114,6 +116,7 @@ namespace {
 struct LaidOut {
   std::optional<PlanDrawing> drawing;
   ReportText report;
+  std::optional<CutListDrawing> cut_list;
   std::vector<Page> pages;
 };
 
@@ -144,6 +147,19 @@ std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesConten
     flow.Place({Placed::Kind::ReportHeading, 0}, heading + report.line_height, heading);
     for (int i = 0; i < report.lines.size(); ++i) {
       flow.Place({Placed::Kind::ReportLine, i}, report.line_height, report.line_height);
+    }
+  }
+  // The operator's cut list of the plan follows on pages of its own.
+  if (content.find && !content.find->plan.steps.empty()) {
+    const Problem& problem = content.find->problem;
+    const Plan& plan = content.find->plan;
+    laid->cut_list.emplace(JobOfProblem(problem, plan.method), JobPlanOfPlan(problem, plan), device,
+                           width);
+    const CutListDrawing& list = *laid->cut_list;
+    if (!flow.PageEmpty()) flow.NewPage();
+    for (int b = 0; b < list.BlockCount(); ++b) {
+      flow.Place({Placed::Kind::CutListBlock, b}, list.BlockHeight(b),
+                 list.BlockHeight(b) + list.Spacing());
     }
   }
   laid->pages = flow.Pages();
@@ -184,6 +200,9 @@ int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesContent
             painter.setPen(QColor(30, 30, 30));
             painter.drawText(QRectF(0, placed.y, width, heading), Qt::AlignLeft | Qt::AlignTop,
                              QString::fromStdString(content.report_heading));
+            break;
+          case Placed::Kind::CutListBlock:
+            part.cut_list->PaintBlock(painter, placed.index, QPointF(0, placed.y));
             break;
           case Placed::Kind::ReportLine:
             if (placed.index < 0) break;  // the space between the plan and the report

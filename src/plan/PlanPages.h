@@ -2,7 +2,8 @@
 
 // The pages that Print and Save as PDF put on paper: the cutting plan on as many pages as it
 // needs, no step split between two, then the report in a fixed-pitch face sized so its table fits
-// the page width; a footer with the page number and the date on every page.
+// the page width, then the operator's cut list of the plan on pages of its own; a footer with the
+// page number and the date on every page.
 
 #include <QByteArray>
 #include <QPageLayout>

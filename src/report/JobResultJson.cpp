@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/Conversions.h"
+#include "report/CutList.h"
 #include "report/PlanJson.h"
 
 namespace tresvane {
@@ -49,6 +50,26 @@ Json TotalsJson(const JobTotals& t) {
   return out;
 }
 
+Json CutListJson(const Job& job, const JobPlan& plan) {
+  Json groups = Json::array();
+  for (const CutGroup& group : CutListOf(job, plan).groups) {
+    Json pieces = Json::array();
+    for (const CutPiece& piece : group.pieces) {
+      pieces.push_back({{"part", piece.part},
+                        {"start", Number(Units(piece.start))},
+                        {"end", Number(Units(piece.end))}});
+    }
+    Json out;
+    out["stock"] = group.stock;
+    out["bars"] = group.bars;
+    out["pieces"] = std::move(pieces);
+    out["offcut"] = Number(Units(group.offcut));
+    out["remnant"] = group.remnant;
+    groups.push_back(std::move(out));
+  }
+  return groups;
+}
+
 }  // namespace
 
 std::string_view JobStatusName(JobStatus status) {
@@ -79,6 +100,7 @@ Json JobResultJson(const Job& job, const JobPlan& plan) {
   out["totals"] = TotalsJson(plan.totals);
   out["lower_bound"] = Number(plan.lower_bound);
   out["stopped_by"] = StopReasonName(plan.stopped_by);
+  out["cut_list"] = CutListJson(job, plan);
   return out;
 }
 

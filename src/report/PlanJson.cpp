@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "model/Conversions.h"
+#include "model/PlanAsJob.h"
+#include "report/CutList.h"
 
 namespace tresvane {
 
@@ -54,6 +56,30 @@ Json TotalsJson(const Plan& plan) {
           {"money_waste_percent", Money(plan, t.money_waste_percent)}};
 }
 
+Json Hundredths(std::int64_t x) { return JsonFigure(static_cast<double>(x) / 100.0); }
+
+// The operator's cut list in the document's words: lengths where a job names rows.
+Json CutListJson(const Problem& problem, const Plan& plan) {
+  const Job job = JobOfProblem(problem, plan.method);
+  const JobPlan converted = JobPlanOfPlan(problem, plan);
+  Json groups = Json::array();
+  for (const CutGroup& group : CutListOf(job, converted).groups) {
+    Json pieces = Json::array();
+    for (const CutPiece& piece : group.pieces) {
+      pieces.push_back({{"length", Length(problem.cuts[piece.part].Length)},
+                        {"start", Hundredths(piece.start)},
+                        {"end", Hundredths(piece.end)}});
+    }
+    Json out = StockMembers(problem, group.stock + 1);
+    out["bars"] = group.bars;
+    out["pieces"] = std::move(pieces);
+    out["offcut"] = Hundredths(group.offcut);
+    out["remnant"] = group.remnant;
+    groups.push_back(std::move(out));
+  }
+  return groups;
+}
+
 void AddPlanMembers(Json& out, const Problem& problem, const Plan& plan) {
   Json steps = Json::array();
   for (const PlanStep& step : plan.steps) steps.push_back(StepJson(problem, step));
@@ -66,6 +92,7 @@ void AddPlanMembers(Json& out, const Problem& problem, const Plan& plan) {
   out["steps"] = std::move(steps);
   out["bars_to_buy"] = std::move(bars);
   out["totals"] = TotalsJson(plan);
+  out["cut_list"] = CutListJson(problem, plan);
 }
 
 // The member "optimum": the optimal plan's members in the shape of the greedy ones, whether it is

@@ -13,9 +13,11 @@
 
 namespace tresvane {
 
-// The members "steps", "bars_to_buy" and "totals" of one plan (each step with the "waste" of one
-// bar, what its pieces leave, and the "offcut", that waste without the saw cuts): the greedy plan
-// and any other plan of the same problem are written alike.
+// The members "steps", "bars_to_buy", "totals" and "cut_list" of one plan (each step with the
+// "waste" of one bar, what its pieces leave, and the "offcut", that waste without the saw cuts;
+// the cut list's groups in working order, each with "standard_length", "price", "bars", the
+// "pieces" of one bar as "length", "start" and "end" from the bar's start, "offcut" and
+// "remnant"): the greedy plan and any other plan of the same problem are written alike.
 nlohmann::ordered_json PlanMembers(const Problem& problem, const Plan& plan);
 
 // The whole document: the status line's message, the method, the plan's members, the saw cut and

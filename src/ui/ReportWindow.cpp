@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "model/Conversions.h"
+#include "model/PlanAsJob.h"
 #include "model/Ports.h"
 #include "model/State.h"
 #include "model/StatusLine.h"
@@ -25,6 +26,7 @@
 #include "plan/PlanDrawing.h"
 #include "report/PlanReport.h"
 #include "report/ViewAndPrint.h"
+#include "ui/CutListView.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/WindowPlaces.h"
@@ -129,6 +131,7 @@ ReportWindow::ReportWindow(QWidget& main, OptimumRunner& runner, bool qt_dialogs
   report_view_->setLineWrapMode(QPlainTextEdit::NoWrap);
   report_view_->setFont(ReportFont(10));
   views_->addTab(report_view_, "&Report");
+  BuildCutListView();
   BuildButtons(layout);
   resize(DefaultSize);
   main.installEventFilter(this);
@@ -185,6 +188,24 @@ void ReportWindow::BuildPlanView() {
   views_->addTab(tab, "Cutting pl&an");
 }
 
+// Print labels… stands over the cut list, whose pieces and remnants the labels are for.
+void ReportWindow::BuildCutListView() {
+  auto* tab = new QWidget(this);
+  tab->setObjectName("CutListTab");
+  auto* column = new QVBoxLayout(tab);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(PlanMargin, PlanMargin / 2, PlanMargin, PlanMargin / 2);
+  QPushButton* labels = MakeButton(tab, "cmdLabels", "Print &labels…");
+  row->addWidget(labels);
+  row->addStretch(1);
+  column->addLayout(row);
+  cut_list_ = new CutListView(tab);
+  column->addWidget(cut_list_, 1);
+  views_->addTab(tab, "C&ut list");
+  connect(labels, &QPushButton::clicked, this, &ReportWindow::PrintLabels);
+}
+
 void ReportWindow::BuildButtons(QVBoxLayout* layout) {
   auto* row = new QHBoxLayout;
   note_ = new QLabel(this);
@@ -200,7 +221,7 @@ void ReportWindow::BuildButtons(QVBoxLayout* layout) {
   layout->addLayout(row);
   // A row of its own, so that the window is no wider than the buttons above need.
   auto* job_row = new QHBoxLayout;
-  QPushButton* job = MakeButton(this, "cmdJob", "Open as cutting &list…");
+  QPushButton* job = MakeButton(this, "cmdJob", "&Open as cutting list…");
   job->setToolTip(
       "The problem and method of the last Find as a job in the cutting list window, "
       "with room for as many rows as it needs");
@@ -286,6 +307,33 @@ void ReportWindow::ShowChosenPlan() {
   }
   const QString report = ReportString(shown.report);
   if (report_view_->toPlainText() != report) report_view_->setPlainText(report);
+  if (shown.find && !shown.find->plan.steps.empty()) {
+    const Problem& problem = shown.find->problem;
+    cut_list_->SetPlan(JobOfProblem(problem, shown.find->plan.method),
+                       JobPlanOfPlan(problem, shown.find->plan));
+  } else {
+    cut_list_->Clear(plan_message_->text());
+  }
+  if (QPushButton* labels = Button("cmdLabels")) labels->setEnabled(cut_list_->HasPlan());
+}
+
+int ReportWindow::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
+  return cut_list_->PrintLabelsTo(printer, layout);
+}
+
+void ReportWindow::PrintLabels() {
+  QString file;
+  switch (cut_list_->AskAndPrintLabels(label_layout_, file)) {
+    case CutListView::Labels::Cancelled:
+      return;
+    case CutListView::Labels::Failed:
+      Say(" Cannot print the labels !.");
+      return;
+    case CutListView::Labels::Printed:
+      break;
+  }
+  note_->setText(file.isEmpty() ? QStringLiteral("Labels sent to the printer.")
+                                : "Saved the labels as " + file + ".");
 }
 
 int ReportWindow::PrintTo(QPrinter& printer) const {

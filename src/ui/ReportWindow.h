@@ -1,9 +1,10 @@
 #pragma once
 
 // The report window that View & Print opens: the cutting plan of the last Find drawn to scale
-// under the line about the best possible schedule, the text of the report it wrote, and buttons
-// to print it, save it as PDF, open the report in the text editor, and close. One per main
-// window, not modal; it closes with the main window and follows each new Find Solution.
+// under the line about the best possible schedule, the text of the report it wrote, the cut list
+// of the plan shown with Print labels… over it, and buttons to print it, save it as PDF, open the
+// report in the text editor, and close. One per main window, not modal; it closes with the main
+// window and follows each new Find Solution.
 
 #include <QPageSize>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include "plan/PlanPages.h"
 #include "plan/PlanPicture.h"
+#include "report/LabelSheets.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -24,6 +26,7 @@ class QVBoxLayout;
 
 namespace tresvane {
 
+class CutListView;
 class OptimumPanel;
 class OptimumRunner;
 class PlanView;
@@ -59,10 +62,17 @@ class ReportWindow : public QWidget {
   std::filesystem::path SuggestedPdf() const;
   // Opens "last.sol" in the text editor; a failure shows in the status line.
   bool OpenInEditor();
+  // The labels of the plan shown, one per piece and per remnant, on a printer set up already;
+  // the printer is given the layout's paper, printing the full page. Returns the pages.
+  int PrintLabelsTo(QPrinter& printer, LabelLayout layout) const;
+  // The paper Print labels… prints on, as last chosen there.
+  LabelLayout LabelPaper() const { return label_layout_; }
+  void SetLabelPaper(LabelLayout layout) { label_layout_ = layout; }
 
   QTabWidget* Views() const { return views_; }
-  // "cmdPrint", "cmdPdf", "cmdEditor", "cmdClose", "cmdJob"
+  // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose", "cmdJob"
   QPushButton* Button(const char* name) const;
+  CutListView* CutList() const { return cut_list_; }
   // The problem and method of the Find shown as a new job in a cutting list window of its own.
   void OpenAsCuttingList();
   QPlainTextEdit* ReportText() const { return report_view_; }
@@ -91,9 +101,11 @@ class ReportWindow : public QWidget {
 
  private:
   void BuildPlanView();
+  void BuildCutListView();
   void BuildButtons(QVBoxLayout* layout);
   void Print();
   void AskAndSavePdf();
+  void PrintLabels();
   QPageLayout PdfLayout() const;
   void ShowChosenPlan();
   void FitAndPlace();
@@ -115,6 +127,8 @@ class ReportWindow : public QWidget {
   OptimumPanel* optimum_panel_ = nullptr;
   QPlainTextEdit* report_view_ = nullptr;
   QLabel* note_ = nullptr;
+  CutListView* cut_list_ = nullptr;
+  LabelLayout label_layout_ = LabelLayout::A4_3x8;
 };
 
 // The cutting plan drawn for the width it is given; as tall as the drawing.

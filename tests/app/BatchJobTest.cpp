@@ -104,7 +104,7 @@ TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
                                             "trim", "min_offcut", "stock", "parts", "result"}));
   EXPECT_EQ(result_keys,
             (std::vector<std::string>{"status", "steps", "bars_used", "uncut", "remnants", "totals",
-                                      "lower_bound", "stopped_by"}));
+                                      "lower_bound", "stopped_by", "cut_list"}));
   EXPECT_EQ(document["result"]["uncut"].size(), 20u);
   EXPECT_EQ(document["result"]["bars_used"].size(), 3u);
 
@@ -237,14 +237,24 @@ TEST(BatchJobTest, OutputsThatCannotBeWrittenExitThree) {
   EXPECT_EQ(run.err, "tresvane-batch: Cannot write taken.json: it is a folder !.\n");
 }
 
-// The PDF of the sample job: its plan on two pages.
+// The PDF of the sample job: its plan on two pages, then its cut list on pages of its own.
 TEST(BatchJobTest, WritesThePlanAsAPdf) {
   if (!BatchCanWritePdf()) GTEST_SKIP() << "built without the window layer";
   TempWorkDir dir;
   ASSERT_EQ(Batch({WindowJob, "--pdf", "plan.pdf"}).status, BatchReportWritten);
   const std::string pdf = ReadFile("plan.pdf");
   EXPECT_TRUE(pdf.starts_with("%PDF-"));
-  EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+  const std::string info = testing::CommandOutput("pdfinfo plan.pdf");
+  const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+  ASSERT_GE(pages, 3);
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    const std::string page = testing::CommandOutput("pdftotext -f " + std::to_string(p) + " -l " +
+                                                    std::to_string(p) + " plan.pdf -");
+    EXPECT_NE(page.find(p <= 2 ? "Tresvane cutting plan" : "Tresvane cut list"), std::string::npos)
+        << page;
+    EXPECT_EQ(page.starts_with("Cut list"), p == 3) << page;
+  }
 }
 
 }  // namespace

@@ -65,7 +65,13 @@ TEST(BatchOutputsTest, JsonOfTheWorkedExample) {
           "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n  ],\n"
           "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
           "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
-          "0.85},\n  \"saw_cut\": 0,\n  \"reference\": \"\"\n}\n"));
+          "0.85},\n"
+          "  \"cut_list\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+          "4.3, \"start\": 0, \"end\": 4.3}, {\"length\": 1.65, \"start\": 4.3, \"end\": "
+          "5.95}], \"offcut\": 0.05, \"remnant\": false}\n"
+          "  ],\n"
+          "  \"saw_cut\": 0,\n  \"reference\": \"\"\n}\n"));
 }
 
 TEST(BatchOutputsTest, RejectedEntriesAndUnwritableFilesWriteNothing) {
@@ -105,7 +111,8 @@ TEST(BatchOutputsTest, PdfNeedsTheWindowLayerAndHelpSaysSo) {
 }
 
 // The worked example with the waste summary and the reference note: one page holding the plan
-// and the report, whose picture part names every cutting length, bar count and total of last.sol.
+// and the report, whose picture part names every cutting length, bar count and total of last.sol,
+// then the cut list on a page of its own.
 TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
   if (!BatchCanWritePdf()) GTEST_SKIP() << "built without the window layer";
   TempWorkDir dir;
@@ -117,7 +124,8 @@ TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
 
   ASSERT_EQ(std::system("pdftoppm -r 50 -png plan.pdf page"), 0);
   EXPECT_TRUE(std::filesystem::exists("page-1.png"));
-  EXPECT_FALSE(std::filesystem::exists("page-2.png"));
+  EXPECT_TRUE(std::filesystem::exists("page-2.png"));
+  EXPECT_FALSE(std::filesystem::exists("page-3.png"));
   EXPECT_GT(std::filesystem::file_size("page-1.png"), 1000u);
 
   const std::string text = testing::CommandOutput("pdftotext -layout plan.pdf -");
@@ -135,7 +143,10 @@ TEST(BatchOutputsTest, PdfOfTheWorkedExampleIsOnePageWithThePlanAndTheReport) {
   }
   EXPECT_NE(picture.find("11 ×"), std::string::npos);
   EXPECT_NE(picture.find("U channel Aluminium."), std::string::npos);
-  EXPECT_NE(text.find("Page 1 of 1"), std::string::npos);
+  EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
+  const std::string cut_list = testing::CommandOutput("pdftotext -layout -f 2 -l 2 plan.pdf -");
+  EXPECT_TRUE(cut_list.starts_with("Cut list")) << cut_list;
+  EXPECT_NE(cut_list.find("G1 · 6 × 11 · 2 cuts a bar, 22 in all"), std::string::npos) << cut_list;
   // The report follows in full, its widest line unbroken.
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
@@ -182,6 +193,19 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
                 "    \"totals\": {\"cost\": 92.67, \"length_bought\": 18000, \"material_waste\": "
                 "2754, \"material_waste_percent\": 15.3, \"money_waste\": 14.18, "
                 "\"money_waste_percent\": 15.3},\n"
+                "    \"cut_list\": [\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 2, \"pieces\": "
+                "[{\"length\": 1089, \"start\": 0, \"end\": 1089}, {\"length\": 1089, "
+                "\"start\": 1089, \"end\": 2178}, {\"length\": 1089, \"start\": 2178, "
+                "\"end\": 3267}, {\"length\": 1089, \"start\": 3267, \"end\": 4356}, "
+                "{\"length\": 1089, \"start\": 4356, \"end\": 5445}], \"offcut\": 555, "
+                "\"remnant\": false},\n"
+                "      {\"standard_length\": 6000, \"price\": 30.89, \"bars\": 1, \"pieces\": "
+                "[{\"length\": 1089, \"start\": 0, \"end\": 1089}, {\"length\": 1089, "
+                "\"start\": 1089, \"end\": 2178}, {\"length\": 1089, \"start\": 2178, "
+                "\"end\": 3267}, {\"length\": 1089, \"start\": 3267, \"end\": 4356}], "
+                "\"offcut\": 1644, \"remnant\": false}\n"
+                "    ],\n"
                 "    \"proven\": true,\n"
                 "    \"lower_bound\": 18000,\n"
                 "    \"stopped_by\": \"proven\"\n"
@@ -196,8 +220,12 @@ TEST(BatchOutputsTest, OptimumGoesIntoTheJsonAndThePdf) {
   const std::size_t optimal_report = text.find("Best possible schedule\n", optimal_plan + 1);
   ASSERT_NE(optimal_report, std::string::npos) << text;
   EXPECT_EQ(text.find("Method O"), std::string::npos);
-  EXPECT_NE(text.find("Page 1 of 2"), std::string::npos);
-  EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
+  // Each plan's cut list follows its report on a page of its own.
+  EXPECT_NE(text.find("Cut list", greedy_report), std::string::npos);
+  EXPECT_LT(text.find("Cut list", greedy_report), optimal_plan);
+  EXPECT_NE(text.find("Cut list", optimal_report), std::string::npos);
+  EXPECT_NE(text.find("Page 1 of 4"), std::string::npos);
+  EXPECT_NE(text.find("Page 4 of 4"), std::string::npos);
   EXPECT_NE(text.find("Method Used    => O", optimal_report), std::string::npos);
 }
 

@@ -11,6 +11,7 @@
 #include "plan/JobPlanDrawing.h"
 #include "plan/JobPlanPages.h"
 #include "plan/PlanPages.h"
+#include "report/CutList.h"
 
 namespace tresvane {
 namespace {
@@ -61,6 +62,30 @@ TEST(JobPlanDrawingTest, BarsAreToOneScaleWithTrimsPiecesAndOffcut) {
   const std::vector<JobBarPart>& rack = drawing.Bar(1);
   EXPECT_NEAR(rack.back().left + rack.back().width, 3000 * scale, 1e-9);
   EXPECT_NEAR(rack[2].width, 1965 * scale, 1e-9);
+}
+
+// Each bar is drawn in the order the cut list cuts it: the stile of the second bar first, where
+// the stop stands after the first bar's stiles, though the rail is longer.
+TEST(JobPlanDrawingTest, BarsFollowTheCutListsOrder) {
+  const Job job = TwoBarsJob();
+  const JobPlan plan = PlanOfSteps(job, {{0, 1, {0, 2}}, {0, 1, {2, 1}}});
+  const QImage device = Device();
+  const JobPlanDrawing drawing(job, plan, device, 900);
+  const CutList list = CutListOf(job, plan);
+  for (const CutGroup& group : list.groups) {
+    SCOPED_TRACE(group.step);
+    std::vector<std::size_t> drawn, cut;
+    for (const JobBarPart& part : drawing.Bar(group.step)) {
+      if (part.kind == JobBarPart::Kind::Piece) drawn.push_back(part.part);
+    }
+    for (const CutPiece& piece : group.pieces) cut.push_back(piece.part);
+    EXPECT_EQ(drawn, cut);
+  }
+  std::vector<std::size_t> second;
+  for (const JobBarPart& part : drawing.Bar(1)) {
+    if (part.kind == JobBarPart::Kind::Piece) second.push_back(part.part);
+  }
+  EXPECT_EQ(second, (std::vector<std::size_t>{1, 0, 0}));
 }
 
 // Up to eight part rows the colours and the key tell the pieces apart and each says its length;

@@ -29,7 +29,15 @@ TEST(JobResultJsonTest, SmallPlanIsTheWholeResult) {
             R"("remnants":[{"stock":0,"length":738,"count":2},{"stock":1,"length":186,"count":1}],)"
             R"("totals":{"cost":30,"length_used":3600,"parts_length":1800,"scrap":124,)"
             R"("remnant_length":1662,"saw_cuts":14},)"
-            R"("lower_bound":30,"stopped_by":"work_limit"})");
+            R"("lower_bound":30,"stopped_by":"work_limit",)"
+            R"("cut_list":[)"
+            R"({"stock":0,"bars":1,"pieces":[{"part":0,"start":5,"end":305},)"
+            R"({"part":0,"start":307,"end":607},{"part":0,"start":609,"end":909}],)"
+            R"("offcut":84,"remnant":false},)"
+            R"({"stock":1,"bars":1,"pieces":[{"part":0,"start":5,"end":305},)"
+            R"({"part":2,"start":307,"end":407}],"offcut":186,"remnant":true},)"
+            R"({"stock":0,"bars":2,"pieces":[{"part":1,"start":5,"end":255}],)"
+            R"("offcut":738,"remnant":true}]})");
 }
 
 // Figures with decimals are rounded to two, and an offcut exactly at the minimum is kept.

@@ -29,24 +29,30 @@ TEST(PlanJsonTest, WorkedExampleIsTheWholeDocument) {
   ASSERT_EQ(json.back(), '\n');
   EXPECT_EQ(
       Parsed(json),
-      Parsed("{\n"
-             "  \"status\": \" Done !.\",\n"
-             "  \"method\": \"A\",\n"
-             "  \"advanced\": false,\n"
-             "  \"steps\": [\n"
-             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
-             "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
-             "0.05}\n"
-             "  ],\n"
-             "  \"bars_to_buy\": [\n"
-             "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
-             "  ],\n"
-             "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
-             "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
-             "0.85},\n"
-             "  \"saw_cut\": 0,\n"
-             "  \"reference\": \"\"\n"
-             "}\n"));
+      Parsed(
+          "{\n"
+          "  \"status\": \" Done !.\",\n"
+          "  \"method\": \"A\",\n"
+          "  \"advanced\": false,\n"
+          "  \"steps\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+          "4.3, \"count\": 1}, {\"length\": 1.65, \"count\": 1}], \"waste\": 0.05, \"offcut\": "
+          "0.05}\n"
+          "  ],\n"
+          "  \"bars_to_buy\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11}\n"
+          "  ],\n"
+          "  \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
+          "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
+          "0.85},\n"
+          "  \"cut_list\": [\n"
+          "    {\"standard_length\": 6, \"price\": 20, \"bars\": 11, \"pieces\": [{\"length\": "
+          "4.3, \"start\": 0, \"end\": 4.3}, {\"length\": 1.65, \"start\": 4.3, \"end\": 5.95}], "
+          "\"offcut\": 0.05, \"remnant\": false}\n"
+          "  ],\n"
+          "  \"saw_cut\": 0,\n"
+          "  \"reference\": \"\"\n"
+          "}\n"));
 }
 
 // Method B without every price, after the Advanced search in a better order of the rows: steps
@@ -79,7 +85,18 @@ TEST(PlanJsonTest, UnpricedAdvancedPlanWithASawCut) {
       "    {\"standard_length\": 5, \"price\": null, \"bars\": 1}\n"
       "  ],\n"
       "  \"totals\": {\"cost\": null, \"length_bought\": 43, \"material_waste\": 5.1, "
-      "\"material_waste_percent\": 11.86, \"money_waste\": null, \"money_waste_percent\": null}}";
+      "\"material_waste_percent\": 11.86, \"money_waste\": null, \"money_waste_percent\": null},\n"
+      // The first bar ends at 4.3, which the second starts with; the saw cut parts the pieces.
+      "  \"cut_list\": [\n"
+      "    {\"standard_length\": 10, \"price\": 12.5, \"bars\": 3, \"pieces\": [{\"length\": "
+      "0.6, \"start\": 0, \"end\": 0.6}, {\"length\": 4.3, \"start\": 0.9, \"end\": 5.2}, "
+      "{\"length\": 4.3, \"start\": 5.5, \"end\": 9.8}], \"offcut\": 0, \"remnant\": false},\n"
+      "    {\"standard_length\": 5, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": "
+      "4.3, \"start\": 0, \"end\": 4.3}], \"offcut\": 0.4, \"remnant\": false},\n"
+      "    {\"standard_length\": 8, \"price\": null, \"bars\": 1, \"pieces\": [{\"length\": 2, "
+      "\"start\": 0, \"end\": 2}, {\"length\": 2, \"start\": 2.3, \"end\": 4.3}, {\"length\": "
+      "2, \"start\": 4.6, \"end\": 6.6}], \"offcut\": 1.1, \"remnant\": false}\n"
+      "  ]}";
   EXPECT_EQ(PlanMembers(found.problem, found.plan), Parsed(expected_members));
   nlohmann::ordered_json expected = Parsed(
       "{\"status\": \" Found a Better Solution !.\", \"method\": \"B\", \"advanced\": true}");
@@ -127,6 +144,15 @@ TEST(PlanJsonTest, OptimumIsTheLastMemberOfTheDocument) {
           "    \"totals\": {\"cost\": 220, \"length_bought\": 66, \"material_waste\": 0.55, "
           "\"material_waste_percent\": 0.83, \"money_waste\": 1.87, \"money_waste_percent\": "
           "0.85},\n"
+          // The second group starts at 1.65, where the stop stands after the first.
+          "    \"cut_list\": [\n"
+          "      {\"standard_length\": 6, \"price\": 20, \"bars\": 10, \"pieces\": [{\"length\": "
+          "4.3, \"start\": 0, \"end\": 4.3}, {\"length\": 1.65, \"start\": 4.3, \"end\": "
+          "5.95}], \"offcut\": 0.05, \"remnant\": false},\n"
+          "      {\"standard_length\": 6, \"price\": 20, \"bars\": 1, \"pieces\": [{\"length\": "
+          "1.65, \"start\": 0, \"end\": 1.65}, {\"length\": 4.3, \"start\": 1.65, \"end\": "
+          "5.95}], \"offcut\": 0.05, \"remnant\": false}\n"
+          "    ],\n"
           "    \"proven\": false,\n"
           "    \"lower_bound\": 219.5,\n"
           "    \"stopped_by\": \"time_limit\"\n"

@@ -20,8 +20,11 @@
 #include <map>
 
 #include "UiTesting.h"
+#include "model/PlanAsJob.h"
+#include "model/State.h"
 #include "model/TextFiles.h"
 #include "ui/Controls.h"
+#include "ui/CutListView.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/ReportWindow.h"
@@ -134,11 +137,11 @@ TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName("printed.pdf");
-  EXPECT_EQ(report.PrintTo(printer), 1);
+  EXPECT_EQ(report.PrintTo(printer), 2);  // the plan and the report, then the cut list
   const std::string printed = PdfText("printed.pdf");
   for (const char* words :
        {"Standard length 6 at 20.00: 11 bars to buy", "11 ×", "4.3: 11 pieces", "1.65: 11 pieces",
-        "Total cost", "220.00", "Report (last.sol)", "Page 1 of 1"}) {
+        "Total cost", "220.00", "Report (last.sol)", "Page 1 of 2", "Cut list", "Page 2 of 2"}) {
     EXPECT_NE(printed.find(words), std::string::npos) << words << " in\n" << printed;
   }
 
@@ -147,7 +150,7 @@ TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
   DialogAnswerer save([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
   QTest::mouseClick(report.Button("cmdPdf"), Qt::LeftButton);
   ASSERT_TRUE(std::filesystem::exists(here / "cutting-plan.pdf"));
-  EXPECT_EQ(PdfPages(here / "cutting-plan.pdf"), 1);
+  EXPECT_EQ(PdfPages(here / "cutting-plan.pdf"), 2);
   const std::string saved = PdfText(here / "cutting-plan.pdf");
   for (const char* words : {"Standard length 6 at 20.00: 11 bars to buy", "Report (last.sol)"}) {
     EXPECT_NE(saved.find(words), std::string::npos) << words << " in\n" << saved;
@@ -295,6 +298,39 @@ TEST_F(ReportWindowTest, FindTellsTheReportWindowByItsSignal) {
   EXPECT_EQ(finished.count(), 1);
   Click("cmdNew");
   EXPECT_EQ(replaced.count(), 1);
+}
+
+// The cut list tab shows the plan the window shows, and Print labels… prints a label for each of
+// its 22 pieces on the chosen paper; a problem replaced leaves no cut list and nothing to label.
+TEST_F(ReportWindowTest, CutListTabAndLabelsFollowThePlan) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ReportWindow& report = OpenReport();
+  ASSERT_TRUE(State.LastFind);
+  ASSERT_TRUE(report.CutList()->HasPlan());
+  EXPECT_EQ(*report.CutList()->ShownPlan(),
+            JobPlanOfPlan(State.LastFind->problem, State.LastFind->plan));
+  EXPECT_TRUE(report.Button("cmdLabels")->isEnabled());
+  report.Views()->setCurrentWidget(report.CutList()->parentWidget());
+  EXPECT_TRUE(report.CutList()->isVisible());
+  EXPECT_GT(report.CutList()->widget()->height(), 100);
+
+  for (const auto& [layout, pages] : std::vector<std::pair<LabelLayout, int>>{
+           {LabelLayout::A4_3x8, 1}, {LabelLayout::Roll62, 22}}) {
+    SCOPED_TRACE(std::string(LabelLayoutName(layout)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("labels.pdf");
+    EXPECT_EQ(report.PrintLabelsTo(printer, layout), pages);
+    EXPECT_EQ(PdfPages("labels.pdf"), pages);
+    const std::string text = PdfText("labels.pdf");
+    EXPECT_NE(text.find("4.3"), std::string::npos) << text;
+    EXPECT_NE(text.find("11/11"), std::string::npos) << text;
+  }
+
+  Click("cmdNew");
+  EXPECT_FALSE(report.CutList()->HasPlan());
+  EXPECT_FALSE(report.Button("cmdLabels")->isEnabled());
 }
 
 // The problem and method of the last Find go on as a job in a cutting list window of its own.

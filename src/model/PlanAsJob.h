@@ -1,0 +1,18 @@
+#pragma once
+
+// The main window's plan as the plan of a job, so that what is written about a job's plan (the
+// cut list, the labels) is written the same way about every plan of the program.
+
+#include "model/Job.h"
+#include "model/JobPlan.h"
+#include "model/Plan.h"
+
+namespace tresvane {
+
+// The plan's steps, in the order of the solve, as steps of JobOfProblem(problem, plan.method):
+// the same bars of the same row with the same pieces, and the figures PlanOfSteps works out for
+// them. Its status is BestFound with no bound; a step of a row the problem does not have is left
+// out.
+JobPlan JobPlanOfPlan(const Problem& problem, const Plan& plan);
+
+}  // namespace tresvane

@@ -1,0 +1,218 @@
+#include "plan/CutListDrawing.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+#include "plan/PlanDrawing.h"
+
+namespace tresvane {
+
+namespace {
+
+QFont TitleFont() { return PlanFont(13, true); }
+QFont GroupFont() { return PlanFont(10, true); }
+QFont TextFont() { return PlanFont(9); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Counted(std::int64_t n, const char* what) {
+  return QString("%1 %2%3").arg(n).arg(what).arg(n == 1 ? "" : "s");
+}
+
+// The table's columns as shares of the width: piece, name, length, from, to, cut at.
+constexpr double Columns[] = {0.06, 0.40, 0.13, 0.13, 0.13, 0.15};
+
+}  // namespace
+
+CutListDrawing::CutListDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device,
+                               double width)
+    : CutListDrawing(job, CutListOf(job, plan), device, width) {}
+
+CutListDrawing::CutListDrawing(const Job& job, CutList list, const QPaintDevice& device,
+                               double width)
+    : job_(job),
+      list_(std::move(list)),
+      device_(device),
+      dpi_(device.logicalDpiY()),
+      width_(width) {
+  heights_.push_back(Line(TitleFont()) +
+                     Line(TextFont()) * static_cast<double>(HeadingLines().size()) + HowToHeight());
+  for (std::size_t g = 0; g < list_.groups.size(); ++g) heights_.push_back(GroupHeight(g));
+}
+
+double CutListDrawing::Line(const QFont& font) const {
+  return QFontMetricsF(font, &device_).lineSpacing();
+}
+
+double CutListDrawing::TotalHeight() const {
+  double height = 0;
+  for (const double h : heights_) height += h + Spacing();
+  return heights_.empty() ? 0 : height - Spacing();
+}
+
+QStringList CutListDrawing::HeadingLines() const {
+  QStringList lines;
+  std::int64_t bars = 0;
+  for (const CutGroup& group : list_.groups) bars += group.bars;
+  const QString figures = Counted(static_cast<std::int64_t>(list_.groups.size()), "group") + ", " +
+                          Counted(bars, "bar") + ", " + Counted(list_.cuts, "cut") + ", " +
+                          Counted(list_.stop_settings, "stop setting");
+  QString figures_note;
+  if (list_.plan_order_settings > list_.stop_settings) {
+    figures_note = QString(" (%1 fewer than in the plan's order)")
+                       .arg(list_.plan_order_settings - list_.stop_settings);
+  }
+  if (!job_.name.empty()) lines << Text(job_.name);
+  lines << figures + figures_note;
+  return lines;
+}
+
+QString CutListDrawing::HowTo() const {
+  QString text =
+      "Set the stop to each length in turn and cut it from every bar of the group; a group that "
+      "starts at the length the one before ended with keeps the stop where it stands. Positions "
+      "are from the bar's start; \u201ccut at\u201d is where the next piece starts";
+  if (job_.saw_cut > 0) {
+    text += ", past the saw cut of " + Text(CutLength(JobHundredths(job_.saw_cut)));
+  }
+  return text + ". Tick a bar's box when it is cut.";
+}
+
+double CutListDrawing::HowToHeight() const {
+  const QFontMetricsF metrics(TextFont(), &device_);
+  return metrics.boundingRect(QRectF(0, 0, width_, 1e6), Qt::TextWordWrap, HowTo()).height();
+}
+
+QString CutListDrawing::GroupTitle(std::size_t g) const {
+  const CutGroup& group = list_.groups[g];
+  const StockRow& row = job_.stock.at(static_cast<std::size_t>(group.stock));
+  QString stock = Text(StockLabel(job_, group.stock));
+  if (!row.name.empty()) stock += ", " + Text(CutLength(group.length));
+  return QString("G%1  ·  %2  ×  %3  ·  %4 a bar, %5 in all")
+      .arg(g + 1)
+      .arg(stock)
+      .arg(group.bars)
+      .arg(Counted(group.cuts, "cut"))
+      .arg(static_cast<std::int64_t>(group.cuts) * group.bars);
+}
+
+int CutListDrawing::BoxesPerLine() const {
+  const double box = Pt(30);
+  return std::max(1, static_cast<int>(width_ / box));
+}
+
+double CutListDrawing::GroupHeight(std::size_t g) const {
+  const CutGroup& group = list_.groups[g];
+  const double row = Line(TextFont()) * 1.15;
+  const std::size_t rows = 1 + (group.trim > 0 ? 1 : 0) + group.pieces.size() + 1;
+  const int lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
+  return Line(GroupFont()) * 1.3 + row * static_cast<double>(rows) + Pt(4) +
+         Line(TextFont()) * 1.3 * lines;
+}
+
+void CutListDrawing::PaintBlock(QPainter& painter, int b, QPointF top_left) const {
+  if (b == 0) return PaintHeading(painter, top_left);
+  PaintGroup(painter, static_cast<std::size_t>(b - 1), top_left);
+}
+
+void CutListDrawing::PaintHeading(QPainter& painter, QPointF at) const {
+  painter.setPen(QColor(20, 20, 20));
+  painter.setFont(TitleFont());
+  painter.drawText(QRectF(at.x(), at.y(), width_, Line(TitleFont())), Qt::AlignLeft, "Cut list");
+  double y = at.y() + Line(TitleFont());
+  painter.setFont(TextFont());
+  for (const QString& line : HeadingLines()) {
+    painter.drawText(QRectF(at.x(), y, width_, Line(TextFont())), Qt::AlignLeft, line);
+    y += Line(TextFont());
+  }
+  painter.drawText(QRectF(at.x(), y, width_, HowToHeight()), Qt::AlignLeft | Qt::TextWordWrap,
+                   HowTo());
+}
+
+void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) const {
+  const CutGroup& group = list_.groups[g];
+  const double row = Line(TextFont()) * 1.15;
+  painter.save();
+  painter.setPen(QColor(20, 20, 20));
+  painter.setFont(GroupFont());
+  const QFontMetricsF group_metrics(GroupFont(), &device_);
+  painter.drawText(QRectF(at.x(), at.y(), width_, Line(GroupFont())), Qt::AlignLeft,
+                   group_metrics.elidedText(GroupTitle(g), Qt::ElideRight, width_));
+  double y = at.y() + Line(GroupFont()) * 1.3;
+
+  // One row of the table: its cells left to right, numbers aligned right.
+  const QFontMetricsF metrics(TextFont(), &device_);
+  auto cells = [&](const QStringList& texts, bool header) {
+    double x = at.x();
+    QFont font = TextFont();
+    font.setBold(header);
+    painter.setFont(font);
+    for (int c = 0; c < texts.size(); ++c) {
+      const double w = width_ * Columns[c];
+      const Qt::Alignment align = c == 1 ? Qt::AlignLeft : Qt::AlignRight;
+      const QRectF cell(x + Pt(3), y, w - Pt(6), row);
+      painter.drawText(cell, align | Qt::AlignVCenter,
+                       metrics.elidedText(texts[c], Qt::ElideRight, cell.width()));
+      x += w;
+    }
+    y += row;
+  };
+  painter.fillRect(QRectF(at.x(), y, width_, row), QColor(232, 232, 232));
+  cells({"#", "Piece", "Length", "From", "To", "Cut at"}, true);
+  if (group.trim > 0) {
+    cells({"", "Trim", Text(CutLength(group.trim)), "0", Text(CutLength(group.trim)), ""}, false);
+  }
+  const std::int64_t saw = JobHundredths(job_.saw_cut);
+  for (std::size_t p = 0; p < group.pieces.size(); ++p) {
+    const CutPiece& piece = group.pieces[p];
+    if (p % 2 == 1) painter.fillRect(QRectF(at.x(), y, width_, row), QColor(246, 246, 246));
+    const QString cut =
+        piece.end < group.length ? Text(CutLength(std::min(piece.end + saw, group.length))) : "";
+    cells({QString::number(p + 1), Text(PartLabel(job_, piece.part)),
+           Text(CutLength(piece.end - piece.start)), Text(CutLength(piece.start)),
+           Text(CutLength(piece.end)), cut},
+          false);
+  }
+  QString offcut = "No offcut";
+  if (group.offcut > 0) {
+    offcut = "Offcut " + Text(CutLength(group.offcut)) +
+             (group.remnant ? ": a remnant to keep, label it" : ": scrap");
+  }
+  painter.setFont(TextFont());
+  painter.drawText(QRectF(at.x() + Pt(3), y, width_, row), Qt::AlignLeft | Qt::AlignVCenter,
+                   offcut);
+  y += row + Pt(4);
+
+  // A box to tick for each bar, numbered.
+  const double box = Pt(8), step = width_ / BoxesPerLine(), line = Line(TextFont()) * 1.3;
+  painter.setPen(QPen(QColor(40, 40, 40), Pt(0.6)));
+  painter.setBrush(Qt::NoBrush);
+  for (std::int32_t bar = 0; bar < group.bars; ++bar) {
+    const int column = bar % BoxesPerLine();
+    const double top = y + line * (bar / BoxesPerLine());
+    const double left = at.x() + column * step;
+    painter.drawRect(QRectF(left, top + (line - box) / 2, box, box));
+    painter.drawText(QRectF(left + box + Pt(2), top, step - box - Pt(2), line),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(bar + 1));
+  }
+  painter.restore();
+}
+
+std::vector<std::vector<PlacedBlock>> CutListPages(const CutListDrawing& drawing, double height) {
+  std::vector<std::vector<PlacedBlock>> pages(1);
+  double y = 0;
+  for (int b = 0; b < drawing.BlockCount(); ++b) {
+    if (y > 0 && y + drawing.BlockHeight(b) > height) {
+      pages.emplace_back();
+      y = 0;
+    }
+    pages.back().push_back({b, y});
+    y += drawing.BlockHeight(b) + drawing.Spacing();
+  }
+  return pages;
+}
+
+}  // namespace tresvane

@@ -1,0 +1,58 @@
+#pragma once
+
+// The operator's cut list of a plan on screen, the same drawing as on paper (CutListDrawing),
+// scrolled; a message written in its place when there is no plan. Any window that shows a plan can
+// hold one as a tab and print the plan's labels from it.
+
+#include <QScrollArea>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "model/Job.h"
+#include "model/JobPlan.h"
+#include "report/CutList.h"
+#include "report/LabelSheets.h"
+
+class QPrinter;
+
+namespace tresvane {
+
+class CutListDrawing;
+
+class CutListView : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit CutListView(QWidget* parent);
+  ~CutListView() override;
+
+  // The cut list of the plan; a redraw only when the plan or the job differs.
+  void SetPlan(const Job& job, const JobPlan& plan);
+  // No plan: the message instead.
+  void Clear(const QString& message);
+  bool HasPlan() const { return plan_.has_value(); }
+  const Job& ShownJob() const { return job_; }
+  const std::optional<JobPlan>& ShownPlan() const { return plan_; }
+  const CutList& ShownList() const { return list_; }
+  const QString& Message() const { return message_; }
+
+  // The labels of the plan shown, one per piece and per remnant, on a printer set up already;
+  // the printer is given the layout's paper, printing the full page. Returns the pages; 0 when
+  // there is no plan or it cannot print.
+  int PrintLabelsTo(QPrinter& printer, LabelLayout layout) const;
+  // Print labels…: asks for the paper, starting from `paper`, which keeps the choice for the next
+  // time, then for the printer, and prints; `file` is the PDF file a printer to file wrote.
+  enum class Labels { Cancelled, Printed, Failed };
+  Labels AskAndPrintLabels(LabelLayout& paper, QString& file);
+
+ private:
+  class Picture;
+  Job job_;
+  std::optional<JobPlan> plan_;
+  CutList list_;  // of the plan, worked out once
+  QString message_;
+  Picture* picture_ = nullptr;
+};
+
+}  // namespace tresvane
