@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,6 +25,7 @@
 #include "UiTesting.h"
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
+#include "ui/CutListView.h"
 #include "ui/Form1.h"
 #include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/cutting_list/JobReportWindow.h"
@@ -243,6 +245,14 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   ASSERT_NE(report, nullptr);
   EXPECT_TRUE(report->isVisible());
   EXPECT_EQ(report->Views()->tabText(0), "&Plan");
+  // The operator's cut list of the same plan, with its labels.
+  EXPECT_EQ(report->Views()->tabText(1), "C&ut list");
+  ASSERT_TRUE(report->CutList()->HasPlan());
+  EXPECT_EQ(*report->CutList()->ShownPlan(), *window_.LastPlan());
+  QPrinter labels(QPrinter::HighResolution);
+  labels.setOutputFormat(QPrinter::PdfFormat);
+  labels.setOutputFileName(QString::fromStdString((work_dir_.path() / "labels.pdf").string()));
+  EXPECT_GT(report->CutList()->PrintLabelsTo(labels, LabelLayout::A4_3x8), 0);
   EXPECT_EQ(report->Verdict()->text(), "Proven best");
   EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
   EXPECT_EQ(report->ShownPlan(), *window_.LastPlan());

@@ -20,6 +20,7 @@
 #include "plan/JobPlanPages.h"
 #include "plan/PlanPages.h"
 #include "report/JobFigures.h"
+#include "ui/CutListView.h"
 #include "ui/cutting_list/JobSolver.h"
 
 namespace tresvane {
@@ -131,6 +132,8 @@ JobReportWindow::JobReportWindow(QWidget* parent) : QMainWindow(parent, Qt::Wind
   column->addStretch(1);
   scroll->setWidget(page);
   views_->addTab(scroll, "&Plan");
+  cut_list_ = new CutListView(views_);
+  views_->addTab(cut_list_, "C&ut list");
   BuildMenus();
   statusBar();
   resize(820, 700);
@@ -147,6 +150,8 @@ void JobReportWindow::BuildMenus() {
   QAction* pdf = file->addAction(QIcon::fromTheme("document-save-as"), "Save as P&DF…", this,
                                  &JobReportWindow::AskAndSavePdf);
   pdf->setObjectName("actionPdf");
+  QAction* labels = file->addAction("Print &labels…", this, &JobReportWindow::PrintLabels);
+  labels->setObjectName("actionLabels");
   file->addSeparator();
   QAction* close = file->addAction("&Close", this, &QWidget::close);
   close->setShortcut(QKeySequence::Close);
@@ -155,6 +160,22 @@ void JobReportWindow::BuildMenus() {
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->addAction(print);
   bar->addAction(pdf);
+  bar->addAction(labels);
+}
+
+void JobReportWindow::PrintLabels() {
+  QString file;
+  switch (cut_list_->AskAndPrintLabels(label_paper_, file)) {
+    case CutListView::Labels::Cancelled:
+      return;
+    case CutListView::Labels::Failed:
+      statusBar()->showMessage("The labels could not be printed.");
+      return;
+    case CutListView::Labels::Printed:
+      break;
+  }
+  statusBar()->showMessage(file.isEmpty() ? QStringLiteral("Labels sent to the printer.")
+                                          : "Saved the labels as " + file + ".");
 }
 
 void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& title) {
@@ -164,6 +185,7 @@ void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& t
   verdict_->setText(QString::fromStdString(VerdictText(job, plan)));
   figures_->setText(FigureText(job, plan));
   drawing_->SetPlan(job, plan);
+  cut_list_->SetPlan(job, plan);
   statusBar()->clearMessage();
 }
 

@@ -2,8 +2,9 @@
 
 // The report window of one job of the cutting list window: its plan as a tab of views, the first
 // ("Plan") the verdict, the figures (bars to use of each stock row, remnants, pieces left uncut)
-// and the bars drawn to scale; Print… and Save as PDF… put the same drawing on paper. Further
-// views of the plan are tabs added to Views().
+// and the bars drawn to scale, the second ("Cut list") the operator's cut list; Print… and Save as
+// PDF… put the drawing on paper, Print labels… a label for each piece and remnant. Further views
+// of the plan are tabs added to Views().
 
 #include <QMainWindow>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "report/LabelSheets.h"
 
 class QLabel;
 class QPrinter;
@@ -18,6 +20,7 @@ class QTabWidget;
 
 namespace tresvane {
 
+class CutListView;
 class JobPlanDrawing;
 
 // The plan drawn for the width it is given; as tall as the drawing.
@@ -60,6 +63,7 @@ class JobReportWindow : public QMainWindow {
   QLabel* Verdict() const { return verdict_; }
   QLabel* Figures() const { return figures_; }
   JobPlanView* Drawing() const { return drawing_; }
+  CutListView* CutList() const { return cut_list_; }
 
   // The pages onto a printer set up already; the number of pages.
   int PrintTo(QPrinter& printer) const;
@@ -72,6 +76,7 @@ class JobReportWindow : public QMainWindow {
   void BuildMenus();
   void Print();
   void AskAndSavePdf();
+  void PrintLabels();
 
   Job job_;
   JobPlan plan_;
@@ -80,6 +85,8 @@ class JobReportWindow : public QMainWindow {
   QLabel* verdict_ = nullptr;
   QLabel* figures_ = nullptr;
   JobPlanView* drawing_ = nullptr;
+  CutListView* cut_list_ = nullptr;
+  LabelLayout label_paper_ = LabelLayout::A4_3x8;  // as last chosen in Print labels…
 };
 
 }  // namespace tresvane
