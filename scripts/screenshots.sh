@@ -2,9 +2,10 @@
 # Runs the program on a virtual X display and saves a picture of every window into docs/images/:
 # the start window, the main window empty, with a solved problem and with its configuration
 # panel, the guidelines window, the report window with the solved problem and with the sample
-# window-frames.csv; then the report of the solved problem as the editor shows it, and the solved
-# problem once more on a screen of twice the density (QT_SCALE_FACTOR=2); last the first page of
-# the sample job's cut list and its first sheet of labels, at print size.
+# window-frames.csv; then the report of the solved problem as the editor shows it, the cutting
+# list window with the sample job solved and its plan window, and the solved problem once more on
+# a screen of twice the density (QT_SCALE_FACTOR=2); last the first page of the sample job's cut
+# list and its first sheet of labels, at print size.
 # Usage: scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -106,6 +107,21 @@ shoot "$report" report-window-frames
 keys alt+u
 shoot "$report" report-window-cut-list
 keys alt+e
+
+# The cutting list window with the sample job of twenty parts, solved, and its plan window.
+kill "$app" 2>/dev/null || true
+cp examples/jobs/window-job.json "$work/"
+(cd "$work" && XDG_CONFIG_HOME="$work/config" exec "$root/$build/src/app/tresvane" window-job.json) &
+app=$!
+list=$(window 'window-job\.json')
+xdotool windowsize --sync "$list" 1100 720
+xdotool windowfocus --sync "$list"
+keys ctrl+Return
+plan=$(window '^Plan of ')
+sleep 3
+shoot "$list" cutting-list-window
+xdotool windowsize --sync "$plan" 860 720
+shoot "$plan" cutting-list-plan
 
 # The worked example once more, on a screen of twice the density: Qt scales the whole window.
 kill "$app" 2>/dev/null || true

@@ -1,4 +1,6 @@
 // Tresvane: the start window, then the main window; the program ends when its last window closes.
+// "tresvane JOB.json" (or .csv, .pro) opens the job in the cutting list window at once, and
+// "tresvane --cutting-list" an empty one.
 
 #include <QApplication>
 #include <cstdio>
@@ -6,6 +8,7 @@
 
 #include "ui/Application.h"
 #include "ui/Form1.h"
+#include "ui/cutting_list/CuttingListWindow.h"
 
 namespace {
 
@@ -47,6 +50,17 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(previous);
 
   tresvane::PrepareApplication();
+  const QStringList arguments = QApplication::arguments().mid(1);
+  if (arguments.value(0) == QLatin1String("--cutting-list")) {
+    tresvane::CuttingListWindow::OpenNew();
+    return app.exec();
+  }
+  if (!arguments.isEmpty() && !arguments.front().startsWith('-')) {
+    for (const QString& file : arguments) {
+      tresvane::CuttingListWindow::OpenFile(file.toStdString());
+    }
+    return app.exec();
+  }
   tresvane::Form1 start;
   start.show();
   return app.exec();

@@ -6,9 +6,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <ctime>
 
 #include "model/Conversions.h"
-#include "model/Ports.h"
 #include "plan/CutListDrawing.h"
 #include "plan/LabelPages.h"
 #include "plan/PlanDrawing.h"
@@ -17,6 +17,14 @@
 namespace tresvane {
 
 namespace {
+
+// The widget's own clock: a cutting list window holds one with no main window, and so no ports.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return FormatClock(local, "dd-mmm-yyyy");
+}
 
 constexpr int Margin = 12;
 
@@ -103,8 +111,7 @@ int CutListView::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
   if (!plan_) return 0;
   printer.setFullPage(true);
   printer.setPageLayout(LabelPageLayout(layout));
-  const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PaintLabels(printer, LabelTextsOf(job_, list_, date), layout);
+  return PaintLabels(printer, LabelTextsOf(job_, list_, Today()), layout);
 }
 
 CutListView::Labels CutListView::AskAndPrintLabels(LabelLayout& paper, QString& file) {

@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 #include "ui/WindowPlaces.h"
+#include "ui/cutting_list/CuttingListWindow.h"
 
 namespace tresvane {
 
@@ -39,11 +40,19 @@ Form1::Form1() {
     button->setFont(Arial(12, true));
     button->setAutoDefault(true);  // Enter presses the focused button, as Space does
   }
+  // Under the bars of the picture, left of its version line.
+  cutting_list_ = new QPushButton(QStringLiteral("Cutting &list…"), this);
+  cutting_list_->setObjectName(QStringLiteral("CuttingList"));
+  cutting_list_->setGeometry(TwipsRect(870, 5550, 2700, 405));
+  cutting_list_->setFont(Arial(10, true));
+  cutting_list_->setAutoDefault(true);
   setTabOrder(command1_, command2_);
+  setTabOrder(command2_, cutting_list_);
   command1_->setFocus(Qt::OtherFocusReason);
 
   connect(command1_, &QPushButton::clicked, this, &Form1::Start);
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cutting_list_, &QPushButton::clicked, this, [] { CuttingListWindow::OpenNew(); });
 }
 
 Form1::~Form1() = default;

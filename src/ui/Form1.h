@@ -2,6 +2,7 @@
 
 // Form1, the start window: the title picture, Start and Exit. Start opens the main window, writes
 // the documentation files and closes the start window; Exit closes it, which ends the program.
+// Cutting list…, on the picture clear of both, opens an empty cutting list window beside it.
 
 #include <QWidget>
 #include <memory>
@@ -23,12 +24,14 @@ class Form1 : public QWidget {
   Form2* MainWindow() const { return main_window_.get(); }
   QPushButton* StartButton() const { return command1_; }
   QPushButton* ExitButton() const { return command2_; }
+  QPushButton* CuttingListButton() const { return cutting_list_; }
 
  private:
   void Start();
 
   QPushButton* command1_ = nullptr;
   QPushButton* command2_ = nullptr;
+  QPushButton* cutting_list_ = nullptr;
   std::unique_ptr<Form2> main_window_;
 };
 

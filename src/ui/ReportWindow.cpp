@@ -30,6 +30,7 @@
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/WindowPlaces.h"
+#include "ui/cutting_list/CuttingListWindow.h"
 
 namespace tresvane {
 
@@ -218,10 +219,26 @@ void ReportWindow::BuildButtons(QVBoxLayout* layout) {
   QPushButton* close = MakeButton(this, "cmdClose", "Clos&e");
   for (QPushButton* button : {print, pdf, editor, close}) row->addWidget(button);
   layout->addLayout(row);
+  // A row of its own, so that the window is no wider than the buttons above need.
+  auto* job_row = new QHBoxLayout;
+  QPushButton* job = MakeButton(this, "cmdJob", "&Open as cutting list…");
+  job->setToolTip(
+      "The problem and method of the last Find as a job in the cutting list window, "
+      "with room for as many rows as it needs");
+  job_row->addWidget(job);
+  job_row->addStretch(1);
+  layout->addLayout(job_row);
   connect(print, &QPushButton::clicked, this, &ReportWindow::Print);
   connect(pdf, &QPushButton::clicked, this, &ReportWindow::AskAndSavePdf);
   connect(editor, &QPushButton::clicked, this, &ReportWindow::OpenInEditor);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(job, &QPushButton::clicked, this, &ReportWindow::OpenAsCuttingList);
+}
+
+void ReportWindow::OpenAsCuttingList() {
+  if (!content_.find) return;
+  CuttingListWindow::OpenNew(JobOfProblem(content_.find->problem, content_.find->plan.method))
+      ->activateWindow();
 }
 
 QPushButton* ReportWindow::Button(const char* name) const {
@@ -260,6 +277,7 @@ void ReportWindow::Refresh() {
   report_view_->setPlaceholderText(NoSolution);
   Button("cmdPrint")->setEnabled(any);
   Button("cmdPdf")->setEnabled(any);
+  Button("cmdJob")->setEnabled(content_.find.has_value());
   note_->clear();
 }
 

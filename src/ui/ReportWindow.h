@@ -70,9 +70,11 @@ class ReportWindow : public QWidget {
   void SetLabelPaper(LabelLayout layout) { label_layout_ = layout; }
 
   QTabWidget* Views() const { return views_; }
-  // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose"
+  // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose", "cmdJob"
   QPushButton* Button(const char* name) const;
   CutListView* CutList() const { return cut_list_; }
+  // The problem and method of the Find shown as a new job in a cutting list window of its own.
+  void OpenAsCuttingList();
   QPlainTextEdit* ReportText() const { return report_view_; }
   PlanView* Plan() const { return plan_view_; }
   QScrollArea* PlanScroll() const { return plan_scroll_; }

@@ -57,7 +57,11 @@ png_size() {
   echo "$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))x$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
 }
 
-desktop_key() { sed -n "s/^$1=//p" "$root/usr/share/applications/$id.desktop"; }
+# A key of the main group, or of the group given second ("Desktop Action new-cutting-list").
+desktop_key() {
+  local group=${2:-Desktop Entry}
+  sed -n "/^\[$group\]/,/^\[/ s/^$1=//p" "$root/usr/share/applications/$id.desktop"
+}
 
 check_files() {
   diff -u <(expected_files) <(cd "$root" && find usr \( -type f -o -type l \) | sort) ||
@@ -83,6 +87,13 @@ check_descriptions() {
   # The menu entry starts the launcher, shows the installed icon and takes over no file types.
   [[ "$(desktop_key Exec)" == tresvane-desktop ]] || fail "Exec is '$(desktop_key Exec)'"
   [[ "$(desktop_key Icon)" == "$id" ]] || fail "Icon is '$(desktop_key Icon)'"
+  # Its second action opens an empty cutting list window.
+  [[ "$(desktop_key Actions)" == "new-cutting-list;" ]] || fail "Actions is '$(desktop_key Actions)'"
+  local action="Desktop Action new-cutting-list"
+  [[ "$(desktop_key Name "$action")" == "New cutting list" ]] ||
+    fail "the action is named '$(desktop_key Name "$action")'"
+  [[ "$(desktop_key Exec "$action")" == "tresvane-desktop --cutting-list" ]] ||
+    fail "the action runs '$(desktop_key Exec "$action")'"
   grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types"
   grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the description does not launch $id.desktop"

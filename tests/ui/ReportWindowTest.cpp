@@ -28,6 +28,7 @@
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/ReportWindow.h"
+#include "ui/cutting_list/CuttingListWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -330,6 +331,30 @@ TEST_F(ReportWindowTest, CutListTabAndLabelsFollowThePlan) {
   Click("cmdNew");
   EXPECT_FALSE(report.CutList()->HasPlan());
   EXPECT_FALSE(report.Button("cmdLabels")->isEnabled());
+}
+
+// The problem and method of the last Find go on as a job in a cutting list window of its own.
+TEST_F(ReportWindowTest, OpenAsCuttingListCarriesTheLastFindIntoANewJob) {
+  ReportWindow& report = OpenReport();
+  EXPECT_FALSE(report.Button("cmdJob")->isEnabled());  // before any Find
+  TypeWorkedExample();
+  window_.Box(Option2)->setChecked(true);
+  Click("cmdFind");
+  ASSERT_TRUE(State.LastFind.has_value());
+  report.Refresh();
+  ASSERT_TRUE(report.Button("cmdJob")->isEnabled());
+  QTest::mouseClick(report.Button("cmdJob"), Qt::LeftButton);
+  CuttingListWindow* job = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* list = qobject_cast<CuttingListWindow*>(widget)) job = list;
+  }
+  ASSERT_NE(job, nullptr);
+  EXPECT_TRUE(job->isVisible());
+  EXPECT_EQ(job->CurrentJob(), JobOfProblem(State.LastFind->problem, Method::B));
+  EXPECT_EQ(job->CurrentJob().method, Method::B);
+  EXPECT_EQ(job->CurrentJob().parts.size(), 2u);
+  EXPECT_TRUE(job->Modified());  // never saved: closing it asks
+  delete job;
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "files/JobResultFile.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace tresvane {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct ResultError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Refuse(const std::string& what) { throw ResultError(what); }
+
+const Json& Member(const Json& object, const char* key, const std::string& where) {
+  if (!object.is_object()) Refuse(where + ": expected an object");
+  const auto it = object.find(key);
+  if (it == object.end()) Refuse(where + ": missing key '" + key + "'");
+  return *it;
+}
+
+std::int64_t Whole(const Json& value, const std::string& where, std::int64_t low,
+                   std::int64_t high) {
+  if (!value.is_number_integer()) Refuse(where + ": expected a whole number");
+  const auto x = value.get<std::int64_t>();
+  if (x < low || x > high) Refuse(where + ": " + std::to_string(x) + " is out of range");
+  return x;
+}
+
+JobStatus StatusOf(const Json& value) {
+  const std::string text = value.is_string() ? value.get<std::string>() : "";
+  if (text == "proven") return JobStatus::Proven;
+  if (text == "best found") return JobStatus::BestFound;
+  if (text == "stock short") return JobStatus::StockShort;
+  Refuse("result.status: " + value.dump() + " is no status");
+}
+
+StopReason StopReasonOf(const Json& value) {
+  const std::string text = value.is_string() ? value.get<std::string>() : "";
+  if (text == "proven") return StopReason::Proven;
+  if (text == "work_limit") return StopReason::WorkLimit;
+  if (text == "time_limit") return StopReason::TimeLimit;
+  if (text == "stopped") return StopReason::Stopped;
+  Refuse("result.stopped_by: " + value.dump() + " is no reason a search ends");
+}
+
+JobStep StepOf(const Json& value, const Job& job, const std::string& where) {
+  JobStep step;
+  const auto last_stock = static_cast<std::int64_t>(job.stock.size()) - 1;
+  const auto last_part = static_cast<std::int64_t>(job.parts.size()) - 1;
+  step.stock =
+      static_cast<int>(Whole(Member(value, "stock", where), where + ".stock", 0, last_stock));
+  step.bars =
+      static_cast<std::int32_t>(Whole(Member(value, "bars", where), where + ".bars", 1, INT32_MAX));
+  step.pieces.assign(job.parts.size(), 0);
+  const Json& pieces = Member(value, "pieces", where);
+  if (!pieces.is_array()) Refuse(where + ".pieces: expected a list");
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const std::string at = where + ".pieces[" + std::to_string(p) + "]";
+    const auto part = Whole(Member(pieces[p], "part", at), at + ".part", 0, last_part);
+    step.pieces[static_cast<std::size_t>(part)] +=
+        static_cast<std::int32_t>(Whole(Member(pieces[p], "count", at), at + ".count", 1, 999999));
+  }
+  return step;
+}
+
+// A plan whose steps still fit but whose value changed (a price or a length edited since) was
+// proven or bounded for another job: its verdict would mislead.
+void RefuseStaleTotals(const Json& totals, const JobPlan& plan) {
+  for (const auto& [key, value] :
+       {std::pair{"cost", plan.totals.cost}, std::pair{"length_used", plan.totals.length_used}}) {
+    const Json& stored = Member(totals, key, "result.totals");
+    if (!stored.is_number()) Refuse(std::string("result.totals.") + key + ": expected a number");
+    if (JobHundredths(stored.get<double>()) != JobHundredths(value)) {
+      Refuse(std::string("the result's ") + key + " is not that of the job any more");
+    }
+  }
+}
+
+JobPlan PlanOf(const Json& result, const Job& job) {
+  const Json& steps_json = Member(result, "steps", "result");
+  if (!steps_json.is_array()) Refuse("result.steps: expected a list");
+  std::vector<JobStep> steps;
+  for (std::size_t s = 0; s < steps_json.size(); ++s) {
+    steps.push_back(StepOf(steps_json[s], job, "result.steps[" + std::to_string(s) + "]"));
+  }
+  const JobStatus status = StatusOf(Member(result, "status", "result"));
+  const std::string wrong = CheckJobSteps(job, steps, status == JobStatus::StockShort);
+  if (!wrong.empty()) Refuse("the result is no plan of this job: " + wrong);
+  JobPlan plan = PlanOfSteps(job, std::move(steps));
+  plan.status = status;
+  const Json& bound = Member(result, "lower_bound", "result");
+  if (!bound.is_number()) Refuse("result.lower_bound: expected a number");
+  plan.lower_bound = bound.get<double>();
+  plan.stopped_by = StopReasonOf(Member(result, "stopped_by", "result"));
+  RefuseStaleTotals(Member(result, "totals", "result"), plan);
+  return plan;
+}
+
+}  // namespace
+
+JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::string_view file_name) {
+  JobPlanOutcome outcome;
+  const std::string prefix = std::string(file_name) + ": ";
+  try {
+    const Json document = Json::parse(text);
+    const auto result = document.find("result");
+    if (result == document.end() || result->is_null()) {
+      outcome.ok = true;
+      return outcome;
+    }
+    outcome.plan = PlanOf(*result, job);
+    outcome.ok = true;
+  } catch (const ResultError& error) {
+    outcome.message = prefix + error.what();
+  } catch (const std::exception&) {
+    outcome.message = prefix + "the result cannot be read";
+  }
+  return outcome;
+}
+
+}  // namespace tresvane

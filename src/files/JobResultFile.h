@@ -1,0 +1,30 @@
+#pragma once
+
+// The plan a job file keeps beside its job: the "result" member that report/JobResultJson.h
+// writes, read back for the job read from the same document. Only the steps are taken from it;
+// the figures are worked out again from the job, so a result that does not fit the job any more
+// (a row edited by another program since) is found out instead of shown.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/Job.h"
+#include "model/JobPlan.h"
+
+namespace tresvane {
+
+struct JobPlanOutcome {
+  bool ok = false;
+  std::string message;          // when not ok: the file and why its result is dropped
+  std::optional<JobPlan> plan;  // none when the document holds no result
+  explicit operator bool() const { return ok; }
+};
+
+// The result of the job document's text, checked against `job` (the job read from the same
+// text) with CheckJobSteps: a document without "result" is ok with no plan; a result of the
+// wrong shape, naming rows the job does not have, or no valid plan of the job is not ok, with a
+// message that starts with `file_name`. Never throws.
+JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::string_view file_name);
+
+}  // namespace tresvane

@@ -1,0 +1,327 @@
+// New, Open, Save, Save As, Export and the recently opened jobs of the cutting list window. Every
+// file is written through the kept-file primitive: a failed write leaves the old file whole and
+// the document unsaved, with a message that says why.
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <algorithm>
+#include <sstream>
+
+#include "files/JobFile.h"
+#include "files/JobResultFile.h"
+#include "files/JobSpreadsheet.h"
+#include "files/ProblemFiles.h"
+#include "model/Conversions.h"
+#include "model/FileAccess.h"
+#include "report/JobResultJson.h"
+#include "ui/cutting_list/CuttingListWindow.h"
+#include "ui/cutting_list/JobReportWindow.h"
+#include "ui/cutting_list/JobTableModel.h"
+#include "ui/cutting_list/JobTableView.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr std::size_t MaxRecentJobs = 8;
+
+QString Q(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// A problem file of the main window as a job: its rows with a length, priced where it has a price.
+Job JobOfProblemFile(const ProblemFileContent& content, const std::string& name) {
+  Job job;
+  job.name = name;
+  for (int k = 1; k <= MaxStandardLengths; ++k) {
+    const FileStandardRow& row = content.StandardLengths(k);
+    if (row.Length <= 0) break;
+    StockRow stock;
+    stock.length = DecimalValue(row.Length);
+    if (row.Price > 0) stock.price = DecimalValue(row.Price);
+    job.stock.push_back(stock);
+  }
+  for (int i = 1; i <= MaxCuttingLengths; ++i) {
+    const FileCuttingRow& row = content.CuttingLengths(i);
+    if (row.Length <= 0 || row.Quantity <= 0) continue;
+    job.parts.push_back({DecimalValue(row.Length), row.Quantity, ""});
+  }
+  return job;
+}
+
+struct Opened {
+  bool ok = false;
+  std::string message;
+  Job job;
+  std::optional<JobPlan> plan;
+  std::string dropped;  // why a result kept in the file was not taken
+  bool job_file = false;
+};
+
+Opened ReadJobDocument(const std::filesystem::path& file) {
+  Opened opened;
+  std::string bytes;
+  const FileOutcome read = ReadFileBytes(file, bytes, 64 * 1024 * 1024);
+  if (!read) {
+    opened.message =
+        file.string() + ": cannot be read" + (read.reason.empty() ? "" : ": " + read.reason);
+    return opened;
+  }
+  const JobOutcome job = JobOfJson(bytes, file.string());
+  if (!job) {
+    opened.message = job.message;
+    return opened;
+  }
+  opened.ok = true;
+  opened.job_file = true;
+  opened.job = job.job;
+  const JobPlanOutcome result = JobPlanOfResult(bytes, job.job, file.filename().string());
+  if (result) {
+    opened.plan = result.plan;
+  } else {
+    opened.dropped = result.message;
+  }
+  return opened;
+}
+
+Opened ReadAnyJob(const std::filesystem::path& file) {
+  const std::string extension = Lowered(file.extension().string());
+  if (extension == ".csv") {
+    const JobOutcome job = ReadJobSpreadsheet(file);
+    return {job.ok, job.message, job.job, std::nullopt, "", false};
+  }
+  if (extension == ".pro") {
+    const ProblemFileOutcome problem = LoadProblemFile(file);
+    if (!problem) {
+      return {false,
+              file.string() + ": not a problem file" +
+                  (problem.reason.empty() ? "" : ": " + problem.reason),
+              Job{},
+              std::nullopt,
+              "",
+              false};
+    }
+    return {true,         "", JobOfProblemFile(problem.content, file.stem().string()),
+            std::nullopt, "", false};
+  }
+  return ReadJobDocument(file);
+}
+
+std::vector<std::filesystem::path> ReadRecent() {
+  std::string bytes;
+  std::vector<std::filesystem::path> files;
+  if (!ReadFileBytes(CuttingListWindow::RecentJobsFile(), bytes, 1 << 20)) return files;
+  std::istringstream lines(bytes);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) files.emplace_back(line);
+  }
+  return files;
+}
+
+}  // namespace
+
+std::filesystem::path CuttingListWindow::RecentJobsFile() {
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return std::filesystem::path(config.toStdString()) / "tresvane" / "recent-jobs.txt";
+}
+
+void CuttingListWindow::BuildFileMenu() {
+  QMenu* file = menuBar()->addMenu("&File");
+  auto add = [this, file](const char* name, const char* icon, const QString& text, QKeySequence key,
+                          auto slot) {
+    QAction* action = file->addAction(QIcon::fromTheme(icon), text, this, slot);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    return action;
+  };
+  add("actionNew", "document-new", "&New", QKeySequence::New, [this] { NewJob(); });
+  add("actionOpen", "document-open", "&Open…", QKeySequence::Open, [this] { AskAndOpen(); });
+  recent_menu_ = file->addMenu("Open &Recent");
+  recent_menu_->setObjectName("RecentMenu");
+  connect(recent_menu_, &QMenu::aboutToShow, this, &CuttingListWindow::ShowRecent);
+  ShowRecent();
+  file->addSeparator();
+  add("actionSave", "document-save", "&Save", QKeySequence::Save, [this] { Save(); });
+  add("actionSaveAs", "document-save-as", "Save &As…",
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+  add("actionExport", "x-office-spreadsheet", "&Export as spreadsheet…", QKeySequence(),
+      [this] { AskAndExport(); });
+  file->addSeparator();
+  add("actionClose", "window-close", "&Close", QKeySequence::Close, [this] { close(); });
+  add("actionQuit", "application-exit", "&Quit", QKeySequence::Quit,
+      [] { QApplication::closeAllWindows(); });
+}
+
+void CuttingListWindow::NewJob() { OpenNew()->activateWindow(); }
+
+void CuttingListWindow::AskAndOpen() {
+  const QString file = QFileDialog::getOpenFileName(
+      this, "Open a job", file_.empty() ? QString() : Q(file_.parent_path()),
+      "Jobs (*.json *.csv *.pro);;Job files (*.json);;Spreadsheets (*.csv);;Problem files "
+      "(*.pro);;All files (*)");
+  if (file.isEmpty()) return;
+  // An empty, untouched window takes the job; otherwise it opens in a window of its own.
+  const bool empty =
+      !Modified() && file_.empty() && stock_->Rows().empty() && parts_->Rows().empty();
+  if (empty) {
+    Load(file.toStdString());
+  } else {
+    OpenFile(file.toStdString())->activateWindow();
+  }
+}
+
+bool CuttingListWindow::Load(const std::filesystem::path& file, bool quiet) {
+  const Opened opened = ReadAnyJob(file);
+  if (!opened.ok) {
+    if (!quiet)
+      QMessageBox::warning(this, "Cannot open the job", QString::fromStdString(opened.message));
+    Say(QString::fromStdString(opened.message));
+    return false;
+  }
+  SetJob(opened.job);
+  if (opened.job_file) {
+    unsaved_new_ = false;
+    file_ = std::filesystem::absolute(file);
+  }
+  UpdateTitle();
+  Remember(std::filesystem::absolute(file));
+  if (opened.plan) {
+    last_plan_ = opened.plan;
+    last_plan_job_ = opened.job;
+    ShowPlan(opened.job, *opened.plan);
+  }
+  Say(opened.dropped.empty() ? "Opened " + Q(file) + "."
+                             : "Opened " + Q(file) + "; its plan is not shown: " +
+                                   QString::fromStdString(opened.dropped) + ".");
+  return true;
+}
+
+bool CuttingListWindow::MaySave(const Job& job) {
+  const std::vector<CellFault> faults = Faults();
+  std::string why = faults.empty() ? WhyJobUnwritable(job) : faults.front().message;
+  if (why.empty()) return true;
+  if (!faults.empty()) ShowFault(faults.front());
+  QMessageBox::warning(
+      this, "Cannot save the job",
+      "The job cannot be saved while a cell is not valid: " + QString::fromStdString(why) +
+          ". Nothing was written; the job stays as you typed it.");
+  Say("Not saved: " + QString::fromStdString(why));
+  return false;
+}
+
+bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
+  CommitEdits();
+  const Job job = CurrentJob();
+  if (!MaySave(job)) return false;
+  nlohmann::ordered_json document = JobDocument(job);
+  if (last_plan_ && last_plan_job_ == job) document["result"] = JobResultJson(job, *last_plan_);
+  const FileOutcome written = WriteFileBytes(file, JobDocumentText(document), FileKind::Kept);
+  if (!written) {
+    const QString why =
+        QString::fromStdString(written.reason.empty() ? "the write failed" : written.reason);
+    QMessageBox::warning(this, "Cannot save the job",
+                         "Cannot write " + Q(file) + ": " + why +
+                             ".\nThe job is not saved; nothing you typed is lost.");
+    Say("Not saved: cannot write " + Q(file) + ": " + why + ".");
+    return false;
+  }
+  file_ = std::filesystem::absolute(file);
+  unsaved_new_ = false;
+  undo_->setClean();
+  UpdateTitle();
+  Remember(file_);
+  Say("Saved " + Q(file) + ".");
+  return true;
+}
+
+bool CuttingListWindow::Save() {
+  if (file_.empty()) return SaveAs();
+  return SaveTo(file_);
+}
+
+bool CuttingListWindow::SaveAs() {
+  QString suggested = file_.empty() ? name_->text().trimmed() : Q(file_);
+  if (suggested.isEmpty()) suggested = "job";
+  if (!suggested.endsWith(".json")) suggested += ".json";
+  QFileDialog dialog(this, "Save the job", suggested, "Job files (*.json);;All files (*)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("json");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveTo(dialog.selectedFiles().front().toStdString());
+}
+
+bool CuttingListWindow::ExportSpreadsheet(const std::filesystem::path& file) {
+  CommitEdits();
+  const Job job = CurrentJob();
+  if (!MaySave(job)) return false;
+  const FileOutcome written = WriteJobSpreadsheet(file, job);
+  if (!written) {
+    const QString why =
+        QString::fromStdString(written.reason.empty() ? "the write failed" : written.reason);
+    QMessageBox::warning(this, "Cannot export the job",
+                         "Cannot write " + Q(file) + ": " + why + ".");
+    Say("Not exported: cannot write " + Q(file) + ": " + why + ".");
+    return false;
+  }
+  Say("Exported the rows to " + Q(file) + ".");
+  return true;
+}
+
+void CuttingListWindow::AskAndExport() {
+  std::filesystem::path suggested = file_.empty() ? std::filesystem::path("job.csv") : file_;
+  suggested.replace_extension(".csv");
+  QFileDialog dialog(this, "Export as spreadsheet", Q(suggested),
+                     "Spreadsheets (*.csv);;All files (*)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("csv");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  ExportSpreadsheet(dialog.selectedFiles().front().toStdString());
+}
+
+// The list is a kept file of its own; a list that cannot be written costs nothing but the list.
+void CuttingListWindow::Remember(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> files = ReadRecent();
+  std::erase(files, file);
+  files.insert(files.begin(), file);
+  if (files.size() > MaxRecentJobs) files.resize(MaxRecentJobs);
+  std::string text;
+  for (const auto& f : files) text += f.string() + "\n";
+  std::error_code error;
+  std::filesystem::create_directories(RecentJobsFile().parent_path(), error);
+  WriteFileBytes(RecentJobsFile(), text, FileKind::Kept);
+  ShowRecent();
+}
+
+void CuttingListWindow::ShowRecent() {
+  recent_menu_->clear();
+  const std::vector<std::filesystem::path> files = ReadRecent();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::filesystem::path file = files[i];
+    QAction* action = recent_menu_->addAction(
+        QString("&%1 %2").arg(i + 1).arg(Q(file.filename())), this, [this, file] {
+          const bool empty =
+              !Modified() && file_.empty() && stock_->Rows().empty() && parts_->Rows().empty();
+          if (empty) {
+            Load(file);
+          } else {
+            OpenFile(file)->activateWindow();
+          }
+        });
+    action->setToolTip(Q(file));
+  }
+  recent_menu_->setEnabled(!files.empty());
+}
+
+}  // namespace tresvane

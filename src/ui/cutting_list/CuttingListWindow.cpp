@@ -1,0 +1,436 @@
+#include "ui/cutting_list/CuttingListWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "ui/cutting_list/JobReportWindow.h"
+#include "ui/cutting_list/JobSolver.h"
+#include "ui/cutting_list/JobTableModel.h"
+#include "ui/cutting_list/JobTableView.h"
+
+namespace tresvane {
+
+namespace {
+
+// A change of one setting; consecutive changes of the same one are one step.
+class SettingsCommand : public QUndoCommand {
+ public:
+  SettingsCommand(std::function<void(const Job&)> apply, Job before, Job after, int field)
+      : QUndoCommand("Change a setting"),
+        apply_(std::move(apply)),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        field_(field) {}
+  void undo() override { apply_(before_); }
+  // The widgets show the change already when it is pushed; setting them again as the user types
+  // would move the cursor in the field.
+  void redo() override {
+    if (!pushed_) {
+      pushed_ = true;
+      return;
+    }
+    apply_(after_);
+  }
+  int id() const override { return 1; }
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const SettingsCommand*>(other);
+    if (next->field_ != field_) return false;
+    after_ = next->after_;
+    return true;
+  }
+
+ private:
+  std::function<void(const Job&)> apply_;
+  Job before_;
+  Job after_;
+  int field_;
+  bool pushed_ = false;
+};
+
+// Which setting differs, for merging the keystrokes of one field into one step.
+int ChangedField(const Job& a, const Job& b) {
+  if (a.name != b.name) return 0;
+  if (a.method != b.method) return 1;
+  if (a.saw_cut != b.saw_cut) return 2;
+  if (a.trim.start != b.trim.start) return 3;
+  if (a.trim.end != b.trim.end) return 4;
+  return 5;
+}
+
+QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double high, const QString& tip) {
+  auto* box = new QDoubleSpinBox(parent);
+  box->setObjectName(name);
+  box->setLocale(QLocale::c());  // a point before the decimals, as in the tables
+  box->setDecimals(2);
+  box->setRange(0, high);
+  box->setToolTip(tip);
+  box->setAccelerated(true);
+  return box;
+}
+
+}  // namespace
+
+CuttingListWindow::CuttingListWindow() {
+  setObjectName("CuttingListWindow");
+  undo_ = new QUndoStack(this);
+  auto method = [this] { return Settings().method; };
+  stock_ = new JobTableModel(JobTable::Stock, *undo_, method, this);
+  parts_ = new JobTableModel(JobTable::Parts, *undo_, method, this);
+  solver_ = new JobSolver(this);
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  auto* splitter = new QSplitter(Qt::Horizontal, central);
+  auto* left = new QWidget(splitter);
+  auto* left_column = new QVBoxLayout(left);
+  left_column->setContentsMargins(0, 0, 0, 0);
+  BuildSettings(left);
+  auto* stock_box = new QGroupBox("St&ock", left);
+  auto* stock_layout = new QVBoxLayout(stock_box);
+  stock_view_ = new JobTableView(*stock_, stock_box);
+  stock_view_->setToolTip(
+      "The bars to cut from: their length, price and how many there are on "
+      "hand (empty: as many as needed). Type in the last row to add one.");
+  stock_layout->addWidget(stock_view_);
+  left_column->addWidget(stock_box, 1);
+  auto* parts_box = new QGroupBox("&Parts", splitter);
+  auto* parts_layout = new QVBoxLayout(parts_box);
+  parts_view_ = new JobTableView(*parts_, parts_box);
+  parts_view_->setToolTip(
+      "The pieces to cut: their length and how many. Type in the last row "
+      "to add one, or paste lines from a spreadsheet.");
+  parts_layout->addWidget(parts_view_);
+  splitter->addWidget(left);
+  splitter->addWidget(parts_box);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  column->addWidget(splitter, 1);
+
+  totals_ = new QLabel(central);
+  totals_->setObjectName("Totals");
+  column->addWidget(totals_);
+  auto* solve_row = new QHBoxLayout;
+  progress_ = new QLabel(central);
+  progress_->setObjectName("Progress");
+  progress_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  solve_row->addWidget(progress_, 1);
+  solve_button_ = new QPushButton("Sol&ve", central);
+  solve_button_->setObjectName("Solve");
+  solve_button_->setToolTip("Work out the plan (Ctrl+Return)");
+  stop_button_ = new QPushButton("S&top", central);
+  stop_button_->setObjectName("Stop");
+  stop_button_->setToolTip("End the search, keeping the best plan found so far");
+  stop_button_->setEnabled(false);
+  solve_row->addWidget(solve_button_);
+  solve_row->addWidget(stop_button_);
+  column->addLayout(solve_row);
+  setCentralWidget(central);
+
+  BuildMenus();
+  statusBar();
+  connect(solve_button_, &QPushButton::clicked, this, &CuttingListWindow::Solve);
+  connect(stop_button_, &QPushButton::clicked, this, &CuttingListWindow::StopSolve);
+  connect(solver_, &JobSolver::ProgressChanged, this, &CuttingListWindow::ShowProgress);
+  connect(solver_, &JobSolver::FirstPlanFound, this,
+          [this] { ShowPlan(solver_->Subject(), *solver_->Best()); });
+  connect(solver_, &JobSolver::Finished, this, &CuttingListWindow::SolveEnded);
+  for (JobTableView* view : {stock_view_, parts_view_}) {
+    connect(view, &JobTableView::Said, this, &CuttingListWindow::Say);
+    connect(&view->Model(), &JobTableModel::RowsChanged, this, &CuttingListWindow::UpdateTotals);
+  }
+  connect(undo_, &QUndoStack::cleanChanged, this, &CuttingListWindow::UpdateTitle);
+  settings_ = Settings();
+  UpdateTotals();
+  UpdateTitle();
+  resize(1100, 720);
+  parts_view_->setFocus(Qt::OtherFocusReason);
+  parts_view_->setCurrentIndex(parts_->index(0, 0));
+}
+
+// The widgets still signal while they are taken down (a field that loses the focus ends its edit);
+// nothing of this window may hear it any more.
+CuttingListWindow::~CuttingListWindow() {
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void CuttingListWindow::BuildSettings(QWidget* panel) {
+  auto* box = new QGroupBox("Job settin&gs", panel);
+  box->setObjectName("Settings");
+  auto* form = new QFormLayout(box);
+  name_ = new QLineEdit(box);
+  name_->setObjectName("JobName");
+  name_->setToolTip("The job's name, printed on the plan and kept in the job file");
+  form->addRow("&Name:", name_);
+  method_a_ = new QRadioButton("&A: least cost", box);
+  method_a_->setObjectName("MethodA");
+  method_a_->setToolTip(
+      "Method A: the plan whose bars cost the least; every stock row needs a price");
+  method_b_ = new QRadioButton("&B: least length", box);
+  method_b_->setObjectName("MethodB");
+  method_b_->setToolTip(
+      "Method B: the plan that uses the least length of bars; prices are not needed");
+  method_a_->setChecked(true);
+  auto* methods = new QButtonGroup(box);
+  methods->addButton(method_a_);
+  methods->addButton(method_b_);
+  auto* method_row = new QHBoxLayout;
+  method_row->addWidget(method_a_);
+  method_row->addWidget(method_b_);
+  method_row->addStretch(1);
+  form->addRow("Method:", method_row);
+  saw_cut_ = LengthBox(box, "SawCut", 999.99, "The width of the saw cut between two pieces");
+  form->addRow("&Saw cut:", saw_cut_);
+  trim_start_ = LengthBox(box, "TrimStart", 99999.99,
+                          "The length cut off the start of every bar, its saw cut included");
+  trim_end_ = LengthBox(box, "TrimEnd", 99999.99,
+                        "The length cut off the end of every bar, its saw cut included");
+  auto* trims = new QHBoxLayout;
+  trims->addWidget(trim_start_);
+  trims->addWidget(new QLabel("and", box));
+  trims->addWidget(trim_end_);
+  auto* trim_label = new QLabel("T&rim at start and end:", box);
+  trim_label->setBuddy(trim_start_);
+  form->addRow(trim_label, trims);
+  min_offcut_ = LengthBox(box, "MinRemnant", 99999.99,
+                          "An offcut at least this long is a remnant to keep; a shorter one is "
+                          "scrap. 0: every offcut is scrap");
+  form->addRow("&Minimum remnant:", min_offcut_);
+  time_limit_ = new QSpinBox(box);
+  time_limit_->setObjectName("TimeLimit");
+  time_limit_->setRange(1, 3600);
+  time_limit_->setValue(10);
+  time_limit_->setSuffix(" s");
+  time_limit_->setToolTip("The longest the search for the best plan may take; Stop ends it sooner");
+  form->addRow("T&ime limit:", time_limit_);
+  panel->layout()->addWidget(box);
+
+  connect(name_, &QLineEdit::editingFinished, this, &CuttingListWindow::SettingEdited);
+  connect(method_a_, &QRadioButton::toggled, this, &CuttingListWindow::SettingEdited);
+  for (QDoubleSpinBox* spin : {saw_cut_, trim_start_, trim_end_, min_offcut_}) {
+    connect(spin, &QDoubleSpinBox::valueChanged, this, &CuttingListWindow::SettingEdited);
+  }
+}
+
+void CuttingListWindow::BuildMenus() {
+  BuildFileMenu();
+  BuildEditMenu();
+  QMenu* job = menuBar()->addMenu("&Job");
+  QAction* solve =
+      job->addAction(QIcon::fromTheme("system-run"), "&Solve", this, &CuttingListWindow::Solve);
+  solve->setObjectName("actionSolve");
+  solve->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  solve->setToolTip("Work out the plan (Ctrl+Return)");
+  QAction* stop = job->addAction(QIcon::fromTheme("process-stop"), "S&top", this,
+                                 &CuttingListWindow::StopSolve);
+  stop->setObjectName("actionStop");
+  stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+  stop->setEnabled(false);
+  connect(solver_, &JobSolver::FirstPlanFound, stop, [stop] { stop->setEnabled(true); });
+  QToolBar* bar = addToolBar("Job");
+  bar->setObjectName("JobToolBar");
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  bar->addAction(Action("actionNew"));
+  bar->addAction(Action("actionOpen"));
+  bar->addAction(Action("actionSave"));
+  bar->addSeparator();
+  bar->addAction(solve);
+  bar->addAction(stop);
+  BuildHelpMenu();
+}
+
+void CuttingListWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  QAction* undo = undo_->createUndoAction(this, "&Undo");
+  undo->setObjectName("actionUndo");
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = undo_->createRedoAction(this, "&Redo");
+  redo->setObjectName("actionRedo");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  auto table_action = [this, edit](const char* name, const QString& text, QKeySequence key,
+                                   void (JobTableView::*act)()) {
+    QAction* action = edit->addAction(text, this, [this, act] {
+      if (JobTableView* table = FocusedTable()) (table->*act)();
+    });
+    action->setObjectName(name);
+    action->setShortcut(key);
+  };
+  table_action("actionCopy", "&Copy", QKeySequence::Copy, &JobTableView::CopyCells);
+  table_action("actionPaste", "&Paste", QKeySequence::Paste, &JobTableView::Paste);
+  edit->addSeparator();
+  table_action("actionInsertRow", "&Insert row", QKeySequence(Qt::Key_Insert),
+               &JobTableView::InsertRow);
+  table_action("actionDeleteRows", "&Delete rows", QKeySequence(Qt::Key_Delete),
+               &JobTableView::DeleteRows);
+}
+
+QAction* CuttingListWindow::Action(const char* name) const {
+  return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+JobTableView* CuttingListWindow::FocusedTable() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == stock_view_ || stock_view_->isAncestorOf(focus)) return stock_view_;
+  if (focus == parts_view_ || parts_view_->isAncestorOf(focus)) return parts_view_;
+  return nullptr;
+}
+
+void CuttingListWindow::CommitEdits() {
+  stock_view_->CommitEdit();
+  parts_view_->CommitEdit();
+}
+
+void CuttingListWindow::Say(const QString& message) {
+  if (message.isEmpty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(message);
+  }
+}
+
+Job CuttingListWindow::Settings() const {
+  Job job;
+  job.name = name_->text().trimmed().toStdString();
+  job.method = method_b_->isChecked() ? Method::B : Method::A;
+  job.saw_cut = saw_cut_->value();
+  job.trim = {trim_start_->value(), trim_end_->value()};
+  job.min_offcut = min_offcut_->value();
+  return job;
+}
+
+void CuttingListWindow::ApplySettings(const Job& settings) {
+  applying_ = true;
+  name_->setText(QString::fromStdString(settings.name));
+  (settings.method == Method::B ? method_b_ : method_a_)->setChecked(true);
+  saw_cut_->setValue(settings.saw_cut);
+  trim_start_->setValue(settings.trim.start);
+  trim_end_->setValue(settings.trim.end);
+  min_offcut_->setValue(settings.min_offcut);
+  applying_ = false;
+  settings_ = Settings();
+  stock_->Recheck();
+  UpdateTotals();
+  UpdateTitle();
+}
+
+void CuttingListWindow::SettingEdited() {
+  if (applying_) return;
+  const Job now = Settings();
+  if (now == settings_) return;
+  const int field = ChangedField(settings_, now);
+  const Job before = settings_;
+  settings_ = now;
+  undo_->push(new SettingsCommand([this](const Job& s) { ApplySettings(s); }, before, now, field));
+  stock_->Recheck();
+  UpdateTotals();
+  UpdateTitle();
+}
+
+Job CuttingListWindow::CurrentJob() const {
+  return JobOfCells(Settings(), stock_->Rows(), parts_->Rows());
+}
+
+std::vector<CellFault> CuttingListWindow::Faults() const {
+  return CellFaults(stock_->Rows(), parts_->Rows(), Settings().method);
+}
+
+void CuttingListWindow::UpdateTotals() {
+  totals_->setText(QString::fromStdString(
+      PreviewText(PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()))));
+}
+
+bool CuttingListWindow::Modified() const { return unsaved_new_ || !undo_->isClean(); }
+
+// "Order 114 — order.json", with the platform's mark of unsaved changes.
+void CuttingListWindow::UpdateTitle() {
+  const QString name = name_->text().trimmed();
+  QString title = name.isEmpty() ? QStringLiteral("Untitled job") : name;
+  if (!file_.empty()) {
+    title += QString::fromUtf8(" — ") + QString::fromStdString(file_.filename().string());
+  }
+  setWindowTitle(title + "[*] – Tresvane cutting list");
+  setWindowModified(Modified());
+  if (report_) report_->setWindowTitle("Plan of " + title + " – Tresvane");
+}
+
+void CuttingListWindow::SetJob(const Job& job) {
+  applying_ = true;
+  ApplySettings(job);
+  stock_->SetRows(StockCells(job));
+  parts_->SetRows(PartCells(job));
+  undo_->clear();
+  last_plan_.reset();
+  unsaved_new_ = true;
+  file_.clear();
+  UpdateTotals();
+  UpdateTitle();
+}
+
+bool CuttingListWindow::AskToSaveChanges() {
+  if (!Modified()) return true;
+  const QString name = name_->text().trimmed().isEmpty() ? QStringLiteral("this job")
+                                                         : "\"" + name_->text().trimmed() + "\"";
+  QMessageBox box(QMessageBox::Warning, "Unsaved changes",
+                  "Save the changes to " + name + " before closing?",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setInformativeText("Your changes are lost if you don't save them.");
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return Save();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CuttingListWindow::closeEvent(QCloseEvent* event) {
+  CommitEdits();
+  if (!AskToSaveChanges()) {
+    event->ignore();
+    return;
+  }
+  solver_->Stop();
+  if (report_) report_->close();
+  event->accept();
+}
+
+CuttingListWindow* CuttingListWindow::OpenNew(const std::optional<Job>& job) {
+  auto* window = new CuttingListWindow;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (job) window->SetJob(*job);
+  window->show();
+  return window;
+}
+
+CuttingListWindow* CuttingListWindow::OpenFile(const std::filesystem::path& file) {
+  auto* window = OpenNew();
+  window->Load(file, false);
+  return window;
+}
+
+}  // namespace tresvane

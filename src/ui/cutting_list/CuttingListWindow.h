@@ -1,0 +1,157 @@
+#pragma once
+
+// The cutting list window: one job of any size as a document. Its settings, a Stock table and a
+// Parts table typed or pasted as in a spreadsheet, every edit undoable; the totals while typing;
+// Solve shows the first plan at once and then searches for the best one in the background, in a
+// report window of its own; the job and its last plan are saved as a job file. Several windows
+// may be open, each with its own job; closing one stops its search and asks about unsaved changes.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "model/Job.h"
+#include "model/JobPlan.h"
+#include "ui/cutting_list/JobCells.h"
+#include "ui/cutting_list/JobReportWindow.h"
+
+class QAction;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QUndoStack;
+
+namespace tresvane {
+
+class JobSolver;
+class JobTableModel;
+class JobTableView;
+
+class CuttingListWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  CuttingListWindow();
+  ~CuttingListWindow() override;
+
+  // A new window that deletes itself when closed, shown; the job given or an empty one.
+  static CuttingListWindow* OpenNew(const std::optional<Job>& job = std::nullopt);
+  // A new window with the job of the file, shown; a file that cannot be read leaves the window
+  // empty with the message shown.
+  static CuttingListWindow* OpenFile(const std::filesystem::path& file);
+
+  // The job on the window as a new, unsaved document (carried over from the main window).
+  void SetJob(const Job& job);
+  // Opens a job file (.json), spreadsheet (.csv) or problem file (.pro) into this window; false,
+  // with the reason in a message box unless `quiet`, when it could not be read.
+  bool Load(const std::filesystem::path& file, bool quiet = false);
+  // Saves as a job file with its last plan; false (the document stays unsaved) when it failed.
+  bool SaveTo(const std::filesystem::path& file);
+  bool Save();
+  bool SaveAs();
+  bool ExportSpreadsheet(const std::filesystem::path& file);
+
+  // The settings and rows on the window as a job (meaningful when no cell is faulty).
+  Job CurrentJob() const;
+  std::vector<CellFault> Faults() const;
+  // Starts the solve; false (with the faulty rows said and the first selected) when the job
+  // cannot be solved.
+  bool Solve();
+  void StopSolve();
+  // The searches' safety clock in place of the time limit, whose work they still do: for a slow
+  // build, where the clock would end a search before its work does.
+  void SetSafetyClock(std::chrono::milliseconds clock) { safety_clock_ = clock; }
+  bool Solving() const;
+  // The last plan and the job it is of; kept in the job file when that is still the job.
+  const std::optional<JobPlan>& LastPlan() const { return last_plan_; }
+
+  const std::filesystem::path& File() const { return file_; }
+  bool Modified() const;
+  JobTableView* StockTable() const { return stock_view_; }
+  JobTableView* PartsTable() const { return parts_view_; }
+  QUndoStack* UndoStack() const { return undo_; }
+  QLineEdit* NameField() const { return name_; }
+  QRadioButton* MethodB() const { return method_b_; }
+  QDoubleSpinBox* SawCut() const { return saw_cut_; }
+  QSpinBox* TimeLimit() const { return time_limit_; }
+  QLabel* TotalsLine() const { return totals_; }
+  QLabel* ProgressLine() const { return progress_; }
+  QPushButton* StopButton() const { return stop_button_; }
+  JobReportWindow* Report() const { return report_; }
+  QAction* Action(const char* name) const;  // "actionSolve", "actionSave", …
+
+  // Where the recently opened jobs are listed.
+  static std::filesystem::path RecentJobsFile();
+
+ signals:
+  void Solved();  // a solve ended; LastPlan() holds its plan
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildSettings(QWidget* panel);
+  void BuildMenus();
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildHelpMenu();
+  void Say(const QString& message);
+  void UpdateTitle();
+  void UpdateTotals();
+  void ShowRecent();
+  void Remember(const std::filesystem::path& file);
+  void SettingEdited();
+  void ApplySettings(const Job& settings);
+  Job Settings() const;
+  void ShowFault(const CellFault& fault);
+  bool ShowJobProblems(const Job& job, const std::vector<int>& stock_rows,
+                       const std::vector<int>& part_rows);
+  void ShowPlan(const Job& job, const JobPlan& plan);
+  void ShowProgress();
+  void SolveEnded();
+  void NewJob();
+  void AskAndOpen();
+  void AskAndExport();
+  void ShowManual();
+  void ShowAbout();
+  bool MaySave(const Job& job);
+  bool AskToSaveChanges();
+  JobTableView* FocusedTable() const;
+  void CommitEdits();
+
+  QUndoStack* undo_ = nullptr;
+  JobTableModel* stock_ = nullptr;
+  JobTableModel* parts_ = nullptr;
+  JobTableView* stock_view_ = nullptr;
+  JobTableView* parts_view_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  QRadioButton* method_a_ = nullptr;
+  QRadioButton* method_b_ = nullptr;
+  QDoubleSpinBox* saw_cut_ = nullptr;
+  QDoubleSpinBox* trim_start_ = nullptr;
+  QDoubleSpinBox* trim_end_ = nullptr;
+  QDoubleSpinBox* min_offcut_ = nullptr;
+  QSpinBox* time_limit_ = nullptr;
+  QLabel* totals_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QPushButton* solve_button_ = nullptr;
+  QPushButton* stop_button_ = nullptr;
+  QMenu* recent_menu_ = nullptr;
+  JobSolver* solver_ = nullptr;
+  QPointer<JobReportWindow> report_;
+  Job settings_;  // the settings as the undo stack last saw them
+  bool applying_ = false;
+  bool unsaved_new_ = false;  // a job carried in or read from another format, never saved
+  std::filesystem::path file_;
+  std::optional<std::chrono::milliseconds> safety_clock_;
+  std::optional<JobPlan> last_plan_;
+  Job last_plan_job_;
+};
+
+}  // namespace tresvane

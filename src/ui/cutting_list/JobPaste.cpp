@@ -1,0 +1,182 @@
+#include "ui/cutting_list/JobPaste.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/Conversions.h"
+
+namespace tresvane {
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.push_back(std::move(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  while (!lines.empty() && Trimmed(lines.back(), " \t").empty()) lines.pop_back();
+  return lines;
+}
+
+// A spreadsheet quotes a field that holds the separator or a quote, doubling its quotes.
+std::vector<std::string> Fields(const std::string& line, char separator) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"' && Trimmed(fields.back(), " ").empty()) {
+      quoted = true;
+      fields.back().clear();
+    } else if (c == separator) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  for (std::string& field : fields) field = std::string(Trimmed(field, " \t"));
+  return fields;
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// The column a title names in the table; a stock row's quantity is its bars on hand.
+std::optional<JobColumn> TitledColumn(const std::string& title, JobTable table) {
+  const std::string t = Lowered(title);
+  if (t == "name") return JobColumn::Name;
+  if (t == "length") return JobColumn::Length;
+  if (t == "price") return JobColumn::Price;
+  if (t == "on hand" || t == "on_hand" || t == "onhand") return JobColumn::OnHand;
+  if (t == "quantity" || t == "qty") {
+    return table == JobTable::Stock ? JobColumn::OnHand : JobColumn::Quantity;
+  }
+  return std::nullopt;
+}
+
+bool IsTitleLine(const std::vector<std::string>& fields) {
+  return std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
+    return TitledColumn(f, JobTable::Stock) || TitledColumn(f, JobTable::Parts);
+  });
+}
+
+int IndexIn(JobTable table, JobColumn column) {
+  const auto& columns = ColumnsOf(table);
+  const auto it = std::find(columns.begin(), columns.end(), column);
+  return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
+}
+
+bool TitlesToColumns(const std::vector<std::string>& titles, JobTable table, PastedRows& out) {
+  for (const std::string& title : titles) {
+    const auto column = TitledColumn(title, table);
+    const int index = column ? IndexIn(table, *column) : -1;
+    if (index < 0) {
+      out.message =
+          "line 1: \"" + title + "\" is not a column of the " + TableTitle(table) + " table (" +
+          (table == JobTable::Stock ? "Name, Length, Price, On hand" : "Name, Length, Quantity") +
+          ")";
+      return false;
+    }
+    if (std::find(out.columns.begin(), out.columns.end(), index) != out.columns.end()) {
+      out.message = "line 1: the column \"" + title + "\" is given twice";
+      return false;
+    }
+    out.columns.push_back(index);
+  }
+  return true;
+}
+
+// A number field with a decimal comma, which the cell would only mark: refused for the whole
+// paste, so that no row goes in with a value a sheet meant otherwise.
+std::string DecimalCommaField(const std::vector<std::string>& fields, const PastedRows& out,
+                              JobTable table) {
+  for (std::size_t f = 0; f < fields.size() && f < out.columns.size(); ++f) {
+    const JobColumn column = ColumnsOf(table)[static_cast<std::size_t>(out.columns[f])];
+    if (column == JobColumn::Name || fields[f].find(',') == std::string::npos) continue;
+    std::string point = fields[f];
+    std::replace(point.begin(), point.end(), ',', '.');
+    if (CellNumber(point)) {
+      return std::string(ColumnTitle(column)) + " \"" + fields[f] +
+             "\" has a decimal comma; write " + point;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+PastedRows ReadPastedRows(std::string_view text, JobTable table, int first_column) {
+  PastedRows out;
+  const std::vector<std::string> lines = Lines(text);
+  if (lines.empty()) {
+    out.message = "there is nothing to paste";
+    return out;
+  }
+  const bool tabs = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find('\t') != std::string::npos;
+  });
+  const char separator = tabs ? '\t' : ',';
+  std::size_t first_line = 0;
+  const std::vector<std::string> first = Fields(lines[0], separator);
+  const int width = static_cast<int>(ColumnsOf(table).size());
+  if (IsTitleLine(first)) {
+    if (!TitlesToColumns(first, table, out)) return out;
+    first_line = 1;
+  } else {
+    for (int c = first_column; c < width; ++c) out.columns.push_back(c);
+  }
+  for (std::size_t i = first_line; i < lines.size(); ++i) {
+    std::vector<std::string> fields = Fields(lines[i], separator);
+    while (fields.size() > out.columns.size() && fields.back().empty()) fields.pop_back();
+    const std::string where = "line " + std::to_string(i + 1) + ": ";
+    if (fields.size() > out.columns.size()) {
+      out.message = where + std::to_string(fields.size()) + " fields where the " +
+                    (first_line == 1 ? "title line has " : "table has room for ") +
+                    std::to_string(out.columns.size()) +
+                    (separator == ',' ? " (a decimal comma?)" : "");
+      return out;
+    }
+    if (std::string comma = DecimalCommaField(fields, out, table); !comma.empty()) {
+      out.message = where + comma;
+      return out;
+    }
+    out.rows.push_back(std::move(fields));
+  }
+  out.ok = true;
+  return out;
+}
+
+std::string CopiedText(const std::vector<std::vector<std::string>>& cells) {
+  std::string text;
+  for (const auto& row : cells) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) text += '\t';
+      text += row[c];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace tresvane

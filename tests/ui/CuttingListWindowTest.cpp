@@ -1,0 +1,467 @@
+// The cutting list window driven through its widgets as a user would: typing, paste, undo, a bad
+// cell, solve and stop, save and reopen with the plan, closing with unsaved changes.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUndoStack>
+#include <QtTest/QTest>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+
+#include "UiTesting.h"
+#include "files/JobFile.h"
+#include "model/JobPlan.h"
+#include "ui/CutListView.h"
+#include "ui/Form1.h"
+#include "ui/cutting_list/CuttingListWindow.h"
+#include "ui/cutting_list/JobReportWindow.h"
+#include "ui/cutting_list/JobTableModel.h"
+#include "ui/cutting_list/JobTableView.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+QT_END_NAMESPACE
+
+namespace tresvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The keys go where the focus is, as a keyboard sends them: into an open editor once typing
+// opened one.
+// An editor ends its edit on Enter a moment later, through the event loop.
+void Keys(const QString& text) {
+  for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+std::string ThirtyPartsWithTitles() {
+  std::string text = "Length\tQuantity\tName\n";
+  for (int i = 1; i <= 30; ++i) {
+    text += std::to_string(300 + 37 * i) + "\t" + std::to_string(1 + i % 5) + "\tPart " +
+            std::to_string(i) + "\n";
+  }
+  return text;
+}
+
+// Bars of 1000 and 500 distinct lengths of 20 to 800, one to three of each: a job whose search
+// takes seconds.
+Job HardJob() {
+  Job job;
+  job.name = "Hard";
+  job.method = Method::B;
+  job.stock = {{1000, std::nullopt, std::nullopt, ""}};
+  std::set<int> lengths;
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](int low, int high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
+  };
+  while (lengths.size() < 500) lengths.insert(next(20, 800));
+  for (const int length : lengths) {
+    job.parts.push_back({double(length), next(0, 3) == 0 ? next(2, 3) : 1, ""});
+  }
+  return job;
+}
+
+Job SmallJob() {
+  Job job;
+  job.name = "Order 7";
+  job.saw_cut = 3;
+  job.stock = {{6000, 30, std::nullopt, "6 m"}, {3000, 0, 2, "Rack"}};
+  job.parts = {{2500, 4, "Post"}, {1450, 2, "Rail"}, {900, 3, ""}};
+  return job;
+}
+
+class CuttingList : public WindowTest {
+ protected:
+  CuttingList() {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((work_dir_.path() / "config").string()));
+    // The searches end where their work limits say, not at the clock of a slow build.
+    window_.SetSafetyClock(std::chrono::minutes(10));
+    Activate(window_);
+  }
+  ~CuttingList() override {
+    // Windows the test opened besides, unsaved or not, go without asking.
+    std::vector<QPointer<CuttingListWindow>> others;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* other = qobject_cast<CuttingListWindow*>(widget); other && other != &window_) {
+        others.emplace_back(other);
+      }
+    }
+    for (const QPointer<CuttingListWindow>& other : others) delete other.data();
+  }
+
+  JobTableModel& Parts() { return window_.PartsTable()->Model(); }
+  JobTableModel& Stock() { return window_.StockTable()->Model(); }
+  QString Status() { return window_.statusBar()->currentMessage(); }
+  bool SolveAndWait(int ms = 60000) {
+    if (!window_.Solve()) return false;
+    return WaitUntil([this] { return !window_.Solving(); }, ms);
+  }
+
+  CuttingListWindow window_;
+};
+
+TEST_F(CuttingList, ANewJobStartsInTheFirstCellOfTheParts) {
+  EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());
+  EXPECT_EQ(window_.PartsTable()->currentIndex(), Parts().index(0, 0));
+  EXPECT_EQ(window_.TimeLimit()->value(), 10);  // seconds, unless set
+  EXPECT_EQ(window_.windowTitle(), "Untitled job[*] – Tresvane cutting list");
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+// Name, Tab, length, Tab, quantity, Enter: the next row begins under the name, as in a sheet.
+TEST_F(CuttingList, TypingTabAndEnterFillTheRowsAsInASpreadsheet) {
+  Keys("Mullion");
+  Key(Qt::Key_Tab);
+  Keys("1578.4");
+  Key(Qt::Key_Tab);
+  Keys("6");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(window_.PartsTable()->currentIndex(), Parts().index(1, 0));
+  Keys("Transom");
+  Key(Qt::Key_Tab);
+  Keys("1176.8");
+  Key(Qt::Key_Tab);
+  Keys("4");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Parts().Rows(),
+            (std::vector<CellRow>{{"Mullion", "1578.4", "6"}, {"Transom", "1176.8", "4"}}));
+  EXPECT_EQ(window_.TotalsLine()->text(), "10 pieces · total length 14177.6");
+  EXPECT_TRUE(window_.isWindowModified());
+  // Insert adds a row above the current one, Delete removes it again; both are undone.
+  window_.PartsTable()->setCurrentIndex(Parts().index(1, 1));
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(Parts().Rows().size(), 3u);
+  EXPECT_EQ(Parts().Rows()[1], (CellRow{"", "", ""}));
+  window_.PartsTable()->selectRow(0);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"", "", ""}, {"Transom", "1176.8", "4"}}));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Parts().Rows().size(), 2u);
+  EXPECT_EQ(Parts().Rows()[0][0], "Mullion");
+}
+
+TEST_F(CuttingList, APastedBlockWithTitlesIsOneStepToUndo) {
+  Keys("Sill");  // one row typed before, which the paste must not touch
+  Key(Qt::Key_Return);
+  QApplication::clipboard()->setText(QString::fromStdString(ThirtyPartsWithTitles()));
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Parts().Rows().size(), 31u) << Status().toStdString();
+  EXPECT_EQ(Parts().Rows()[1], (CellRow{"Part 1", "337", "2"}));
+  EXPECT_EQ(Parts().Rows()[30], (CellRow{"Part 30", "1410", "1"}));
+  EXPECT_EQ(Status(), "Pasted 30 rows.");
+  const int steps = window_.UndoStack()->index();
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window_.UndoStack()->index(), steps - 1);
+  EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"Sill", "", ""}}));
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Parts().Rows().size(), 31u);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Parts().Rows().size(), 31u);
+  // Copied back out as a sheet takes it.
+  window_.PartsTable()->clearSelection();
+  window_.PartsTable()->selectionModel()->select(
+      QItemSelection(Parts().index(1, 0), Parts().index(2, 2)), QItemSelectionModel::Select);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Part 1\t337\t2\nPart 2\t374\t3\n");
+}
+
+TEST_F(CuttingList, APasteWithADecimalCommaChangesNothing) {
+  QApplication::clipboard()->setText("Head\t1240\t8\nSill\t1089,5\t4\n");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(Parts().Rows().empty());
+  EXPECT_EQ(window_.UndoStack()->count(), 0);
+  EXPECT_EQ(Status(),
+            "Nothing pasted: line 2: Length \"1089,5\" has a decimal comma; write 1089.5.");
+}
+
+TEST_F(CuttingList, ABadCellIsMarkedAtOnceAndSolveSelectsIt) {
+  Keys("Head");
+  Key(Qt::Key_Tab);
+  Keys("1240");
+  Key(Qt::Key_Tab);
+  Keys("8");
+  Key(Qt::Key_Return);
+  Keys("Sill");
+  Key(Qt::Key_Tab);
+  Keys("1089,5");
+  Key(Qt::Key_Tab);
+  // Said as soon as the cell is left.
+  EXPECT_EQ(Status(), "Parts row 2, Length: \"1089,5\" has a decimal comma; write 1089.5");
+  const QModelIndex bad = Parts().index(1, 1);
+  EXPECT_EQ(bad.data(Qt::ToolTipRole).toString(), "\"1089,5\" has a decimal comma; write 1089.5");
+  EXPECT_EQ(bad.data(Qt::BackgroundRole).value<QColor>(), FaultyCellColour());
+  // Back on the cell, the status bar says it too.
+  window_.PartsTable()->setCurrentIndex(bad);
+  EXPECT_EQ(Status(), "\"1089,5\" has a decimal comma; write 1089.5");
+  window_.StockTable()->setFocus();
+  window_.StockTable()->setCurrentIndex(Stock().index(0, 0));
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_FALSE(window_.Solving());
+  EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());
+  EXPECT_EQ(window_.PartsTable()->currentIndex(), bad);
+  EXPECT_EQ(
+      Status(),
+      "Cannot solve: Parts row 2 holds what is not valid. Parts row 2, Length: \"1089,5\" has "
+      "a decimal comma; write 1089.5");
+}
+
+TEST_F(CuttingList, ARowTheJobCannotCutIsNamedBySolve) {
+  Job job = SmallJob();
+  job.parts.push_back({7000, 1, "Beam"});
+  window_.SetJob(job);
+  EXPECT_FALSE(window_.Solve());
+  EXPECT_EQ(window_.PartsTable()->currentIndex().row(), 3);
+  EXPECT_TRUE(Status().startsWith("Cannot solve: part row 4 (Beam): 7000 is longer"))
+      << Status().toStdString();
+}
+
+TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
+  window_.SetJob(SmallJob());
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([this] { return window_.LastPlan().has_value(); }, 60000));
+  JobReportWindow* report = window_.Report();
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(report->Views()->tabText(0), "&Plan");
+  // The operator's cut list of the same plan, with its labels.
+  EXPECT_EQ(report->Views()->tabText(1), "C&ut list");
+  ASSERT_TRUE(report->CutList()->HasPlan());
+  EXPECT_EQ(*report->CutList()->ShownPlan(), *window_.LastPlan());
+  QPrinter labels(QPrinter::HighResolution);
+  labels.setOutputFormat(QPrinter::PdfFormat);
+  labels.setOutputFileName(QString::fromStdString((work_dir_.path() / "labels.pdf").string()));
+  EXPECT_GT(report->CutList()->PrintLabelsTo(labels, LabelLayout::A4_3x8), 0);
+  EXPECT_EQ(report->Verdict()->text(), "Proven best");
+  EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
+  EXPECT_EQ(report->ShownPlan(), *window_.LastPlan());
+  EXPECT_TRUE(report->Figures()->text().contains("stock row 2 (Rack), 3000: 2 of 2 on hand"))
+      << report->Figures()->text().toStdString();
+  EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
+  // The report window prints what it shows.
+  ASSERT_TRUE(report->SavePdf(work_dir_.path() / "plan.pdf"));
+  EXPECT_EQ(ReadFile(work_dir_.path() / "plan.pdf").rfind("%PDF", 0), 0u);
+}
+
+// Ctrl+Return while a cell is still being typed in solves what it shows.
+TEST_F(CuttingList, SolveTakesTheCellBeingTyped) {
+  window_.SetJob(SmallJob());
+  window_.PartsTable()->setCurrentIndex(Parts().index(2, 2));
+  Keys("5");
+  ASSERT_TRUE(window_.PartsTable()->isAncestorOf(QApplication::focusWidget())) << "no editor open";
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([this] { return window_.LastPlan().has_value(); }, 60000));
+  EXPECT_EQ(Parts().Rows()[2][2], "5");
+  EXPECT_EQ(window_.Report()->ShownJob().parts[2].quantity, 5);
+}
+
+TEST_F(CuttingList, StopEndsTheSearchKeepingTheBestPlan) {
+  window_.SetJob(HardJob());
+  ASSERT_TRUE(window_.Solve());
+  EXPECT_TRUE(window_.StopButton()->isEnabled());
+  // The progress line moves while the window stays responsive.
+  ASSERT_TRUE(WaitUntil([this] {
+    return window_.ProgressLine()->text().startsWith("Best so far");
+  })) << window_.ProgressLine()->text().toStdString();
+  const QString earlier = window_.ProgressLine()->text();
+  EXPECT_TRUE(WaitUntil([&] { return window_.ProgressLine()->text() != earlier; }, 2000));
+  QTest::mouseClick(window_.StopButton(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([this] { return !window_.Solving(); }, 30000));
+  ASSERT_TRUE(window_.LastPlan().has_value());
+  const JobPlan& plan = *window_.LastPlan();
+  EXPECT_TRUE(CheckJobSteps(HardJob(), plan.steps, false).empty());
+  EXPECT_TRUE(plan.stopped_by == StopReason::Stopped || plan.status == JobStatus::Proven);
+  EXPECT_FALSE(window_.StopButton()->isEnabled());
+}
+
+TEST_F(CuttingList, ClosingAWindowStopsItsSearch) {
+  auto* other = CuttingListWindow::OpenNew(HardJob());
+  other->SetSafetyClock(std::chrono::minutes(10));
+  ASSERT_TRUE(other->Solve());
+  QPointer<CuttingListWindow> gone(other);
+  DialogAnswerer discard([](QWidget& box) {
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+      message->button(QMessageBox::Discard)->click();
+    }
+  });
+  other->close();  // its destructor joins the search; a search left running would hang here
+  EXPECT_TRUE(WaitUntil([&] { return gone.isNull(); }, 30000));
+}
+
+TEST_F(CuttingList, ASavedJobOpensAgainWithItsPlan) {
+  window_.SetJob(SmallJob());
+  ASSERT_TRUE(SolveAndWait());
+  const fs::path file = work_dir_.path() / "order-7.json";
+  ASSERT_TRUE(window_.SaveTo(file));
+  EXPECT_FALSE(window_.isWindowModified());
+  EXPECT_EQ(window_.windowTitle(), "Order 7 — order-7.json[*] – Tresvane cutting list");
+  const JobOutcome read = ReadJobFile(file);
+  ASSERT_TRUE(read) << read.message;
+  EXPECT_EQ(read.job, SmallJob());
+
+  CuttingListWindow* again = CuttingListWindow::OpenFile(file);
+  EXPECT_EQ(again->CurrentJob(), SmallJob());
+  EXPECT_FALSE(again->Modified());
+  ASSERT_TRUE(again->LastPlan().has_value());
+  EXPECT_EQ(*again->LastPlan(), *window_.LastPlan());
+  ASSERT_NE(again->Report(), nullptr);
+  EXPECT_EQ(again->Report()->Verdict()->text(), "Proven best");
+  // The job is in the list of recent ones.
+  EXPECT_EQ(ReadFile(CuttingListWindow::RecentJobsFile()), file.string() + "\n");
+  auto* recent = again->findChild<QMenu*>("RecentMenu");
+  ASSERT_NE(recent, nullptr);
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_EQ(recent->actions().front()->text(), "&1 order-7.json");
+
+  // An edit since the solve: the plan is not of this job any more and is not saved with it.
+  again->PartsTable()->Model().setData(again->PartsTable()->Model().index(2, 2), "4", Qt::EditRole);
+  ASSERT_TRUE(again->SaveTo(file));
+  EXPECT_EQ(ReadFile(file).find("\"result\""), std::string::npos);
+}
+
+TEST_F(CuttingList, AFailedSaveLosesNothing) {
+  window_.SetJob(SmallJob());
+  fs::create_directory(work_dir_.path() / "taken.json");  // no file can replace a folder
+  DialogAnswerer ok;
+  EXPECT_FALSE(window_.SaveTo(work_dir_.path() / "taken.json"));
+  EXPECT_EQ(ok.answered(), 1);
+  EXPECT_TRUE(window_.Modified());
+  EXPECT_EQ(window_.CurrentJob(), SmallJob());
+  EXPECT_EQ(Status(), QString::fromStdString("Not saved: cannot write " +
+                                             (work_dir_.path() / "taken.json").string() +
+                                             ": it is a folder."));
+  // A cell that is not valid cannot go into a job file: nothing is written, the text stays.
+  Parts().setData(Parts().index(0, 1), "25OO", Qt::EditRole);
+  EXPECT_FALSE(window_.SaveTo(work_dir_.path() / "order.json"));
+  EXPECT_FALSE(fs::exists(work_dir_.path() / "order.json"));
+  EXPECT_EQ(Parts().Rows()[0][1], "25OO");
+}
+
+TEST_F(CuttingList, ClosingWithUnsavedChangesAsks) {
+  struct Case {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool closes;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"Cancel", QMessageBox::Cancel, false, false},
+      {"Discard", QMessageBox::Discard, true, false},
+      {"Save", QMessageBox::Save, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = work_dir_.path() / (std::string(c.name) + ".json");
+    ASSERT_TRUE(window_.SaveTo(file));
+    window_.NameField()->setText(c.name);
+    Parts().setData(Parts().index(0, 1), "1200", Qt::EditRole);
+    Parts().setData(Parts().index(0, 2), "2", Qt::EditRole);
+    ASSERT_TRUE(window_.isWindowModified());
+    DialogAnswerer answer([&c](QWidget& box) {
+      auto* message = qobject_cast<QMessageBox*>(&box);
+      if (message && message->button(c.answer)) {
+        message->button(c.answer)->click();
+      } else {
+        box.close();
+      }
+    });
+    EXPECT_EQ(window_.close(), c.closes);
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(ReadFile(file).find("1200") != std::string::npos, c.saved);
+    Activate(window_);
+    window_.SetJob(Job{});
+  }
+}
+
+TEST_F(CuttingList, SettingsAreUndoneLikeCells) {
+  window_.MethodB()->click();
+  // Typed key by key, a point and all, as one step.
+  window_.SawCut()->setFocus();
+  window_.SawCut()->selectAll();
+  Keys("3.25");
+  EXPECT_EQ(window_.SawCut()->value(), 3.25);
+  EXPECT_EQ(window_.CurrentJob().method, Method::B);
+  EXPECT_EQ(window_.CurrentJob().saw_cut, 3.25);
+  window_.UndoStack()->undo();
+  EXPECT_EQ(window_.CurrentJob().saw_cut, 0);
+  window_.UndoStack()->undo();
+  EXPECT_EQ(window_.CurrentJob().method, Method::A);
+  // Under Method A a stock row without a price is marked; under B it is not.
+  Stock().setData(Stock().index(0, 1), "6000", Qt::EditRole);
+  EXPECT_FALSE(Stock().index(0, 2).data(Qt::ToolTipRole).isNull());
+  window_.MethodB()->click();
+  EXPECT_TRUE(Stock().index(0, 2).data(Qt::ToolTipRole).isNull());
+}
+
+TEST_F(CuttingList, OpensSpreadsheetsAndProblemFilesAsNewJobs) {
+  WriteFile(work_dir_.path() / "order.csv",
+            "kind,name,length,quantity,price\r\nstock,6 m,6000,,30\r\npart,Post,2500,4,\r\n");
+  WriteFile(work_dir_.path() / "order.pro", "6,20\r\n , \r\n4.3,11\r\n1.65,11\r\n");
+  struct Case {
+    const char* file;
+    std::vector<CellRow> stock;
+    std::vector<CellRow> parts;
+  };
+  const Case cases[] = {
+      {"order.csv", {{"6 m", "6000", "30", ""}}, {{"Post", "2500", "4"}}},
+      {"order.pro", {{"", "6", "20", ""}}, {{"", "4.3", "11"}, {"", "1.65", "11"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CuttingListWindow* opened = CuttingListWindow::OpenFile(work_dir_.path() / c.file);
+    EXPECT_EQ(opened->StockTable()->Model().Rows(), c.stock);
+    EXPECT_EQ(opened->PartsTable()->Model().Rows(), c.parts);
+    EXPECT_EQ(opened->NameField()->text(), "order");
+    // Not a job file: Save asks for one, and closing asks first.
+    EXPECT_TRUE(opened->File().empty());
+    EXPECT_TRUE(opened->Modified());
+  }
+}
+
+TEST_F(CuttingList, TheStartWindowOpensOneBesideItself) {
+  Form1 start;
+  ASSERT_TRUE(Activate(start));
+  // On the picture, inside the window and clear of Start and Exit, which keep their places.
+  const QRect button = start.CuttingListButton()->geometry();
+  EXPECT_TRUE(start.rect().contains(button));
+  EXPECT_FALSE(button.intersects(start.StartButton()->geometry()));
+  EXPECT_FALSE(button.intersects(start.ExitButton()->geometry()));
+  PressAccessKey(start, 'L');
+  CuttingListWindow* opened = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* list = qobject_cast<CuttingListWindow*>(w);
+          list && list != &window_ && list->isVisible()) {
+        opened = list;
+      }
+    }
+    return opened != nullptr;
+  }));
+  EXPECT_TRUE(start.isVisible());
+  EXPECT_TRUE(opened->PartsTable()->Model().Rows().empty());
+}
+
+}  // namespace
+}  // namespace tresvane::testing

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The cutting list window of the real program on a virtual X display, used by keys alone as a
+# person would: a job opened from the command line, a part added at the end of its Parts table,
+# Ctrl+Return to solve, Ctrl+S to save. Checks the title's mark of unsaved changes and that the
+# saved job file holds the new part and the plan; then that --cutting-list opens an empty job.
+# Usage: cutting_list_end_to_end.sh path/to/tresvane path/to/job.json
+set -euo pipefail
+program=$(realpath "$1")
+job=$(realpath "$2")
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null || fail "no virtual display"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+}
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+title() { xdotool getwindowname "$1"; }
+
+cp "$job" "$work/order.json"
+(cd "$work" && exec "$program" order.json) &
+app=$!
+
+list=$(window 'order\.json')
+[[ -n "$list" ]] || fail "the cutting list window did not open"
+xdotool windowfocus --sync "$list"
+sleep 0.5
+[[ "$(title "$list")" == *"order.json – Tresvane cutting list" ]] || fail "the title is '$(title "$list")'"
+
+# The focus is in the first cell of the Parts table: to the empty row at its end, a new part.
+keys ctrl+End Home
+type_text "Extra post"; keys Tab; type_text 2990; keys Tab; type_text 3; keys Return
+sleep 0.3
+[[ "$(title "$list")" == *"order.json* –"* ]] || fail "no mark of unsaved changes: '$(title "$list")'"
+
+keys ctrl+Return
+plan=$(window '^Plan of ')
+[[ -n "$plan" ]] || fail "the plan did not show"
+# A person waits for the verdict, then saves; the plan is saved once the search has ended.
+for _ in $(seq 60); do
+  sleep 1
+  xdotool windowfocus --sync "$list" 2>/dev/null || true
+  keys ctrl+s
+  sleep 0.5
+  grep -q '"result"' "$work/order.json" && break
+done
+grep -q '"result"' "$work/order.json" || fail "the saved job holds no plan"
+[[ "$(title "$list")" != *"json*"* ]] || fail "still marked unsaved after Ctrl+S: '$(title "$list")'"
+
+python3 - "$work/order.json" <<'PY' || fail "the saved job is not what was typed and solved"
+import json, sys
+document = json.load(open(sys.argv[1]))
+extra = document["parts"][-1]
+assert extra == {"length": 2990, "quantity": 3, "name": "Extra post"}, extra
+result = document["result"]
+assert result["status"] in ("proven", "best found"), result["status"]
+cut = [0] * len(document["parts"])
+for step in result["steps"]:
+    for piece in step["pieces"]:
+        cut[piece["part"]] += piece["count"] * step["bars"]
+assert cut == [p["quantity"] for p in document["parts"]], cut
+PY
+
+# An empty job from the command line.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+(cd "$work" && exec "$program" --cutting-list) &
+app=$!
+empty=$(window '^Untitled job')
+[[ -n "$empty" ]] || fail "tresvane --cutting-list opened no empty job"
+echo "ok"
