@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <set>
 
 #include "model/JobChecks.h"
 #include "optimum/JobOptimise.h"
+#include "ui/WindowPlaces.h"
 #include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobSolver.h"
@@ -19,6 +21,9 @@
 namespace tresvane {
 
 namespace {
+
+// The narrowest the plan window is placed beside the job, where the screen leaves less room.
+constexpr int MinPlanWidth = 560;
 
 // "Stock row 2 and Parts rows 4, 7 hold": where the faults are, each row once.
 QString FaultyRows(const std::vector<CellFault>& faults) {
@@ -116,6 +121,14 @@ void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan) {
   std::filesystem::path pdf = file_.empty() ? std::filesystem::path("cutting-plan.pdf") : file_;
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
   const bool first_time = !report_->isVisible();
+  if (first_time && screen() != nullptr) {
+    // Beside the job where the screen has room, so the plan is in view while the job keeps the
+    // keyboard.
+    const QRect place =
+        PlaceBeside(report_->size(), frameGeometry(), screen()->availableGeometry(), MinPlanWidth);
+    report_->resize(place.size());
+    report_->move(place.topLeft());
+  }
   report_->show();
   // The job window keeps the keyboard while the plan is worked out.
   if (first_time) activateWindow();
