@@ -65,7 +65,8 @@ void CuttingListWindow::ShowAbout() {
               "given lengths.</p>"
               "<p>Licensed under the MIT licence.</p>"
               "<p>Built with:<br>Qt %2 (LGPL 3.0)<br>COIN-OR Cbc, Clp, CoinUtils and Osi "
-              "(EPL 2.0)<br>nlohmann-json (MIT)</p>")
+              "(EPL 2.0)<br>nlohmann-json (MIT)<br>libqrencode (LGPL 2.1), for the labels' QR "
+              "codes</p>")
           .arg(QStringLiteral(TRESVANE_VERSION), QString::fromLatin1(qVersion())));
 }
 
