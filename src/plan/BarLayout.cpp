@@ -55,11 +55,28 @@ void KeepEveryPartSeen(std::vector<BarPart>& parts, double width, double gap,
   }
 }
 
+// The cutting rows of the step in the order given, then those it leaves out in row order.
+std::vector<std::size_t> RowsToDraw(const Problem& problem, const PlanStep& step,
+                                    const std::vector<std::size_t>& order) {
+  const std::size_t rows = std::min(step.pieces.size(), problem.cuts.size());
+  std::vector<std::size_t> drawn;
+  std::vector<bool> listed(rows, false);
+  for (const std::size_t i : order) {
+    if (i >= rows || listed[i]) continue;
+    listed[i] = true;
+    drawn.push_back(i);
+  }
+  for (std::size_t i = 0; i < rows; ++i) {
+    if (!listed[i]) drawn.push_back(i);
+  }
+  return drawn;
+}
+
 }  // namespace
 
 std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, double width,
-                               double scale, const QFontMetricsF& label_font,
-                               const BarMarks& marks) {
+                               double scale, const QFontMetricsF& label_font, const BarMarks& marks,
+                               const std::vector<std::size_t>& order) {
   std::vector<BarPart> parts;
   const bool sawn = problem.saw_cut > 0;
   const double cut = sawn ? problem.saw_cut * scale : 0;
@@ -67,7 +84,8 @@ std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, dou
   const double gap = sawn ? std::max(cut, marks.hair) : 0;
   const double shrink = gap - cut;
   double x = 0;
-  for (std::size_t i = 0; i < step.pieces.size() && i < problem.cuts.size() && x < width; ++i) {
+  for (const std::size_t i : RowsToDraw(problem, step, order)) {
+    if (x >= width) break;
     const std::int32_t count = step.pieces[i];
     if (count <= 0) continue;
     const int row = static_cast<int>(i) + 1;

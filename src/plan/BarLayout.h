@@ -42,9 +42,11 @@ struct BarMarks {
 };
 
 // One bar of the step, `width` device pixels long at `scale` pixels per unit of length; labels
-// measured with `label_font`. Parts stand in cutting order, left to right, and never overlap.
+// measured with `label_font`. Parts stand in cutting order, left to right, and never overlap:
+// `order` holds the 0-based cutting rows as they are cut from the bar's start (those of the cut
+// list), and rows it leaves out follow in row order; empty, the rows stand in row order.
 std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, double width,
-                               double scale, const QFontMetricsF& label_font,
-                               const BarMarks& marks);
+                               double scale, const QFontMetricsF& label_font, const BarMarks& marks,
+                               const std::vector<std::size_t>& order = {});
 
 }  // namespace tresvane

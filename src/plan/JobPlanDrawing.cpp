@@ -41,30 +41,6 @@ QString Plural(std::int64_t n, const char* one, const char* many) {
   return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
-// The part rows each step's bar cuts, in the order of the cut list: longest first, unless a
-// shorter length saves a setting of the stop.
-std::vector<std::vector<std::size_t>> RowsInCutOrder(const Job& job, const JobPlan& plan) {
-  std::vector<std::vector<std::size_t>> rows(plan.steps.size());
-  for (const OrderedStep& bar : WorkingOrder(job, plan)) {
-    std::vector<std::size_t>& order = rows[bar.step];
-    for (const std::size_t i : bar.pieces) {
-      if (order.empty() || order.back() != i) order.push_back(i);
-    }
-  }
-  // A step the cut list leaves out (it cuts nothing) shows what it has, longest first.
-  for (std::size_t s = 0; s < rows.size(); ++s) {
-    if (!rows[s].empty()) continue;
-    const JobStep& step = plan.steps[s];
-    for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
-      if (step.pieces[i] > 0) rows[s].push_back(i);
-    }
-    std::stable_sort(rows[s].begin(), rows[s].end(), [&](std::size_t a, std::size_t b) {
-      return job.parts[a].length > job.parts[b].length;
-    });
-  }
-  return rows;
-}
-
 }  // namespace
 
 QColor JobPartColour(std::size_t row) {
@@ -86,7 +62,7 @@ double JobPlanDrawing::Line(const QFont& font) const {
 }
 
 void JobPlanDrawing::Layout() {
-  cut_rows_ = RowsInCutOrder(job_, plan_);
+  cut_rows_ = PartRowsInCutOrder(job_, plan_);
   count_width_ =
       QFontMetricsF(PlanFont(CountPoints, true), &device_).horizontalAdvance("9999 ×") + Pt(6);
   double longest = 0;

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "model/Conversions.h"
+#include "model/PlanAsJob.h"
+#include "report/CutOrder.h"
 
 namespace tresvane {
 
@@ -90,6 +92,14 @@ double PlanDrawing::BarHeight() const {
   return std::max(Pt(18), LineHeight(PlanFont(LabelPoints)) * 1.6);
 }
 
+// Each step's cutting rows in the order of the cut list, so the drawing and the list agree;
+// nothing where the plan has a step of a row the problem lacks.
+std::vector<std::vector<std::size_t>> PlanDrawing::CutRowsInCutOrder() const {
+  const JobPlan plan = JobPlanOfPlan(problem_, plan_);
+  if (plan.steps.size() != plan_.steps.size()) return {};
+  return PartRowsInCutOrder(JobOfProblem(problem_, plan_.method), plan);
+}
+
 void PlanDrawing::Layout() {
   spacing_ = Pt(6);
   const QFontMetricsF count(PlanFont(CountPoints, true), &device_);
@@ -107,10 +117,13 @@ void PlanDrawing::Layout() {
 
   const QFontMetricsF label(PlanFont(LabelPoints), &device_);
   const BarMarks marks{Pt(0.75), Pt(3), Pt(2), Pt(3), Pt(2.5)};
-  for (const PlanStep& step : plan_.steps) {
+  const std::vector<std::vector<std::size_t>> cut_order = CutRowsInCutOrder();
+  for (std::size_t s = 0; s < plan_.steps.size(); ++s) {
+    const PlanStep& step = plan_.steps[s];
     const std::size_t row = static_cast<std::size_t>(step.standard_row - 1);
     const double length = row < problem_.stock.size() ? problem_.stock[row].Length : 0;
-    bars_.push_back(LayOutBar(problem_, step, length * scale_, scale_, label, marks));
+    bars_.push_back(LayOutBar(problem_, step, length * scale_, scale_, label, marks,
+                              s < cut_order.size() ? cut_order[s] : std::vector<std::size_t>{}));
   }
 
   const double text = LineHeight(PlanFont(TextPoints));

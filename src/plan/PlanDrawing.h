@@ -80,6 +80,7 @@ class PlanDrawing {
   double BarHeight() const;
 
   void Layout();
+  std::vector<std::vector<std::size_t>> CutRowsInCutOrder() const;
   void PaintTitle(QPainter& painter, QPointF at) const;
   void PaintGroup(QPainter& painter, std::size_t group, QPointF at) const;
   void PaintStep(QPainter& painter, std::size_t s, QPointF at) const;

@@ -156,4 +156,26 @@ std::int64_t StopSettings(const Job& job, const std::vector<OrderedStep>& order)
   return settings;
 }
 
+std::vector<std::vector<std::size_t>> PartRowsInCutOrder(const Job& job, const JobPlan& plan) {
+  std::vector<std::vector<std::size_t>> rows(plan.steps.size());
+  for (const OrderedStep& bar : WorkingOrder(job, plan)) {
+    std::vector<std::size_t>& order = rows[bar.step];
+    for (const std::size_t i : bar.pieces) {
+      if (order.empty() || order.back() != i) order.push_back(i);
+    }
+  }
+  // A step the cut list leaves out (it cuts nothing) shows what it has, longest first.
+  for (std::size_t s = 0; s < rows.size(); ++s) {
+    if (!rows[s].empty()) continue;
+    const JobStep& step = plan.steps[s];
+    for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
+      if (step.pieces[i] > 0) rows[s].push_back(i);
+    }
+    std::stable_sort(rows[s].begin(), rows[s].end(), [&](std::size_t a, std::size_t b) {
+      return job.parts[a].length > job.parts[b].length;
+    });
+  }
+  return rows;
+}
+
 }  // namespace tresvane

@@ -32,6 +32,11 @@ struct OrderedStep {
 // The working order: every step of the plan that cuts a bar, once.
 std::vector<OrderedStep> WorkingOrder(const Job& job, const JobPlan& plan);
 
+// The part rows one bar of each step cuts (by its index in JobPlan::steps), in the order the
+// working order cuts them, from the bar's start; a step that cuts nothing lists what it has,
+// longest first. What a drawing of the plan draws, so that it agrees with the cut list.
+std::vector<std::vector<std::size_t>> PartRowsInCutOrder(const Job& job, const JobPlan& plan);
+
 // The plan's own order, each bar longest first: what the working order is measured against.
 std::vector<OrderedStep> PlanOrder(const Job& job, const JobPlan& plan);
 

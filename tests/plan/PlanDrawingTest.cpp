@@ -190,8 +190,9 @@ TEST(PlanDrawingTest, ThousandsOfPiecesAreRunsAndTheCutsAndOffcutStaySeen) {
     const SolvedFind found = ThousandsOfPieces(cut);
     QImage image(800, 600, QImage::Format_RGB32);
     const PlanDrawing drawing(found.problem, found.plan, image, 780);
+    // The first bar starts at 14.77, where the bar before it in the cut list leaves the stop.
     const std::vector<std::vector<std::string>> expected = {
-        {"run 4314 4314 × 14.8", "run 1591 1591 × 14.79", "piece 1", "run 719 719 × 14.77"},
+        {"run 719 719 × 14.77", "run 4314 4314 × 14.8", "run 1591 1591 × 14.79", "piece 1"},
         {"run 203", "run 6432 6432 × 14.77", "offcut"},
         {"run 2259 2259 × 14.77", "offcut"}};
     for (std::size_t s = 0; s < expected.size(); ++s) {
@@ -332,6 +333,27 @@ TEST(PlanDrawingTest, PagesKeepEveryStepWholeAndCountThemselves) {
     }
   }
   EXPECT_EQ(steps, 40);
+}
+
+// A bar is drawn in the order the cut list cuts it. The first bar ends at 2 and the second
+// starts there, where the stop already stands, though longest first it would start at 2.5.
+TEST(PlanDrawingTest, BarsStandInTheCutListsOrder) {
+  SolvedFind found;
+  found.problem = {{{6, 20}}, {{3, 1}, {2, 2}, {2.5f, 1}}, 0};
+  found.plan.steps = {{1, 1, {1, 1, 0}, 1}, {1, 1, {0, 1, 1}, 1.5f}};
+  found.plan.priced = true;
+  found.plan.totals = {40, 12, 2.5, 20.83, 8.33, 20.83};
+  QImage image(800, 400, QImage::Format_RGB32);
+  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const auto rows = [&](std::size_t s) {
+    std::vector<int> out;
+    for (const BarPart& part : drawing.Bar(s)) {
+      if (part.kind == BarPart::Kind::Piece) out.push_back(part.row);
+    }
+    return out;
+  };
+  EXPECT_EQ(rows(0), (std::vector<int>{1, 2}));
+  EXPECT_EQ(rows(1), (std::vector<int>{2, 3}));
 }
 
 }  // namespace
