@@ -13,6 +13,7 @@
 #include "plan/LabelPages.h"
 #include "plan/PlanDrawing.h"
 #include "report/LabelTexts.h"
+#include "ui/PaperLook.h"
 
 namespace tresvane {
 
@@ -73,10 +74,7 @@ CutListView::CutListView(QWidget* parent) : QScrollArea(parent) {
   setObjectName("CutListView");
   setWidgetResizable(true);
   auto* page = new QWidget(this);
-  page->setAutoFillBackground(true);
-  QPalette white = page->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  page->setPalette(white);
+  LookLikePaper(*page);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   picture_ = new Picture(page, *this);

@@ -29,6 +29,7 @@
 #include "ui/CutListView.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
+#include "ui/PaperLook.h"
 #include "ui/WindowPlaces.h"
 #include "ui/cutting_list/CuttingListWindow.h"
 
@@ -71,10 +72,7 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
+  LookLikePaper(*this);
 }
 
 void PlanView::SetFind(std::optional<SolvedFind> find, QString title) {
@@ -168,10 +166,7 @@ void ReportWindow::BuildPlanView() {
   plan_scroll_->setObjectName("PlanScroll");
   plan_scroll_->setWidgetResizable(true);
   auto* page = new QWidget(plan_scroll_);
-  page->setAutoFillBackground(true);
-  QPalette white = page->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  page->setPalette(white);
+  LookLikePaper(*page);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   plan_message_ = new QLabel(page);

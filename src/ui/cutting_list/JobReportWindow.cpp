@@ -21,6 +21,7 @@
 #include "plan/PlanPages.h"
 #include "report/JobFigures.h"
 #include "ui/CutListView.h"
+#include "ui/PaperLook.h"
 #include "ui/cutting_list/JobSolver.h"
 
 namespace tresvane {
@@ -52,11 +53,7 @@ JobPlanView::JobPlanView(QWidget* parent) : QWidget(parent) {
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   // The drawing is for paper: black on white in a dark palette too.
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  white.setColor(QPalette::WindowText, Qt::black);
-  setPalette(white);
+  LookLikePaper(*this);
 }
 
 JobPlanView::~JobPlanView() = default;
