@@ -7,42 +7,10 @@
 set -euo pipefail
 program=$(realpath "$1")
 job=$(realpath "$2")
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/virtual_display.sh"
+export XDG_CONFIG_HOME="$work/config"
 
-work=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || fail "no virtual display"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-window() {
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-}
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
-type_text() { xdotool type --delay 40 "$1"; }
 title() { xdotool getwindowname "$1"; }
 
 cp "$job" "$work/order.json"

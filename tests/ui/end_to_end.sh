@@ -8,35 +8,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 manager_name=${2:-}
-# The program shows its windows on the virtual display, whatever platform the other tests use.
-unset QT_QPA_PLATFORM
-
-work=$(mktemp -d)
-xvfb=
-app=
-manager=
-cleanup() {
-  [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
-  [[ -n "$manager" ]] && kill "$manager" 2>/dev/null || true
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# Xvfb picks a free display and names it.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || fail "no virtual display"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/virtual_display.sh"
 
 if [[ "$manager_name" == openbox ]]; then
   openbox >/dev/null 2>&1 &
@@ -53,19 +25,8 @@ printf '%s' "$1" > "$(dirname "$0")/opened.txt"
 SH
 chmod +x "$work/editor.sh"
 
-# A search fails when a window it looks at goes away meanwhile (a window manager's come and go
-# as it starts), so it is tried again until the window shows.
-window() {
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-}
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
-type_text() { xdotool type --delay 40 "$1"; }
 tabs() { for _ in $(seq "$1"); do keys Tab; done; }
 wait_for_file() {
   for _ in $(seq 100); do [[ -e "$1" ]] && return 0; sleep 0.1; done
