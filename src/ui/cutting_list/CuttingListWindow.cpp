@@ -87,6 +87,17 @@ QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double high, const 
   return box;
 }
 
+// A table of the job in a box of its own, titled, with the tooltip that says what it holds.
+JobTableView* TableInBox(JobTableModel& model, const char* title, const char* tip,
+                         QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  auto* layout = new QVBoxLayout(box);
+  auto* view = new JobTableView(model, box);
+  view->setToolTip(tip);
+  layout->addWidget(view);
+  return view;
+}
+
 }  // namespace
 
 CuttingListWindow::CuttingListWindow() {
@@ -104,21 +115,16 @@ CuttingListWindow::CuttingListWindow() {
   auto* left_column = new QVBoxLayout(left);
   left_column->setContentsMargins(0, 0, 0, 0);
   BuildSettings(left);
-  auto* stock_box = new QGroupBox("St&ock", left);
-  auto* stock_layout = new QVBoxLayout(stock_box);
-  stock_view_ = new JobTableView(*stock_, stock_box);
-  stock_view_->setToolTip(
-      "The bars to cut from: their length, price and how many there are on "
-      "hand (empty: as many as needed). Type in the last row to add one.");
-  stock_layout->addWidget(stock_view_);
-  left_column->addWidget(stock_box, 1);
-  auto* parts_box = new QGroupBox("&Parts", splitter);
-  auto* parts_layout = new QVBoxLayout(parts_box);
-  parts_view_ = new JobTableView(*parts_, parts_box);
-  parts_view_->setToolTip(
-      "The pieces to cut: their length and how many. Type in the last row "
-      "to add one, or paste lines from a spreadsheet.");
-  parts_layout->addWidget(parts_view_);
+  stock_view_ = TableInBox(*stock_, "St&ock",
+                           "The bars to cut from: their length, price and how many there are on "
+                           "hand (empty: as many as needed). Type in the last row to add one.",
+                           left);
+  left_column->addWidget(stock_view_->parentWidget(), 1);
+  parts_view_ = TableInBox(*parts_, "&Parts",
+                           "The pieces to cut: their length and how many. Type in the last row "
+                           "to add one, or paste lines from a spreadsheet.",
+                           splitter);
+  QWidget* parts_box = parts_view_->parentWidget();
   splitter->addWidget(left);
   splitter->addWidget(parts_box);
   splitter->setStretchFactor(0, 1);
