@@ -46,18 +46,6 @@ struct Solved {
   char method = 'A';
 };
 
-const char* MaterialName(Material material) {
-  switch (material) {
-    case Material::Aluminium:
-      return "aluminium";
-    case Material::Steel:
-      return "steel";
-    case Material::Timber:
-      return "timber";
-  }
-  return "";
-}
-
 double ValueOf(const Job& job, const JobPlan& plan) {
   return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
 }
@@ -181,6 +169,19 @@ void PrintFamilies(const Options& options) {
   std::printf("\n");
 }
 
+// The workshop jobs of the growth table for one size: each material in turn, `seeds` times, four
+// stock rows; the job's name is its material.
+std::vector<Job> GrowthJobs(int part_rows, int seeds) {
+  JobFamilies families(19 + static_cast<unsigned>(part_rows));
+  std::vector<Job> jobs;
+  for (int n = 0; n < seeds; ++n) {
+    for (const Material material : {Material::Aluminium, Material::Steel, Material::Timber}) {
+      jobs.push_back(families.Workshop(material, part_rows, 4));
+    }
+  }
+  return jobs;
+}
+
 // Workshop jobs of each material with this many part rows and four stock rows.
 void PrintGrowth(const Options& options) {
   std::printf(
@@ -189,21 +190,17 @@ void PrintGrowth(const Options& options) {
   std::printf("%9s %5s %7s %7s %15s %15s %15s %15s\n", "part rows", "jobs", "proven", "by time",
               "first med ms", "first worst ms", "optim med ms", "optim worst ms");
   for (const int part_rows : options.rows) {
-    JobFamilies families(19 + static_cast<unsigned>(part_rows));
     std::vector<double> first, optimise;
     int proven = 0, by_time = 0;
-    for (int n = 0; n < options.seeds; ++n) {
-      for (const Material material : {Material::Aluminium, Material::Steel, Material::Timber}) {
-        const Solved solved = Solve(families.Workshop(material, part_rows, 4), options.time_limit);
-        first.push_back(solved.first_ms);
-        optimise.push_back(solved.optimise_ms);
-        proven += solved.proven ? 1 : 0;
-        by_time += solved.by_time ? 1 : 0;
-        std::fprintf(stderr, "workshop %d rows (%s %c): %.1f + %.1f ms, %.2f over %.2f%s\n",
-                     part_rows, MaterialName(material), solved.method, solved.first_ms,
-                     solved.optimise_ms, solved.value, solved.bound,
-                     solved.proven ? " proven" : "");
-      }
+    for (const Job& job : GrowthJobs(part_rows, options.seeds)) {
+      const Solved solved = Solve(job, options.time_limit);
+      first.push_back(solved.first_ms);
+      optimise.push_back(solved.optimise_ms);
+      proven += solved.proven ? 1 : 0;
+      by_time += solved.by_time ? 1 : 0;
+      std::fprintf(stderr, "workshop %d rows (%s %c): %.1f + %.1f ms, %.2f over %.2f%s\n",
+                   part_rows, job.name.c_str(), solved.method, solved.first_ms, solved.optimise_ms,
+                   solved.value, solved.bound, solved.proven ? " proven" : "");
     }
     std::printf("%9d %5zu %7d %7d %15.2f %15.2f %15.1f %15.1f\n", part_rows, first.size(), proven,
                 by_time, Median(first), Worst(first), Median(optimise), Worst(optimise));
@@ -213,7 +210,8 @@ void PrintGrowth(const Options& options) {
 }
 
 // Every job of both tables as a job file, to run one again with tresvane-batch: the families'
-// named after family and size, the growth table's after its rows, material and seed.
+// named after family and size, the growth table's after its rows and material, a number added
+// for each seed after the first.
 int WriteJobs(const Options& options) {
   std::error_code error;
   std::filesystem::create_directories(options.write_jobs, error);
@@ -234,13 +232,8 @@ int WriteJobs(const Options& options) {
   };
   for (const FamilyJob& job : FamilySet(options.seeds)) write(job.family + "-" + job.name, job.job);
   for (const int part_rows : options.rows) {
-    JobFamilies families(19 + static_cast<unsigned>(part_rows));
-    for (int n = 0; n < options.seeds; ++n) {
-      for (const Material material : {Material::Aluminium, Material::Steel, Material::Timber}) {
-        write("workshop-" + std::to_string(part_rows) + "-" + MaterialName(material) + "-" +
-                  std::to_string(n + 1),
-              families.Workshop(material, part_rows, 4));
-      }
+    for (const Job& job : GrowthJobs(part_rows, options.seeds)) {
+      write("workshop-" + std::to_string(part_rows) + "-" + job.name, job);
     }
   }
   return failed == 0 ? 0 : 1;
