@@ -14,10 +14,6 @@
 namespace tresvane::bench {
 namespace {
 
-double ValueOf(const Job& job, const JobPlan& plan) {
-  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
-}
-
 void Family(benchmark::State& bench, const std::vector<const Job*>& jobs) {
   std::vector<double> times;
   int meets = 0, short_of_stock = 0;
@@ -34,7 +30,7 @@ void Family(benchmark::State& bench, const std::vector<const Job*>& jobs) {
               .count());
       meets += plan.status == JobStatus::Proven ? 1 : 0;
       short_of_stock += plan.status == JobStatus::StockShort ? 1 : 0;
-      const double value = ValueOf(*job, plan);
+      const double value = JobPlanValue(*job, plan);
       const double above = plan.lower_bound > 0 ? (value / plan.lower_bound - 1) * 100 : 0;
       gap += above;
       worst_gap = std::max(worst_gap, above);
@@ -93,7 +89,7 @@ void BM_FirstPlanGrowth(benchmark::State& bench) {
   for (const std::int32_t used : plan.bars_used) bars += used;
   bench.counters["bars"] = static_cast<double>(bars);
   bench.counters["steps"] = static_cast<double>(plan.steps.size());
-  bench.counters["gap_pct"] = (ValueOf(job, plan) / plan.lower_bound - 1) * 100;
+  bench.counters["gap_pct"] = (JobPlanValue(job, plan) / plan.lower_bound - 1) * 100;
 }
 BENCHMARK(BM_FirstPlanGrowth)
     ->ArgsProduct({{10, 50, 100, 500, 1000}, {10}})
@@ -134,7 +130,7 @@ void BM_FirstPlanAtTheLimit(benchmark::State& bench) {
   for (auto _ : bench) benchmark::DoNotOptimize(plan = FirstPlan(job));
   bench.counters["steps"] = static_cast<double>(plan.steps.size());
   bench.counters["stock_short"] = plan.status == JobStatus::StockShort ? 1 : 0;
-  bench.counters["gap_pct"] = (ValueOf(job, plan) / plan.lower_bound - 1) * 100;
+  bench.counters["gap_pct"] = (JobPlanValue(job, plan) / plan.lower_bound - 1) * 100;
 }
 BENCHMARK(BM_FirstPlanAtTheLimit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -46,10 +46,6 @@ struct Solved {
   char method = 'A';
 };
 
-double ValueOf(const Job& job, const JobPlan& plan) {
-  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
-}
-
 double MillisecondsSince(std::chrono::steady_clock::time_point begin) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
       .count();
@@ -70,7 +66,7 @@ Solved Solve(const Job& job, double seconds) {
   solved.by_time = plan.stopped_by == StopReason::TimeLimit;
   solved.valid =
       plan.status != JobStatus::StockShort && CheckJobSteps(job, plan.steps, false).empty();
-  solved.value = ValueOf(job, plan);
+  solved.value = JobPlanValue(job, plan);
   solved.method = job.method == Method::A ? 'A' : 'B';
   solved.bound = plan.lower_bound;
   if (solved.value > 0) solved.gap_pct = (solved.value - plan.lower_bound) / solved.value * 100;

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kWorkshopJobs = 12;
 
-double ValueOf(const Job& job, const JobPlan& plan) {
-  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
-}
-
 void Run(benchmark::State& bench, const std::vector<const Job*>& jobs, double seconds) {
   std::vector<double> times;
   int proven = 0, by_time = 0, invalid = 0;
@@ -44,10 +40,10 @@ void Run(benchmark::State& bench, const std::vector<const Job*>& jobs, double se
       invalid += CheckJobSteps(*job, plan.steps, false).empty() ? 0 : 1;
       proven += plan.stopped_by == StopReason::Proven ? 1 : 0;
       by_time += plan.stopped_by == StopReason::TimeLimit ? 1 : 0;
-      const double value = ValueOf(*job, plan);
+      const double value = JobPlanValue(*job, plan);
       if (value > 0) {
         worst_gap = std::max(worst_gap, (value - plan.lower_bound) / value * 100);
-        start_excess += (ValueOf(*job, start) - value) / value * 100;
+        start_excess += (JobPlanValue(*job, start) - value) / value * 100;
       }
       for (const PartRow& part : job->parts) pieces += part.quantity;
     }

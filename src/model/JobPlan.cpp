@@ -30,6 +30,10 @@ double InUnits(std::int64_t hundredths) { return static_cast<double>(hundredths)
 
 }  // namespace
 
+double JobPlanValue(const Job& job, const JobPlan& plan) {
+  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
+}
+
 std::int64_t JobHundredths(double length) { return std::llround(length * 100.0); }
 
 std::int64_t OffcutOfStep(const Job& job, const JobStep& step) {

@@ -56,6 +56,9 @@ struct JobPlan {
 
 namespace tresvane {
 
+// The value a job is solved for: its cost under Method A, its length used under Method B.
+double JobPlanValue(const Job& job, const JobPlan& plan);
+
 // In whole hundredths: every length of a valid job has two decimals, so these are exact.
 std::int64_t JobHundredths(double length);
 

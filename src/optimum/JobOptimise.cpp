@@ -204,20 +204,12 @@ SearchBudget JobBudget(std::chrono::milliseconds time_limit) {
   return budget;
 }
 
-namespace {
-
-double ValueOfPlan(const Job& job, const JobPlan& plan) {
-  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
-}
-
-}  // namespace
-
 JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget) {
   if (first.status == JobStatus::Proven) return first;
   JobPlan best = OptimiseJob(job, first, budget);
   if (first.status == JobStatus::StockShort || best.status == JobStatus::StockShort) return best;
   best.lower_bound = std::max(best.lower_bound, first.lower_bound);
-  if (JobHundredths(ValueOfPlan(job, best)) <= JobHundredths(best.lower_bound)) {
+  if (JobHundredths(JobPlanValue(job, best)) <= JobHundredths(best.lower_bound)) {
     best.status = JobStatus::Proven;
     best.stopped_by = StopReason::Proven;
   }

@@ -28,10 +28,6 @@ std::string Fixed(double x, int decimals) {
 
 }  // namespace
 
-double JobPlanValue(const Job& job, const JobPlan& plan) {
-  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
-}
-
 std::string ProgressText(Method method, const JobProgress& progress) {
   const std::string what = method == Method::A ? "costs less than " : "uses less length than ";
   std::string text;

@@ -71,9 +71,6 @@ class JobSolver : public QObject {
   QTimer ticker_;
 };
 
-// The value a job is solved for: its cost under Method A, its length used under Method B.
-double JobPlanValue(const Job& job, const JobPlan& plan);
-
 // The progress line: "Best so far 28160.64 · no plan costs less than 28138.67 · gap 0.08 % ·
 // 3.2 s" (under Method B "uses less length than").
 std::string ProgressText(Method method, const JobProgress& progress);
