@@ -129,6 +129,8 @@ bool IsJobFile(const std::filesystem::path& file) {
 }
 
 int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  // The time limit holds the whole run: reading and checking the job, and writing its outputs.
+  const auto started = std::chrono::steady_clock::now();
   const JobOutcome read = ReadJob(options.file);
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
@@ -141,7 +143,7 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
     return BatchEntriesRejected;
   }
 
-  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options));
+  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options), started, options);
   for (const std::string& line : JobFigureLines(job, plan)) out << line << "\n";
   if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
   return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
