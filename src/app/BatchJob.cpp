@@ -1,5 +1,6 @@
 #include "app/BatchJob.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -144,7 +145,9 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   const JobPlan plan = SolveJobForBatch(job, TimeLimit(options));
   for (const std::string& line : JobFigureLines(job, plan)) out << line << "\n";
   if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
-  return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
+  const bool uncut =
+      std::any_of(plan.uncut.begin(), plan.uncut.end(), [](auto n) { return n > 0; });
+  return plan.status == JobStatus::StockShort || uncut ? BatchStockShort : BatchReportWritten;
 }
 
 }  // namespace tresvane
