@@ -250,7 +250,8 @@ bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
   if (with_plan) {
     Say("Saved " + Q(file) + " with its plan.");
   } else if (last_plan_) {
-    Say("Saved " + Q(file) + " without the plan, which is of the job before your changes: "
+    Say("Saved " + Q(file) +
+        " without the plan, which is of the job before your changes: "
         "Solve again to keep one with it.");
   } else {
     Say("Saved " + Q(file) + "; no plan yet.");

@@ -47,11 +47,13 @@ std::string AsTableRow(const std::string& message, const char* kind, JobTable ta
 
 std::optional<CuttingListWindow::Refusal> CuttingListWindow::WhyNotSolvable() const {
   const std::vector<CellFault> faults = Faults();
-  auto more = [](std::size_t n) { return n > 1 ? QString(" (and %1 more)").arg(n - 1) : QString(); };
+  auto more = [](std::size_t n) {
+    return n > 1 ? QString(" (and %1 more)").arg(n - 1) : QString();
+  };
   if (!faults.empty()) {
-    return Refusal{"Cannot solve: " + QString::fromStdString(faults.front().message) +
-                       more(faults.size()),
-                   faults.front()};
+    return Refusal{
+        "Cannot solve: " + QString::fromStdString(faults.front().message) + more(faults.size()),
+        faults.front()};
   }
   std::vector<int> stock_rows, part_rows;
   const Job job = JobOfCells(Settings(), stock_->Rows(), parts_->Rows(), &stock_rows, &part_rows);
@@ -133,9 +135,10 @@ void CuttingListWindow::ShowSolving() {
 void CuttingListWindow::ShowSolveState() {
   QString text;
   if (solver_->Running()) {
-    text = solver_->Best() ? QString::fromStdString(ProgressText(solver_->Subject().method,
-                                                                 solver_->Progress()))
-                           : QStringLiteral("Working out the first plan…");
+    text =
+        solver_->Best()
+            ? QString::fromStdString(ProgressText(solver_->Subject().method, solver_->Progress()))
+            : QStringLiteral("Working out the first plan…");
     if (solver_->Stopping()) text += QStringLiteral(" · stopping…");
   } else if (refused_) {
     const std::optional<Refusal> refusal = WhyNotSolvable();
@@ -144,10 +147,10 @@ void CuttingListWindow::ShowSolveState() {
   }
   if (text.isEmpty() && !failure_.isEmpty()) text = failure_;
   if (text.isEmpty() && last_plan_) {
-    text = PlanIsOfJob() ? QString::fromStdString(VerdictText(last_plan_job_, *last_plan_)) +
-                               QString(" · %1 s").arg(last_plan_seconds_, 0, 'f', 1)
-                         : QStringLiteral(
-                               "The plan shown is of the job before your changes: Solve again.");
+    text = PlanIsOfJob()
+               ? QString::fromStdString(VerdictText(last_plan_job_, *last_plan_)) +
+                     QString(" · %1 s").arg(last_plan_seconds_, 0, 'f', 1)
+               : QStringLiteral("The plan shown is of the job before your changes: Solve again.");
   }
   SetMessage(*progress_, text);
 }
@@ -202,6 +205,8 @@ void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan, bool raise
     report_->move(place.topLeft());
   }
   report_->show();
+  // In front, but not activated: the job keeps the keyboard (and activating the job would raise
+  // it over the plan again).
   if (first_time || raise) report_->raise();
 }
 

@@ -334,7 +334,7 @@ void CuttingListWindow::MakeMessageLine(QLabel& line) {
 
 void CuttingListWindow::SetMessage(QLabel& line, const QString& text) {
   // A zero-width space every so often in a long word gives the wrap a place to break.
-  constexpr int LongWord = 24;
+  constexpr int LongWord = 40;
   QString shown;
   int run = 0;
   for (const QChar c : text) {
@@ -404,8 +404,8 @@ std::vector<CellFault> CuttingListWindow::Faults() const {
 }
 
 void CuttingListWindow::UpdateTotals() {
-  SetMessage(*totals_, QString::fromStdString(PreviewText(
-                           PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()))));
+  SetMessage(*totals_, QString::fromStdString(
+                           PreviewText(PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()))));
   ShowPlanState();
   ShowSolveState();
 }

@@ -166,7 +166,7 @@ class CuttingListWindow : public QMainWindow {
   QPointer<JobReportWindow> report_;
   Job settings_;  // the settings as the undo stack last saw them
   bool applying_ = false;
-  bool unsaved_new_ = false;  // a job carried in or read from another format, never saved
+  bool unsaved_new_ = false;   // a job carried in or read from another format, never saved
   bool plan_unsaved_ = false;  // a plan made since the job was last saved or opened
   bool refused_ = false;       // Solve refused the job, and says why until the cause is gone
   QString failure_;            // how the last search failed, until the next edit or solve

@@ -140,8 +140,8 @@ std::string DecimalCommaField(std::vector<std::string>& fields, const PastedRows
       fields[f] = point;
       continue;
     }
-    return std::string(ColumnTitle(column)) + " \"" + fields[f] +
-           "\" has a decimal comma; write " + point;
+    return std::string(ColumnTitle(column)) + " \"" + fields[f] + "\" has a decimal comma; write " +
+           point;
   }
   return "";
 }

@@ -1,12 +1,12 @@
 #include "ui/cutting_list/JobReportWindow.h"
 
-#include <QFileDialog>
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
-#include <QPalette>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>

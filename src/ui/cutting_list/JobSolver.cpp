@@ -86,7 +86,8 @@ std::string CauseOfFailure() {
   } catch (const std::exception& e) {
     return e.what();
   } catch (const CoinError& e) {
-    std::string where = e.className().empty() ? e.methodName() : e.className() + "::" + e.methodName();
+    std::string where =
+        e.className().empty() ? e.methodName() : e.className() + "::" + e.methodName();
     return "COIN-OR " + where + ": " + e.message();
   } catch (...) {
     return "an unknown error";
@@ -196,9 +197,8 @@ void JobSolver::Start(const Job& job, SearchBudget budget) {
       }
       worker->Post([this, generation, best] { DeliverBest(generation, best); });
     } catch (...) {
-      worker->Post([this, generation, cause = CauseOfFailure()] {
-        DeliverFailure(generation, cause);
-      });
+      worker->Post(
+          [this, generation, cause = CauseOfFailure()] { DeliverFailure(generation, cause); });
     }
   };
   std::thread([task = std::make_unique<decltype(run)>(std::move(run)), worker]() mutable {

@@ -101,8 +101,8 @@ QVariant JobTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return typed ? QString::fromStdString(ShownCell(ColumnsOf(table_)[c], rows_[r][c],
-                                                      decimal_point_))
+      return typed ? QString::fromStdString(
+                         ShownCell(ColumnsOf(table_)[c], rows_[r][c], decimal_point_))
                    : QString();
     case Qt::TextAlignmentRole:
       return c == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

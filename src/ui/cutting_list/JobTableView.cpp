@@ -18,8 +18,7 @@ enum class RowKey { None, Insert, Delete };
 
 // Ctrl with plus or minus, from the main keys (plus with Shift on many layouts) or the keypad.
 RowKey RowKeyOf(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers mods =
-      key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if (mods != Qt::ControlModifier) return RowKey::None;
   if (key.key() == Qt::Key_Plus) return RowKey::Insert;
   if (key.key() == Qt::Key_Minus) return RowKey::Delete;
@@ -197,7 +196,7 @@ bool JobTableView::PasteText(const QString& text) {
                            QItemSelectionModel::ClearAndSelect);
   emit Said("Pasted " + Rows(pasted.rows.size()) +
             (replaced == 0 ? QString(".")
-                           : QString(", replacing %1 filled (Ctrl+Z puts %2 back).")
+                           : QString(", replacing %1 that held something (Ctrl+Z puts %2 back).")
                                  .arg(Rows(replaced), replaced == 1 ? "it" : "them")));
   return true;
 }
