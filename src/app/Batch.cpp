@@ -10,6 +10,7 @@
 #include "app/BatchArguments.h"
 #include "app/BatchCutList.h"
 #include "app/BatchJob.h"
+#include "app/BatchOutputClash.h"
 #include "app/BatchPdf.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
@@ -86,7 +87,8 @@ constexpr const char* Help =
     "\n"
     "Exit status: 0 report written (or this help shown), 1 entries rejected, 2 usage error\n"
     "or unreadable file, 3 the report or a file asked for (the PDF, the JSON, the cut list or\n"
-    "the labels) could not be written.\n"
+    "the labels) could not be written, 4 the run failed on its way (the memory ran out or\n"
+    "the linear solver failed; one line on standard error names the cause).\n"
     "\n"
     "A job file (JOB.json, or a .csv whose first row is kind,name,length,quantity,price)\n"
     "is solved within the time limit and its plan's figures printed: whether it is proven\n"
@@ -245,7 +247,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage << "\n" << HelpText();
     return BatchHelpShown;
   }
-  if (IsJobFile(options.file)) {
+  const bool job_file = IsJobFile(options.file);
+  if (const std::string clash = OutputClash(options, !job_file); !clash.empty()) {
+    return Refused(clash, err);
+  }
+  if (job_file) {
     if (const std::string option = ProblemOnlyOption(options); !option.empty()) {
       return Refused(option + " applies to problem files only, not to the job file " + options.file,
                      err);

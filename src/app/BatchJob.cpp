@@ -128,7 +128,8 @@ bool IsJobFile(const std::filesystem::path& file) {
   return IsJobHeader(first);
 }
 
-int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err,
+                const JobSearch& search) {
   const JobOutcome read = ReadJob(options.file);
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
@@ -141,7 +142,12 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
     return BatchEntriesRejected;
   }
 
-  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options));
+  const BatchJobSolve solved = SolveJobForBatch(job, TimeLimit(options), search);
+  if (!solved.plan) {
+    err << "tresvane-batch: the solve of " << options.file << " failed: " << solved.failure << "\n";
+    return BatchFailed;
+  }
+  const JobPlan& plan = *solved.plan;
   for (const std::string& line : JobFigureLines(job, plan)) out << line << "\n";
   if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
   return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
