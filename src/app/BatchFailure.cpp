@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/Batch.h"
+#include "app/TerminalText.h"
 
 namespace tresvane {
 
@@ -32,7 +33,8 @@ int RunBehindBarrier(std::string_view what, const std::function<int()>& run, std
   try {
     return run();
   } catch (...) {
-    err << "tresvane-batch: " << what << " failed: " << CauseOfCurrentException() << "\n";
+    err << "tresvane-batch: " << what << " failed: " << TerminalText(CauseOfCurrentException())
+        << "\n";
     return BatchFailed;
   }
 }
