@@ -1,5 +1,6 @@
 #include "app/BatchJobSolve.h"
 
+#include "app/BatchFailure.h"
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
 
@@ -31,18 +32,23 @@ std::chrono::steady_clock::duration FinishTime(const BatchOptions& options,
 
 }  // namespace
 
-// The first plan at once, then the search for the best one; the time limit is only the search's
-// safety stop: its work limits, in proportion to the time limit, decide where it ends, so that the
-// same job and limit give the same plan.
-JobPlan SolveJobForBatch(const Job& job, std::chrono::milliseconds time_limit,
-                         std::chrono::steady_clock::time_point started,
-                         const BatchOptions& options) {
+// The time limit is only the search's safety stop: its work limits, in proportion to the time
+// limit, decide where it ends, so that the same job and limit give the same plan.
+JobPlan SearchJobForBatch(const Job& job, const BatchTime& time) {
   const auto before = std::chrono::steady_clock::now();
   const JobPlan first = FirstPlan(job);
   const auto first_plan = std::chrono::steady_clock::now() - before;
-  SearchBudget budget = JobBudget(time_limit);
-  budget.deadline = started + time_limit - FinishTime(options, first_plan);
+  SearchBudget budget = JobBudget(time.limit);
+  budget.deadline = time.started + time.limit - FinishTime(time.options, first_plan);
   return ImproveFirstPlan(job, first, budget);
+}
+
+BatchJobSolve SolveJobForBatch(const Job& job, const BatchTime& time, const JobSearch& search) {
+  try {
+    return {search(job, time), ""};
+  } catch (...) {
+    return {std::nullopt, CauseOfCurrentException()};
+  }
 }
 
 }  // namespace tresvane

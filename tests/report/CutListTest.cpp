@@ -7,6 +7,7 @@
 #include "report/CutList.h"
 #include "report/CutListCsv.h"
 #include "report/CutOrder.h"
+#include "report/IsolatedName.h"
 #include "report/LabelTexts.h"
 
 namespace tresvane {
@@ -161,9 +162,58 @@ TEST(CutListTest, SpreadsheetOfTheSmallJob) {
             "G1,Bar,1000,1,1,Rail,300,5,305\r\n"
             "G1,Bar,1000,1,2,Rail,300,307,607\r\n"
             "G1,Bar,1000,1,3,Rail,300,609,909\r\n"
+            "G1,Bar,1000,1,scrap,,84,911,995\r\n"
             "G2,\"Offcut, \"\"short\"\"\",600,1,1,Rail,300,5,305\r\n"
             "G2,\"Offcut, \"\"short\"\"\",600,1,2,Peg,100,307,407\r\n"
-            "G3,Bar,1000,2,1,250,250,5,255\r\n");
+            "G2,\"Offcut, \"\"short\"\"\",600,1,remnant,,186,409,595\r\n"
+            "G3,Bar,1000,2,1,250,250,5,255\r\n"
+            "G3,Bar,1000,2,remnant,,738,257,995\r\n");
+}
+
+// Without trims or a saw cut the offcut runs to the bar's end; a bar cut to its end has none.
+TEST(CutListTest, SpreadsheetOffcutsReachTheBarsEnd) {
+  Job job;
+  job.method = Method::B;
+  job.stock = {{1000, std::nullopt, std::nullopt, "Bar"}};
+  job.parts = {{400, 2, "Rail"}, {500, 2, "Post"}};
+  const CutList list = CutListOf(job, PlanOfSteps(job, {{0, 1, {2, 0}}, {0, 1, {0, 2}}}));
+  EXPECT_EQ(CutListCsv(job, list),
+            "group,stock name,stock length,bars,piece,part name,length,start,end\r\n"
+            "G1,Bar,1000,1,1,Rail,400,0,400\r\n"
+            "G1,Bar,1000,1,2,Rail,400,400,800\r\n"
+            "G1,Bar,1000,1,scrap,,200,800,1000\r\n"
+            "G2,Bar,1000,1,1,Post,500,0,500\r\n"
+            "G2,Bar,1000,1,2,Post,500,500,1000\r\n");
+}
+
+// A name a spreadsheet would run as a formula stays text; numbers and other names are as they are.
+TEST(CutListTest, SpreadsheetNamesAreNeverFormulas) {
+  const struct {
+    const char* name;
+    const char* cell;
+  } table[] = {
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"+1", "\"'+1\""},
+      {"-45 mitre", "\"'-45 mitre\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\tTab", "\"'\tTab\""},
+      {"\rCR", "\"'\rCR\""},
+      {"=a,b", "\"'=a,b\""},
+      {"Rail = top", "Rail = top"},
+      {"Rail, top", "\"Rail, top\""},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    Job job;
+    job.method = Method::B;
+    job.stock = {{1000, std::nullopt, std::nullopt, row.name}};
+    job.parts = {{1000, 1, row.name}};
+    const CutList list = CutListOf(job, PlanOfSteps(job, {{0, 1, {1}}}));
+    EXPECT_EQ(CutListCsv(job, list),
+              "group,stock name,stock length,bars,piece,part name,length,start,end\r\n"
+              "G1," +
+                  std::string(row.cell) + ",1000,1,1," + row.cell + ",1000,0,1000\r\n");
+  }
 }
 
 TEST(CutListTest, ALabelForEachPieceAndEachRemnant) {
@@ -171,21 +221,67 @@ TEST(CutListTest, ALabelForEachPieceAndEachRemnant) {
   const CutList list = CutListOf(job, PlanOfSteps(job, SmallSteps()));
   using K = LabelText::Kind;
   const std::string date = "04-Jan-2027";
+  const std::string rail = IsolatedName("Rail"), peg = IsolatedName("Peg"),
+                    rack = IsolatedName("Rack test");
   const std::vector<LabelText> expected = {
-      {K::Piece, {"Rail", "Length 300", "G1 \u00b7 bar 1 of 1", "1/4", "Rack test"}},
-      {K::Piece, {"Rail", "Length 300", "G1 \u00b7 bar 1 of 1", "2/4", "Rack test"}},
-      {K::Piece, {"Rail", "Length 300", "G1 \u00b7 bar 1 of 1", "3/4", "Rack test"}},
-      {K::Piece, {"Rail", "Length 300", "G2 \u00b7 bar 1 of 1", "4/4", "Rack test"}},
-      {K::Piece, {"Peg", "Length 100", "G2 \u00b7 bar 1 of 1", "1/1", "Rack test"}},
-      {K::Remnant, {"Remnant", "Length 186", "Stock Offcut (600)", "Rack test", date}},
-      {K::Piece, {"250", "G3 \u00b7 bar 1 of 2", "1/2", "Rack test"}},
-      {K::Remnant, {"Remnant", "Length 738", "Stock Bar (1000)", "Rack test", date}},
-      {K::Piece, {"250", "G3 \u00b7 bar 2 of 2", "2/2", "Rack test"}},
-      {K::Remnant, {"Remnant", "Length 738", "Stock Bar (1000)", "Rack test", date}},
+      {K::Piece,
+       {rail, "Length 300", "G1 \u00b7 bar 1 of 1", "1/4", rack},
+       "Rack test\nRail\n300\nG1 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {rail, "Length 300", "G1 \u00b7 bar 1 of 1", "2/4", rack},
+       "Rack test\nRail\n300\nG1 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {rail, "Length 300", "G1 \u00b7 bar 1 of 1", "3/4", rack},
+       "Rack test\nRail\n300\nG1 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {rail, "Length 300", "G2 \u00b7 bar 1 of 1", "4/4", rack},
+       "Rack test\nRail\n300\nG2 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {peg, "Length 100", "G2 \u00b7 bar 1 of 1", "1/1", rack},
+       "Rack test\nPeg\n100\nG2 bar 1/1",
+       "row 3"},
+      {K::Remnant,
+       {"Remnant", "Length 186", "Stock " + IsolatedName("Offcut") + " (600)", rack, date},
+       "Rack test\nRemnant\n186\nG2 bar 1/1",
+       ""},
+      {K::Piece,
+       {"250", "G3 \u00b7 bar 1 of 2", "1/2", rack},
+       "Rack test\n250\n250\nG3 bar 1/2",
+       ""},
+      {K::Remnant,
+       {"Remnant", "Length 738", "Stock " + IsolatedName("Bar") + " (1000)", rack, date},
+       "Rack test\nRemnant\n738\nG3 bar 1/2",
+       ""},
+      {K::Piece,
+       {"250", "G3 \u00b7 bar 2 of 2", "2/2", rack},
+       "Rack test\n250\n250\nG3 bar 2/2",
+       ""},
+      {K::Remnant,
+       {"Remnant", "Length 738", "Stock " + IsolatedName("Bar") + " (1000)", rack, date},
+       "Rack test\nRemnant\n738\nG3 bar 2/2",
+       ""},
   };
-  const std::vector<LabelText> labels = LabelTextsOf(job, list, date);
-  EXPECT_EQ(labels, expected);
-  EXPECT_EQ(LabelCode(labels[6]), "250\nG3 \u00b7 bar 1 of 2\n1/2\nRack test");
+  EXPECT_EQ(LabelTextsOf(job, list, date), expected);
+}
+
+// The code holds each name cut to a few bytes, at a whole character, so that it stays small.
+TEST(CutListTest, ACodeHoldsNamesCutShort) {
+  Job job = SmallJob();
+  job.name = std::string(31, 'j') + "\u20ac";          // 34 bytes
+  job.parts[0].name = std::string(40, 'x');            // 40 bytes
+  job.parts[2].name = std::string(MaxCodedName, 'p');  // just fits
+  const CutList list = CutListOf(job, PlanOfSteps(job, SmallSteps()));
+  const std::vector<LabelText> labels = LabelTextsOf(job, list, "");
+  ASSERT_GE(labels.size(), 5U);
+  const std::string job_cut = std::string(29, 'j') + "\u2026";
+  EXPECT_EQ(labels[0].code, job_cut + "\n" + std::string(29, 'x') + "\u2026\n300\nG1 bar 1/1");
+  EXPECT_EQ(labels[4].code, job_cut + "\n" + job.parts[2].name + "\n100\nG2 bar 1/1");
+  job.name = std::string(28, 'j') + "\u20ac\u20ac";  // 34 bytes, a character across the cut
+  EXPECT_EQ(LabelTextsOf(job, list, "")[0].code.substr(0, 32), std::string(28, 'j') + "\u2026\n");
 }
 
 // The main window's problems have no names: lengths stand in, a stock row's once.
