@@ -24,6 +24,7 @@
 #include "report/JobFigures.h"
 #include "ui/CutListView.h"
 #include "ui/PaperLook.h"
+#include "ui/PrintFileSuggestion.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 
@@ -41,10 +42,18 @@ std::string Today() {
   return FormatClock(local, "dd-mmm-yyyy");
 }
 
-// The figures without the lines the verdict and the drawing's heading say already.
+// The figures without the lines the verdict and the drawing's heading say already: the job, its
+// settings and a proven status. The status of a plan not proven stays, for its bound.
 QString FigureText(const Job& job, const JobPlan& plan) {
   QStringList lines;
-  for (const std::string& line : JobFigureLines(job, plan)) lines << QString::fromStdString(line);
+  for (const std::string& line : JobFigureLines(job, plan)) {
+    const QString text = QString::fromStdString(line);
+    if (text.startsWith("Job: ") || text.startsWith("Method ") ||
+        text == QLatin1String("Status: proven best")) {
+      continue;
+    }
+    lines << text;
+  }
   return lines.join('\n');
 }
 
@@ -210,6 +219,13 @@ void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& t
   statusBar()->clearMessage();
 }
 
+void JobReportWindow::SuggestPdf(const std::filesystem::path& file) {
+  suggested_pdf_ = file;
+  std::filesystem::path labels = file;
+  labels.replace_filename(file.stem().string() + "-labels" + file.extension().string());
+  cut_list_->SuggestLabelsFile(QString::fromStdString(labels.string()));
+}
+
 void JobReportWindow::SetOutOfDate(bool out_of_date) {
   if (out_of_date == out_of_date_) return;
   out_of_date_ = out_of_date;
@@ -230,6 +246,7 @@ void JobReportWindow::Print() {
   printer.setPageLayout(DefaultPageLayout());
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle("Print the plan");
+  SuggestPrintFile(dialog, QString::fromStdString(suggested_pdf_.string()));
   if (dialog.exec() != QDialog::Accepted) return;
   if (PrintTo(printer) == 0 || printer.printerState() == QPrinter::Error) {
     statusBar()->showMessage("The plan could not be printed.");
