@@ -12,6 +12,7 @@
 #include "plan/PlanDrawing.h"
 #include "report/CutOrder.h"
 #include "report/IsolatedName.h"
+#include "report/JobFigures.h"
 
 namespace tresvane {
 
@@ -208,22 +209,12 @@ std::vector<JobBarPart> JobPlanDrawing::LayOutBar(std::size_t s) const {
 
 QStringList JobPlanDrawing::TotalsLines() const {
   const JobTotals& t = plan_.totals;
-  std::int64_t kept = 0;
-  for (const Remnant& r : plan_.remnants) kept += r.count;
-  QStringList lines = {
-      "Totals",
-      "Cost: " + Figure(t.cost),
-      "Length used: " + Figure(t.length_used),
-      "Parts length: " + Figure(t.parts_length),
-      "Scrap (trims and offcuts too short to keep): " + Figure(t.scrap),
-      "Remnants to keep: " + Figure(t.remnant_length) + " in " + Plural(kept, "offcut", "offcuts")};
+  QStringList lines = {"Totals", "Cost: " + Figure(t.cost), "Length used: " + Figure(t.length_used),
+                       "Parts length: " + Figure(t.parts_length),
+                       "Scrap (trims and offcuts too short to keep): " + Figure(t.scrap)};
   // Where each remnant to keep comes from, so the workshop can mark it.
-  for (const Remnant& r : plan_.remnants) {
-    lines << QString("  %1 × %2 from %3")
-                 .arg(r.count)
-                 .arg(Figure(r.length))
-                 .arg(RowName("stock", static_cast<std::size_t>(r.stock),
-                              job_.stock.at(static_cast<std::size_t>(r.stock)).name));
+  for (const std::string& line : RemnantLines(job_, plan_, true)) {
+    lines << QString::fromStdString(line);
   }
   lines << "Saw cuts: " + Figure(t.saw_cuts);
   return lines;

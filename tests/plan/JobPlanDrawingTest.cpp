@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "optimum/FirstPlan.h"
 #include "plan/JobPlanDrawing.h"
@@ -19,6 +20,7 @@
 #include "plan/PlanPages.h"
 #include "report/CutList.h"
 #include "report/IsolatedName.h"
+#include "report/JobFigures.h"
 #include "report/LabelTexts.h"
 
 namespace tresvane {
@@ -211,6 +213,31 @@ TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
     for (const char* flipped : {"0006", "9801", "1051", "0021"}) {
       EXPECT_EQ(text.find(flipped), std::string::npos) << flipped << " in\n" << text;
     }
+  }
+}
+
+// The drawn totals say the remnants to keep in the figures' words, "none" where there are none.
+TEST(JobPlanDrawingTest, TheTotalsSayTheRemnantsAsTheFiguresDo) {
+  Job job = TwoBarsJob();
+  const JobPlan kept = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
+  job.min_offcut = 0;
+  const JobPlan scrap = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
+  const Job kept_job = TwoBarsJob();
+  for (const auto& [plan_job, plan, first] :
+       {std::tuple{kept_job, kept, "Remnants to keep: 2920 in 2 offcuts"},
+        std::tuple{job, scrap, "Remnants to keep: none"}}) {
+    SCOPED_TRACE(first);
+    const std::vector<std::string> lines = RemnantLines(plan_job, plan);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), first);
+    const std::string text = TextOfPdf(JobPlanPdf(plan_job, plan, "", DefaultPageLayout()));
+    for (const std::string& line : lines) {
+      EXPECT_NE(text.find(line.substr(line.find_first_not_of(' ')) + "\n"), std::string::npos)
+          << line << " in\n"
+          << text;
+    }
+    EXPECT_EQ(text.find(" x "), std::string::npos);
+    EXPECT_EQ(text.find("0 in 0"), std::string::npos);
   }
 }
 
