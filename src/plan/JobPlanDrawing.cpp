@@ -106,6 +106,13 @@ void JobPlanDrawing::Layout() {
   if (const QStringList uncut = UncutLines(); !uncut.isEmpty()) {
     blocks_.push_back({Kind::Uncut, 0, text * static_cast<double>(uncut.size()), false});
   }
+  // The last step goes over the page with the key and the totals, so that no page holds only
+  // them.
+  std::size_t last = 0;
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    if (blocks_[b].kind == Kind::Step) last = b;
+  }
+  for (std::size_t b = last; b + 1 < blocks_.size(); ++b) blocks_[b].keep_with_next = true;
 }
 
 QStringList JobPlanDrawing::TitleLines() const {
@@ -254,6 +261,26 @@ void JobPlanDrawing::PaintBlock(QPainter& painter, int b, QPointF at) const {
     case Kind::Uncut:
       return PaintLines(painter, UncutLines(), at);
   }
+}
+
+QStringList JobPlanDrawing::LinesOf(int b) const {
+  switch (blocks_[static_cast<std::size_t>(b)].kind) {
+    case Kind::Totals:
+      return TotalsLines();
+    case Kind::Uncut:
+      return UncutLines();
+    default:
+      return {};
+  }
+}
+
+int JobPlanDrawing::LineCount(int b) const { return static_cast<int>(LinesOf(b).size()); }
+
+double JobPlanDrawing::TextLineHeight() const { return Line(PlanFont(TextPoints)); }
+
+void JobPlanDrawing::PaintBlockLines(QPainter& painter, int b, int first, int count,
+                                     QPointF at) const {
+  PaintLines(painter, LinesOf(b).mid(first, count), at);
 }
 
 void JobPlanDrawing::PaintTitle(QPainter& painter, QPointF at) const {

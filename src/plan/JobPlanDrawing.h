@@ -55,6 +55,12 @@ class JobPlanDrawing {
 
   void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
 
+  // A block of lines (the totals, the pieces left uncut) may go on over a page between its lines:
+  // how many it has, each of TextLineHeight; 0 for a block that stays whole.
+  int LineCount(int b) const;
+  double TextLineHeight() const;
+  void PaintBlockLines(QPainter& painter, int b, int first, int count, QPointF top_left) const;
+
   // One bar of step s, left to right.
   const std::vector<JobBarPart>& Bar(std::size_t s) const { return bars_[s]; }
   bool Keyed() const { return job_.parts.size() <= static_cast<std::size_t>(KeyedParts); }
@@ -85,6 +91,7 @@ class JobPlanDrawing {
   void PaintStep(QPainter& painter, std::size_t s, QPointF at) const;
   void PaintKey(QPainter& painter, QPointF at) const;
   void PaintLines(QPainter& painter, const QStringList& lines, QPointF at) const;
+  QStringList LinesOf(int b) const;
 
   Job job_;
   JobPlan plan_;
