@@ -61,8 +61,13 @@ QColor JobPartColour(std::size_t row) {
 }
 
 JobPlanDrawing::JobPlanDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device,
-                               double width)
-    : job_(job), plan_(plan), device_(device), dpi_(device.logicalDpiY()), width_(width) {
+                               double width, PlanHeading heading)
+    : job_(job),
+      plan_(plan),
+      heading_(heading),
+      device_(device),
+      dpi_(device.logicalDpiY()),
+      width_(width) {
   Layout();
 }
 
@@ -124,6 +129,7 @@ QStringList JobPlanDrawing::TitleLines() const {
   settings += job_.min_offcut > 0 ? "  ·  Offcuts from " + Figure(job_.min_offcut) + " kept"
                                   : QString("  ·  Every offcut scrap");
   lines << settings;
+  if (heading_ == PlanHeading::WithoutVerdict) return lines;
   switch (plan_.status) {
     case JobStatus::Proven:
       lines << "Proven best plan";

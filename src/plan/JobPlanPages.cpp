@@ -137,6 +137,10 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
   return total;
 }
 
+QString JobPlanTitle(const Job& job) {
+  return job.name.empty() ? QString("Cutting plan") : QString::fromStdString(job.name);
+}
+
 QByteArray JobPlanPdf(const Job& job, const JobPlan& plan, const std::string& date,
                       const QPageLayout& layout) {
   QBuffer buffer;
@@ -144,7 +148,7 @@ QByteArray JobPlanPdf(const Job& job, const JobPlan& plan, const std::string& da
   {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(layout);
-    writer.setTitle(job.name.empty() ? "Cutting plan" : QString::fromUtf8(job.name));
+    writer.setTitle(JobPlanTitle(job));
     writer.setCreator("Tresvane");
     if (PaintJobPlanPages(writer, job, plan, date) == 0) return {};
   }

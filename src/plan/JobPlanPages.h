@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QString>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,9 @@ class JobPlanDrawing;
 // the last step with the key and the totals, so that no page holds only those.
 std::vector<std::vector<PlacedBlock>> JobPlanPageBlocks(const JobPlanDrawing& drawing,
                                                         double height);
+
+// The title of the plan's document: the job's name, "Cutting plan" for a job without one.
+QString JobPlanTitle(const Job& job);
 
 // Paints every page onto the device and returns how many there were; 0 when it cannot be painted.
 int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& plan,

@@ -98,6 +98,12 @@ std::vector<std::string> JobFigureLines(const Job& job, const JobPlan& plan) {
   if (!job.name.empty()) lines.push_back("Job: " + job.name);
   lines.push_back(Settings(job));
   lines.push_back(Status(job, plan));
+  for (std::string& line : JobFigureLinesBelowHeading(job, plan)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> JobFigureLinesBelowHeading(const Job& job, const JobPlan& plan) {
+  std::vector<std::string> lines;
   AddBars(job, plan, lines);
   const JobTotals& t = plan.totals;
   bool priced = false;

@@ -41,7 +41,9 @@ std::string Today() {
 // The figures without the lines the verdict and the drawing's heading say already.
 QString FigureText(const Job& job, const JobPlan& plan) {
   QStringList lines;
-  for (const std::string& line : JobFigureLines(job, plan)) lines << QString::fromStdString(line);
+  for (const std::string& line : JobFigureLinesBelowHeading(job, plan)) {
+    lines << QString::fromStdString(line);
+  }
   return lines.join('\n');
 }
 
@@ -69,7 +71,9 @@ void JobPlanView::SetPlan(const Job& job, const JobPlan& plan) {
 
 const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
   if (!drawing_ || drawn_width_ != width) {
-    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100));
+    // The verdict stands above the drawing: its heading need not say it again.
+    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100),
+                                                PlanHeading::WithoutVerdict);
     drawn_width_ = width;
   }
   return *drawing_;
@@ -187,6 +191,8 @@ void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& t
 }
 
 int JobReportWindow::PrintTo(QPrinter& printer) const {
+  // The title of a PDF the printer writes.
+  printer.setDocName(JobPlanTitle(job_));
   return PaintJobPlanPages(printer, job_, plan_, Today());
 }
 
