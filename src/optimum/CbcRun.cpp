@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "optimum/Tolerances.h"
+
 namespace tresvane::optimum {
 
 namespace {
@@ -21,7 +23,7 @@ class EffortHandler : public CbcEventHandler {
       effort_->Found(std::llround(model_->getMinimizationObjValue()) * value_step_);
     }
     // A schedule that meets a bound proven elsewhere needs no more search.
-    if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + 0.5) return stop;
+    if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + HalfStep) return stop;
     if (model_ != nullptr && model_->getIterationCount() > iterations_) {
       effort_->NoteWorkLimit();
       return stop;
@@ -68,11 +70,11 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
   // Values are whole steps: a better schedule is better by a whole step, and a gap below one is
   // closed. Half a step leaves room for the simplex's floating error either way; no relative
   // gap is allowed, and a solution counts only when its bars are whole.
-  model.setCutoffIncrement(0.5);
-  model.setAllowableGap(0.5);
+  model.setCutoffIncrement(HalfStep);
+  model.setAllowableGap(HalfStep);
   model.setAllowableFractionGap(0);
   model.setAllowablePercentageGap(0);
-  model.setIntegerTolerance(1e-9);
+  model.setIntegerTolerance(WholeBars);
   const EffortHandler handler(effort, iterations, enough, value_step);
   model.passInEventHandler(&handler);
   // No cut generators: on quantities in the tens of thousands their cuts, rounded in floating

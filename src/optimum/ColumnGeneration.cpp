@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "optimum/PatternPricing.h"
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -98,8 +99,7 @@ double FarleyBound(const IntegerJob& job, const std::vector<double>& worth, doub
 
 std::int64_t RoundUpToStep(double steps) {
   if (!(steps > 0)) return 0;
-  const double margin = 1e-6 + 1e-7 * steps;
-  return static_cast<std::int64_t>(std::ceil(steps - margin));
+  return static_cast<std::int64_t>(std::ceil(steps - BoundMargin(steps)));
 }
 
 std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job) {
@@ -258,7 +258,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
     std::vector<double> enough;
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
       const double cost = ObjectiveOf(job, static_cast<int>(s)) + scarcity[s];
-      enough.push_back(cost + 1e-6 * std::max(1.0, cost));
+      enough.push_back(cost + EnoughRelative * std::max(1.0, cost));
     }
     const std::vector<PricedPattern> every = PriceEveryStock(job, worth, effort, enough, several);
     for (std::size_t s = 0; s < job.stock.size(); ++s) {
@@ -268,10 +268,10 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       const double gain = priced.bound - scarcity[s];
       if (cost > 0) {
         theta = std::max(theta, gain / cost);
-      } else if (gain > 1e-9) {
+      } else if (gain > ImprovesRelative) {
         theta = std::numeric_limits<double>::infinity();
       }
-      if (priced.value - scarcity[s] > cost + 1e-9 * std::max(1.0, cost)) {
+      if (priced.value - scarcity[s] > cost + ImprovesRelative * std::max(1.0, cost)) {
         added = master.Add(priced.pattern, result.patterns) || added;
       }
       // Each of these improves the relaxation too; they save rounds, each a simplex solve.

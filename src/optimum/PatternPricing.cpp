@@ -7,6 +7,8 @@
 #include <set>
 #include <utility>
 
+#include "optimum/Tolerances.h"
+
 namespace tresvane::optimum {
 
 namespace {
@@ -76,7 +78,7 @@ class Pricer {
       const std::int64_t left = room - c * width;
       const double here = value + static_cast<double>(c) * worth_[i];
       // Relative margin: a pattern only a rounding error better is not worth the visits.
-      if (here + Bound(p + 1, left) <= best_.value * (1 + 1e-12)) {
+      if (here + Bound(p + 1, left) <= best_.value * (1 + PricingTieRelative)) {
         // Fewer of this piece leave room only for pieces worth less per length: no better.
         break;
       }
@@ -200,7 +202,7 @@ class Table {
         const double with = best_[static_cast<std::size_t>(c - chunk.weight)] + chunk.value;
         double& here = best_[static_cast<std::size_t>(c)];
         // Relative margin: a pattern only a rounding error better is not worth another.
-        if (with > here * (1 + 1e-12) && with > here) {
+        if (with > here * (1 + PricingTieRelative) && with > here) {
           here = with;
           bits[c / 64] |= std::uint64_t{1} << (c % 64);
         }
