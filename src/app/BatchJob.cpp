@@ -71,8 +71,10 @@ int Unreadable(const std::string& reason, std::ostream& err) {
   return BatchUsageOrUnreadable;
 }
 
-std::chrono::milliseconds TimeLimit(const BatchOptions& options) {
-  const double seconds = options.time_limit.value_or(DefaultBatchTimeLimit);
+// --time-limit, else the job's own, else the batch's default.
+std::chrono::milliseconds TimeLimit(const BatchOptions& options, const Job& job) {
+  const double seconds =
+      options.time_limit.value_or(job.time_limit.value_or(DefaultBatchTimeLimit));
   return std::chrono::milliseconds(std::llround(seconds * 1000.0));
 }
 
@@ -141,7 +143,7 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
     return BatchEntriesRejected;
   }
 
-  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options));
+  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options, job));
   for (const std::string& line : JobFigureLines(job, plan)) out << line << "\n";
   if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
   return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
