@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <set>
 
 #include "optimum/PatternPricing.h"
 
@@ -95,9 +93,7 @@ std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job) {
       const std::int64_t fit = Capacity(job, static_cast<int>(s)) / Width(job, static_cast<int>(i));
       const std::int64_t count = std::min(fit, job.cuts[i].quantity);
       if (count < 1) continue;
-      Pattern pattern{static_cast<int>(s), std::vector<std::int64_t>(job.cuts.size(), 0)};
-      pattern.counts[i] = count;
-      patterns.push_back(std::move(pattern));
+      patterns.push_back({static_cast<int>(s), {{static_cast<int>(i), count}}});
     }
   }
   return patterns;
@@ -107,7 +103,10 @@ std::vector<Pattern> WholeJobPatterns(const IntegerJob& job) {
   std::vector<Pattern> patterns;
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
     Pattern pattern{static_cast<int>(s), {}};
-    for (const IntegerJob::Cut& cut : job.cuts) pattern.counts.push_back(cut.quantity);
+    for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+      if (job.cuts[i].quantity != 0)
+        pattern.pieces.push_back({static_cast<int>(i), job.cuts[i].quantity});
+    }
     if (Fits(job, pattern)) patterns.push_back(std::move(pattern));
   }
   return patterns;
@@ -128,11 +127,13 @@ class Master {
     auto [at, fresh] = index_.emplace(pattern, patterns.size());
     if (fresh) {
       patterns.push_back(pattern);
-    } else if (std::find(columns_.begin(), columns_.end(), at->second) != columns_.end()) {
+      in_simplex_.push_back(false);
+    } else if (in_simplex_[at->second]) {
       return false;
     }
     AddColumn(lp_, job_, rows_, pattern);
     columns_.push_back(at->second);
+    in_simplex_[at->second] = true;
     idle_.push_back(0);
     return true;
   }
@@ -156,6 +157,7 @@ class Master {
       idle_[j] = basic ? 0 : idle_[j] + 1;
       if (idle_[j] > MaxIdleRounds) {
         drop.push_back(column);
+        in_simplex_[columns_[j]] = false;
         continue;
       }
       columns_[kept] = columns_[j];
@@ -175,7 +177,8 @@ class Master {
   const MasterRows& rows_;
   int first_;
   bool prune_;
-  std::map<Pattern, std::size_t> index_;
+  PatternMap<std::size_t> index_;
+  std::vector<bool> in_simplex_;      // per pattern: a column of the simplex now
   std::vector<std::size_t> columns_;  // the pattern of each simplex column from first_ on
   std::vector<int> idle_;             // rounds each has been out of the basis
 };

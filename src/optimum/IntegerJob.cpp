@@ -39,27 +39,88 @@ IntegerJob MakeIntegerJob(const Problem& problem, Method method) {
   return MakeIntegerJob(JobOfProblem(problem, method));
 }
 
+std::int64_t Pattern::CountOf(int cut) const {
+  const auto at = std::lower_bound(pieces.begin(), pieces.end(), cut,
+                                   [](const PieceCount& p, int c) { return p.cut < c; });
+  return at != pieces.end() && at->cut == cut ? at->count : 0;
+}
+
+std::strong_ordering operator<=>(const Pattern& a, const Pattern& b) {
+  if (const auto by_stock = a.stock <=> b.stock; by_stock != 0) return by_stock;
+  const std::vector<PieceCount>&x = a.pieces, &y = b.pieces;
+  std::size_t p = 0;
+  for (; p < x.size() && p < y.size(); ++p) {
+    // The first cut that only one of them holds: the other's count there is 0.
+    if (x[p].cut < y[p].cut) return x[p].count <=> 0;
+    if (y[p].cut < x[p].cut) return 0 <=> y[p].count;
+    if (x[p].count != y[p].count) return x[p].count <=> y[p].count;
+  }
+  if (p < x.size()) return x[p].count <=> 0;
+  if (p < y.size()) return 0 <=> y[p].count;
+  return std::strong_ordering::equal;
+}
+
+Pattern PatternOf(int stock, std::vector<PieceCount> pieces) {
+  std::sort(pieces.begin(), pieces.end(),
+            [](const PieceCount& a, const PieceCount& b) { return a.cut < b.cut; });
+  std::size_t kept = 0;
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    if (kept > 0 && pieces[kept - 1].cut == pieces[p].cut) {
+      pieces[kept - 1].count += pieces[p].count;
+    } else {
+      pieces[kept++] = pieces[p];
+    }
+  }
+  pieces.resize(kept);
+  std::erase_if(pieces, [](const PieceCount& p) { return p.count == 0; });
+  return {stock, std::move(pieces)};
+}
+
+Pattern PatternOfCounts(int stock, std::span<const std::int64_t> counts) {
+  Pattern pattern{stock, {}};
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] != 0) pattern.pieces.push_back({static_cast<int>(i), counts[i]});
+  }
+  return pattern;
+}
+
+std::size_t PatternHash::operator()(const Pattern& pattern) const noexcept {
+  // FNV-1a over the stock and each (cut, count).
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto mix = [&hash](std::uint64_t value) {
+    hash ^= value;
+    hash *= 1099511628211ULL;
+  };
+  mix(static_cast<std::uint64_t>(pattern.stock));
+  for (const PieceCount& piece : pattern.pieces) {
+    mix(static_cast<std::uint64_t>(piece.cut));
+    mix(static_cast<std::uint64_t>(piece.count));
+  }
+  return static_cast<std::size_t>(hash);
+}
+
 std::int64_t PiecesLength(const IntegerJob& job, const Pattern& pattern) {
   std::int64_t used = 0;
-  for (std::size_t i = 0; i < job.cuts.size(); ++i) used += pattern.counts[i] * job.cuts[i].length;
+  for (const auto& [cut, count] : pattern.pieces) {
+    used += count * job.cuts[static_cast<std::size_t>(cut)].length;
+  }
   return used;
 }
 
 SparseColumn SparseColumnOf(const Pattern& pattern) {
   SparseColumn column;
-  for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-    if (pattern.counts[i] == 0) continue;
-    column.rows.push_back(static_cast<int>(i));
-    column.elements.push_back(static_cast<double>(pattern.counts[i]));
+  for (const auto& [cut, count] : pattern.pieces) {
+    column.rows.push_back(cut);
+    column.elements.push_back(static_cast<double>(count));
   }
   return column;
 }
 
 bool Fits(const IntegerJob& job, const Pattern& pattern) {
   std::int64_t pieces = 0;
-  for (const std::int64_t c : pattern.counts) {
-    if (c < 0) return false;
-    pieces += c;
+  for (const auto& [cut, count] : pattern.pieces) {
+    if (count < 0) return false;
+    pieces += count;
   }
   if (pieces == 0) return false;
   const std::int64_t saw_total = (pieces - 1) * job.saw;
@@ -75,10 +136,12 @@ std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan) {
       if (job.stock[s].row == step.standard_row - 1) stock = static_cast<int>(s);
     }
     if (stock < 0 || step.bars <= 0) continue;
-    Column column{{stock, std::vector<std::int64_t>(job.cuts.size(), 0)}, step.bars};
+    Column column{{stock, {}}, step.bars};
     for (std::size_t i = 0; i < job.cuts.size(); ++i) {
       const auto row = static_cast<std::size_t>(job.cuts[i].row);
-      if (row < step.pieces.size()) column.pattern.counts[i] = step.pieces[row];
+      if (row < step.pieces.size() && step.pieces[row] != 0) {
+        column.pattern.pieces.push_back({static_cast<int>(i), step.pieces[row]});
+      }
     }
     columns.push_back(std::move(column));
   }
@@ -89,7 +152,9 @@ std::vector<std::int64_t> UncutOf(const IntegerJob& job, const std::vector<Colum
   std::vector<std::int64_t> left(job.cuts.size(), 0);
   for (std::size_t i = 0; i < left.size(); ++i) left[i] = job.cuts[i].quantity;
   for (const Column& column : columns) {
-    for (std::size_t i = 0; i < left.size(); ++i) left[i] -= column.bars * column.pattern.counts[i];
+    for (const auto& [cut, count] : column.pattern.pieces) {
+      left[static_cast<std::size_t>(cut)] -= column.bars * count;
+    }
   }
   for (std::int64_t& q : left) q = std::max<std::int64_t>(0, q);
   return left;

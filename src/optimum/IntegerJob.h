@@ -3,7 +3,11 @@
 // A job in whole numbers: lengths in hundredths, prices in cents. Every entry has at most two
 // decimals, so nothing is rounded away, and a fit is decided without floating error.
 
+#include <compare>
 #include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/Job.h"
@@ -40,13 +44,38 @@ struct IntegerJob {
 
 inline bool MayLeaveUncut(const IntegerJob& job) { return !job.uncut_value.empty(); }
 
-// Pieces of one bar: counts per IntegerJob cut, and the stock index (into IntegerJob::stock).
+// Pieces of one cut in a bar: the IntegerJob cut and how many.
+struct PieceCount {
+  int cut = 0;
+  std::int64_t count = 0;
+  friend bool operator==(const PieceCount&, const PieceCount&) = default;
+};
+
+// Pieces of one bar and the stock index (into IntegerJob::stock). A bar holds a few of thousands
+// of cuts, so a pattern keeps only the cuts it holds: by cut, no count of 0 (PatternOf makes that
+// form, which equality and hashing rely on).
 struct Pattern {
   int stock = 0;
-  std::vector<std::int64_t> counts;
+  std::vector<PieceCount> pieces;
+  // Pieces of the cut in one bar; 0 for a cut it does not hold.
+  std::int64_t CountOf(int cut) const;
   friend bool operator==(const Pattern&, const Pattern&) = default;
-  friend auto operator<=>(const Pattern&, const Pattern&) = default;
+  // By stock, then as the counts of every cut in turn compare (zeros included): an order that
+  // does not hang on which cuts a pattern leaves out.
+  friend std::strong_ordering operator<=>(const Pattern& a, const Pattern& b);
 };
+
+// The pattern of these pieces: by cut, counts of one cut added, counts of 0 left out.
+Pattern PatternOf(int stock, std::vector<PieceCount> pieces);
+// The pattern of one count per cut.
+Pattern PatternOfCounts(int stock, std::span<const std::int64_t> counts);
+
+struct PatternHash {
+  std::size_t operator()(const Pattern& pattern) const noexcept;
+};
+using PatternSet = std::unordered_set<Pattern, PatternHash>;
+template <typename Value>
+using PatternMap = std::unordered_map<Pattern, Value, PatternHash>;
 
 // Bars cut alike: a pattern and how many bars.
 struct Column {

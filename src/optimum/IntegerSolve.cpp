@@ -4,7 +4,6 @@
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 #include <cmath>
-#include <map>
 
 #include "optimum/CbcRun.h"
 
@@ -19,10 +18,9 @@ constexpr int FewestPatternsShare = 20;
 // than its stock row has on hand.
 double MostBars(const IntegerJob& job, const Pattern& pattern) {
   std::int64_t most = 0;
-  for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-    if (pattern.counts[i] == 0) continue;
-    const std::int64_t q = job.cuts[i].quantity;
-    most = std::max(most, (q + pattern.counts[i] - 1) / pattern.counts[i]);
+  for (const auto& [cut, count] : pattern.pieces) {
+    const std::int64_t q = job.cuts[static_cast<std::size_t>(cut)].quantity;
+    most = std::max(most, (q + count - 1) / count);
   }
   const std::int64_t on_hand = job.stock[static_cast<std::size_t>(pattern.stock)].on_hand;
   if (on_hand >= 0) most = std::min(most, on_hand);
@@ -120,7 +118,7 @@ void SetPriorities(CbcModel& model, const Layout& layout) {
 std::vector<double> StartVector(const IntegerJob& job, const std::vector<Pattern>& patterns,
                                 const std::vector<Column>& start, const Layout& layout,
                                 std::size_t size) {
-  std::map<Pattern, std::size_t> index;
+  PatternMap<std::size_t> index;
   for (std::size_t j = 0; j < patterns.size(); ++j) index.emplace(patterns[j], j);
   std::vector<double> x(size, 0);
   for (const Column& column : start) {

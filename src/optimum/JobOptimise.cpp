@@ -28,11 +28,10 @@ std::vector<Column> ColumnsOfSteps(const IntegerJob& job, const std::vector<JobS
         std::find_if(job.stock.begin(), job.stock.end(),
                      [&](const IntegerJob::Stock& s) { return s.row == step.stock; });
     if (stock == job.stock.end()) return {};
-    Column column{{static_cast<int>(stock - job.stock.begin()),
-                   std::vector<std::int64_t>(job.cuts.size(), 0)},
-                  step.bars};
+    Column column{{static_cast<int>(stock - job.stock.begin()), {}}, step.bars};
     for (std::size_t i = 0; i < job.cuts.size(); ++i) {
-      column.pattern.counts[i] = step.pieces[static_cast<std::size_t>(job.cuts[i].row)];
+      const std::int64_t count = step.pieces[static_cast<std::size_t>(job.cuts[i].row)];
+      if (count != 0) column.pattern.pieces.push_back({static_cast<int>(i), count});
     }
     columns.push_back(std::move(column));
   }
@@ -47,9 +46,9 @@ std::vector<JobStep> StepsOfColumns(const Job& job, const IntegerJob& integer,
     step.stock = integer.stock[static_cast<std::size_t>(column.pattern.stock)].row;
     step.bars = static_cast<std::int32_t>(column.bars);
     step.pieces.assign(job.parts.size(), 0);
-    for (std::size_t i = 0; i < integer.cuts.size(); ++i) {
-      step.pieces[static_cast<std::size_t>(integer.cuts[i].row)] =
-          static_cast<std::int32_t>(column.pattern.counts[i]);
+    for (const auto& [cut, count] : column.pattern.pieces) {
+      step.pieces[static_cast<std::size_t>(integer.cuts[static_cast<std::size_t>(cut)].row)] =
+          static_cast<std::int32_t>(count);
     }
     steps.push_back(std::move(step));
   }

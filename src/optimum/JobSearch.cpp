@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "optimum/ColumnGeneration.h"
 #include "optimum/IntegerSolve.h"
@@ -23,7 +22,7 @@ std::vector<Pattern> PatternsOf(const std::vector<Column>& columns) {
 
 // The patterns to solve over, with the greedy ones among them.
 std::vector<Pattern> WithUnique(std::vector<Pattern> patterns, const std::vector<Pattern>& more) {
-  std::set<Pattern> known(patterns.begin(), patterns.end());
+  PatternSet known(patterns.begin(), patterns.end());
   for (const Pattern& pattern : more) {
     if (known.insert(pattern).second) patterns.push_back(pattern);
   }
@@ -93,7 +92,9 @@ bool CutsExactly(const IntegerJob& job, const std::vector<Column>& columns) {
   std::vector<std::int64_t> cut(job.cuts.size(), 0);
   for (const Column& column : columns) {
     if (column.bars <= 0 || !Fits(job, column.pattern)) return false;
-    for (std::size_t i = 0; i < cut.size(); ++i) cut[i] += column.bars * column.pattern.counts[i];
+    for (const auto& [i, count] : column.pattern.pieces) {
+      cut[static_cast<std::size_t>(i)] += column.bars * count;
+    }
   }
   for (std::size_t i = 0; i < cut.size(); ++i) {
     if (cut[i] > job.cuts[i].quantity) return false;

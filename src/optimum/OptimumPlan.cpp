@@ -18,9 +18,9 @@ Plan PlanOfColumns(const Problem& problem, const IntegerJob& job, Method method,
     step.standard_row = stock.row + 1;
     step.bars = static_cast<std::int32_t>(column.bars);
     step.pieces.assign(problem.cuts.size(), 0);
-    for (std::size_t i = 0; i < job.cuts.size(); ++i) {
-      step.pieces[static_cast<std::size_t>(job.cuts[i].row)] =
-          static_cast<std::int32_t>(column.pattern.counts[i]);
+    for (const auto& [cut, count] : column.pattern.pieces) {
+      step.pieces[static_cast<std::size_t>(job.cuts[static_cast<std::size_t>(cut)].row)] =
+          static_cast<std::int32_t>(count);
     }
     const std::int64_t waste = stock.length - PiecesLength(job, column.pattern);
     step.waste = ToFloat(static_cast<double>(waste) / 100.0);

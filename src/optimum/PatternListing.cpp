@@ -22,7 +22,7 @@ bool KeepIfMaximal(const IntegerJob& job, int stock, const std::vector<std::int6
   }
   if (!any) return true;
   if (out.size() >= limit) return false;
-  out.push_back({stock, counts});
+  out.push_back(PatternOfCounts(stock, counts));
   return true;
 }
 

@@ -28,8 +28,7 @@ class Pricer {
     for (std::size_t p = order_.size(); p-- > 0;) {
       narrowest_[p] = std::min(narrowest_[p + 1], Width(job, static_cast<int>(order_[p])));
     }
-    counts_.assign(job.cuts.size(), 0);
-    best_.pattern = {stock, counts_};
+    best_.pattern = {stock, {}};
     capacity_ = Capacity(job, stock);
   }
 
@@ -38,8 +37,8 @@ class Pricer {
     best_.exact = Descend(0, capacity_, 0) && !satisfied_;
     if (best_.exact) best_.bound = best_.value;
     best_.bound = std::max(best_.bound, best_.value);
-    for (const auto& [value, counts] : kept_) {
-      if (counts != best_.pattern.counts) best_.more.push_back({best_.pattern.stock, counts});
+    for (const auto& [value, pattern] : kept_) {
+      if (pattern != best_.pattern) best_.more.push_back(pattern);
     }
     return best_;
   }
@@ -53,7 +52,7 @@ class Pricer {
   // The leaf's counts among the most valuable ones kept, by value and then counts so that the
   // choice does not hang on the order of equal values.
   void Keep(double value) {
-    kept_.emplace(-value, counts_);
+    kept_.emplace(-value, PatternOf(best_.pattern.stock, path_));
     if (kept_.size() > MaxMorePatterns + 1) kept_.erase(std::prev(kept_.end()));
   }
 
@@ -63,7 +62,7 @@ class Pricer {
       if (value > keep_above_) Keep(value);
       if (value > best_.value) {
         best_.value = value;
-        best_.pattern.counts = counts_;
+        best_.pattern = PatternOf(best_.pattern.stock, path_);
         // Worth enough to improve the relaxation: the best is sought only when none is.
         if (value > enough_) satisfied_ = true;
       }
@@ -81,13 +80,11 @@ class Pricer {
         // Fewer of this piece leave room only for pieces worth less per length: no better.
         break;
       }
-      counts_[i] = c;
-      if (!Descend(p + 1, left, here)) {
-        counts_[i] = 0;
-        return false;
-      }
+      if (c > 0) path_.push_back({static_cast<int>(i), c});
+      const bool went_on = Descend(p + 1, left, here);
+      if (c > 0) path_.pop_back();
+      if (!went_on) return false;
     }
-    counts_[i] = 0;
     return true;
   }
 
@@ -97,12 +94,12 @@ class Pricer {
   double enough_;
   double keep_above_;
   std::int64_t most_visits_;
-  std::set<std::pair<double, std::vector<std::int64_t>>> kept_;
+  std::set<std::pair<double, Pattern>> kept_;
   std::int64_t visits_ = 0;
   bool satisfied_ = false;
   std::vector<std::size_t> order_;
   std::vector<std::int64_t> narrowest_;
-  std::vector<std::int64_t> counts_;
+  std::vector<PieceCount> path_;  // the counts above 0 of the search's current branch
   std::int64_t capacity_ = 0;
   PricedPattern best_;
 };
@@ -213,16 +210,17 @@ class Table {
 
   PricedPattern Read(int stock) const {
     PricedPattern priced;
-    priced.pattern = {stock, std::vector<std::int64_t>(job_.cuts.size(), 0)};
     std::int64_t c = Capacity(job_, stock) / divisor_;
     priced.value = best_[static_cast<std::size_t>(c)];
+    std::vector<PieceCount> pieces;
     for (std::size_t k = chunks_.size(); k-- > 0;) {
       const std::uint64_t* bits = taken_.data() + k * words_;
       if ((bits[c / 64] >> (c % 64)) & 1) {
-        priced.pattern.counts[chunks_[k].cut] += chunks_[k].count;
+        pieces.push_back({static_cast<int>(chunks_[k].cut), chunks_[k].count});
         c -= chunks_[k].weight;
       }
     }
+    priced.pattern = PatternOf(stock, std::move(pieces));
     priced.bound = priced.value;
     priced.exact = true;
     return priced;

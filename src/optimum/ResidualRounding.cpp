@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "optimum/SurplusRemoval.h"
 
@@ -18,9 +17,9 @@ bool AllCut(const IntegerJob& job) {
 // Keeps `bars` bars of the pattern: fewer pieces left, fewer bars on hand.
 void Keep(IntegerJob& residual, const Pattern& pattern, std::int64_t bars,
           std::vector<Column>& kept) {
-  for (std::size_t i = 0; i < residual.cuts.size(); ++i) {
-    residual.cuts[i].quantity =
-        std::max<std::int64_t>(0, residual.cuts[i].quantity - bars * pattern.counts[i]);
+  for (const auto& [cut, count] : pattern.pieces) {
+    std::int64_t& quantity = residual.cuts[static_cast<std::size_t>(cut)].quantity;
+    quantity = std::max<std::int64_t>(0, quantity - bars * count);
   }
   IntegerJob::Stock& stock = residual.stock[static_cast<std::size_t>(pattern.stock)];
   if (stock.on_hand >= 0) stock.on_hand -= bars;
@@ -34,7 +33,7 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
   IntegerJob residual = job;
   std::vector<Column> kept;
   Relaxation here = relaxation;
-  std::set<Pattern> known(patterns.begin(), patterns.end());
+  PatternSet known(patterns.begin(), patterns.end());
   while (!AllCut(residual)) {
     if (effort.Passed() || !effort.VisitsLeft()) return {};
     std::int64_t whole = 0;
@@ -60,14 +59,13 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
     if (large) start = SinglePiecePatterns(residual);
     for (std::size_t j = 0; j < here.patterns.size(); ++j) {
       if (large && !(here.bars[j] > 1e-9)) continue;
-      const Pattern& pattern = here.patterns[j];
-      Pattern trimmed = pattern;
-      bool any = false;
-      for (std::size_t i = 0; i < trimmed.counts.size(); ++i) {
-        trimmed.counts[i] = std::min(trimmed.counts[i], residual.cuts[i].quantity);
-        any = any || trimmed.counts[i] > 0;
+      Pattern trimmed = here.patterns[j];
+      for (PieceCount& piece : trimmed.pieces) {
+        piece.count =
+            std::min(piece.count, residual.cuts[static_cast<std::size_t>(piece.cut)].quantity);
       }
-      if (any) start.push_back(std::move(trimmed));
+      std::erase_if(trimmed.pieces, [](const PieceCount& p) { return p.count == 0; });
+      if (!trimmed.pieces.empty()) start.push_back(std::move(trimmed));
     }
     std::sort(start.begin(), start.end());
     start.erase(std::unique(start.begin(), start.end()), start.end());

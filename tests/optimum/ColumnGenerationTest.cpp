@@ -68,7 +68,8 @@ void ExpectCovered(const IntegerJob& job, const Relaxation& relaxation) {
     EXPECT_TRUE(Fits(job, relaxation.patterns[j]));
     EXPECT_GE(relaxation.bars[j], -1e-9);
     for (std::size_t i = 0; i < cut.size(); ++i) {
-      cut[i] += relaxation.bars[j] * static_cast<double>(relaxation.patterns[j].counts[i]);
+      cut[i] += relaxation.bars[j] *
+                static_cast<double>(relaxation.patterns[j].CountOf(static_cast<int>(i)));
     }
   }
   for (std::size_t i = 0; i < cut.size(); ++i) {
