@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plan/PlanDrawing.h"
+#include "report/IsolatedName.h"
 
 namespace tresvane {
 
@@ -17,6 +18,9 @@ QFont GroupFont() { return PlanFont(10, true); }
 QFont TextFont() { return PlanFont(9); }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A name as a run of its own, so that it cannot reorder the figures beside it.
+QString Name(const std::string& name) { return QString::fromStdString(IsolatedName(name)); }
 
 QString Counted(std::int64_t n, const char* what) {
   return QString("%1 %2%3").arg(n).arg(what).arg(n == 1 ? "" : "s");
@@ -65,7 +69,7 @@ QStringList CutListDrawing::HeadingLines() const {
     figures_note = QString(" (%1 fewer than in the plan's order)")
                        .arg(list_.plan_order_settings - list_.stop_settings);
   }
-  if (!job_.name.empty()) lines << Text(job_.name);
+  if (!job_.name.empty()) lines << Name(job_.name);
   lines << figures + figures_note;
   return lines;
 }
@@ -89,7 +93,7 @@ double CutListDrawing::HowToHeight() const {
 QString CutListDrawing::GroupTitle(std::size_t g) const {
   const CutGroup& group = list_.groups[g];
   const StockRow& row = job_.stock.at(static_cast<std::size_t>(group.stock));
-  QString stock = Text(StockLabel(job_, group.stock));
+  QString stock = row.name.empty() ? Text(StockLabel(job_, group.stock)) : Name(row.name);
   if (!row.name.empty()) stock += ", " + Text(CutLength(group.length));
   return QString("G%1  ·  %2  ×  %3  ·  %4 a bar, %5 in all")
       .arg(g + 1)
@@ -171,7 +175,8 @@ void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) co
     if (p % 2 == 1) painter.fillRect(QRectF(at.x(), y, width_, row), QColor(246, 246, 246));
     const QString cut =
         piece.end < group.length ? Text(CutLength(std::min(piece.end + saw, group.length))) : "";
-    cells({QString::number(p + 1), Text(PartLabel(job_, piece.part)),
+    const std::string& name = job_.parts[piece.part].name;
+    cells({QString::number(p + 1), name.empty() ? Text(PartLabel(job_, piece.part)) : Name(name),
            Text(CutLength(piece.end - piece.start)), Text(CutLength(piece.start)),
            Text(CutLength(piece.end)), cut},
           false);

@@ -11,6 +11,7 @@
 #include "model/JobChecks.h"
 #include "plan/PlanDrawing.h"
 #include "report/CutOrder.h"
+#include "report/IsolatedName.h"
 
 namespace tresvane {
 
@@ -35,7 +36,14 @@ QString Figure(double x) {
   return QString::fromStdString(text == "-0" ? "0" : text);
 }
 
-QString Name(const std::string& name) { return QString::fromUtf8(name); }
+// A name of the job as a run of its own, so that it cannot reorder the figures beside it.
+QString Name(const std::string& name) { return QString::fromStdString(IsolatedName(name)); }
+
+// "stock row 2 (name)", as the checks name a row, the name isolated.
+QString RowName(const char* kind, std::size_t row, const std::string& name) {
+  QString text = QString("%1 row %2").arg(kind).arg(row + 1);
+  return name.empty() ? text : text + " (" + Name(name) + ")";
+}
 
 QString Plural(std::int64_t n, const char* one, const char* many) {
   return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
@@ -214,8 +222,8 @@ QStringList JobPlanDrawing::TotalsLines() const {
     lines << QString("  %1 × %2 from %3")
                  .arg(r.count)
                  .arg(Figure(r.length))
-                 .arg(
-                     QString::fromStdString(StockRowName(job_, static_cast<std::size_t>(r.stock))));
+                 .arg(RowName("stock", static_cast<std::size_t>(r.stock),
+                              job_.stock.at(static_cast<std::size_t>(r.stock)).name));
   }
   lines << "Saw cuts: " + Figure(t.saw_cuts);
   return lines;
@@ -227,7 +235,7 @@ QStringList JobPlanDrawing::UncutLines() const {
     if (plan_.uncut[i] == 0) continue;
     if (lines.isEmpty()) lines << "Left uncut: the stock on hand is short";
     lines << QString("  %1, %2: %3")
-                 .arg(QString::fromStdString(PartRowName(job_, i)), Figure(job_.parts[i].length),
+                 .arg(RowName("part", i, job_.parts[i].name), Figure(job_.parts[i].length),
                       Plural(plan_.uncut[i], "piece", "pieces"));
   }
   return lines;
@@ -272,7 +280,7 @@ void JobPlanDrawing::PaintGroup(QPainter& painter, std::size_t row, QPointF at) 
   const StockRow& stock = job_.stock[row];
   const std::int32_t bars = row < plan_.bars_used.size() ? plan_.bars_used[row] : 0;
   QString text = QString("%1, %2: %3")
-                     .arg(QString::fromStdString(StockRowName(job_, row)), Figure(stock.length),
+                     .arg(RowName("stock", row, stock.name), Figure(stock.length),
                           Plural(bars, "bar", "bars"));
   if (stock.on_hand) text += QString(" of %1 on hand").arg(*stock.on_hand);
   painter.setPen(Ink);

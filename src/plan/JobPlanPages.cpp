@@ -11,6 +11,7 @@
 #include "plan/JobPlanDrawing.h"
 #include "plan/PageFooter.h"
 #include "plan/PlanDrawing.h"
+#include "report/IsolatedName.h"
 
 namespace tresvane {
 
@@ -57,7 +58,8 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
   const CutListDrawing cut_list(job, plan, device, device.width());
   const auto cut_pages = plan.steps.empty() ? std::vector<std::vector<PlacedBlock>>{}
                                             : CutListPages(cut_list, device.height() - footer);
-  const QString name = job.name.empty() ? "" : "  ·  " + QString::fromUtf8(job.name);
+  const QString name =
+      job.name.empty() ? "" : "  ·  " + QString::fromStdString(IsolatedName(job.name));
   QPainter painter;
   if (!painter.begin(&device)) return 0;
   const int total = static_cast<int>(pages.size() + cut_pages.size());

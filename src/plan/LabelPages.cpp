@@ -5,7 +5,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 #include "model/TextFiles.h"
 #include "plan/PlanDrawing.h"
@@ -15,32 +17,132 @@ namespace tresvane {
 
 namespace {
 
-constexpr double HeadlinePoints = 10;
-constexpr double LinePoints = 7;
+constexpr double HeadlinePoints = 12;
+constexpr double LinePoints = 8.5;
 constexpr double SmallestPoints = 4.5;
+// The other lines shrink no smaller for a larger headline.
+constexpr double LeastLinePoints = 6.5;
+// A headline shrinks to this share of its size on the lines it has before it takes one more.
+constexpr double ShrinkBeforeWrapping = 0.8;
+constexpr int MostHeadlineLines = 3;
+constexpr double ScaleStep = 0.92;
 // The gap between the text and the code, as a share of the label's inner height.
 constexpr double GapShare = 0.06;
 // The code takes at most this share of the inner width, so the text keeps room beside it.
-constexpr double CodeShare = 0.45;
+constexpr double CodeShare = 0.40;
 
-// The faces of the lines, shrunk together until every line fits the height.
-struct LineFaces {
-  QFont headline;
-  QFont line;
-};
+QFont HeadlineFace(double scale) {
+  return PlanFont(std::max(SmallestPoints, HeadlinePoints * scale), true);
+}
+QFont LineFace(double scale) { return PlanFont(std::max(SmallestPoints, LinePoints * scale)); }
 
-double LinesHeight(const LineFaces& faces, const QPaintDevice& device, std::size_t lines) {
-  const double first = QFontMetricsF(faces.headline, &device).lineSpacing();
-  const double rest = QFontMetricsF(faces.line, &device).lineSpacing();
-  return first + rest * static_cast<double>(lines > 0 ? lines - 1 : 0);
+// The text broken into lines of the width, at words where it can be, within a word longer than
+// the width: where each line starts, the text's end last.
+std::vector<qsizetype> LineStarts(const QString& text, const QFont& font,
+                                  const QPaintDevice& device, double width) {
+  QTextLayout layout(text, font, &device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  std::vector<qsizetype> starts;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    starts.push_back(line.textStart());
+  }
+  layout.endLayout();
+  starts.push_back(text.size());
+  return starts;
 }
 
-LineFaces FacesFor(const QPaintDevice& device, std::size_t lines, double height) {
-  for (double scale = 1.0;; scale *= 0.92) {
-    LineFaces faces{PlanFont(std::max(SmallestPoints, HeadlinePoints * scale), true),
-                    PlanFont(std::max(SmallestPoints, LinePoints * scale))};
-    if (LinesHeight(faces, device, lines) <= height || LinePoints * scale <= SmallestPoints) {
-      return faces;
+QStringList Lines(const QString& text, const std::vector<qsizetype>& starts, std::size_t count) {
+  QStringList lines;
+  for (std::size_t i = 0; i < count && i + 1 < starts.size(); ++i) {
+    lines << text.mid(starts[i], starts[i + 1] - starts[i]).trimmed();
+  }
+  return lines;
+}
+
+// The faces of a label's lines and its headline broken into the lines it takes.
+struct LabelSetting {
+  QFont headline;
+  QFont line;
+  QStringList head;
+};
+
+double SettingHeight(const LabelSetting& setting, const QPaintDevice& device,
+                     std::size_t other_lines) {
+  return QFontMetricsF(setting.headline, &device).lineSpacing() *
+             static_cast<double>(setting.head.size()) +
+         QFontMetricsF(setting.line, &device).lineSpacing() * static_cast<double>(other_lines);
+}
+
+// The headline cut to `most` lines, the last ending in an ellipsis and the row it names, so that
+// two names cut alike still print apart.
+QStringList CutHeadline(const QString& text, const QString& row, const QFont& font,
+                        const QPaintDevice& device, double width) {
+  const std::vector<qsizetype> starts = LineStarts(text, font, device, width);
+  if (starts.size() <= MostHeadlineLines + 1) return Lines(text, starts, starts.size() - 1);
+  QStringList lines = Lines(text, starts, MostHeadlineLines - 1);
+  const QFontMetricsF metrics(font, &device);
+  const QString tail = row.isEmpty() ? QString() : " (" + row + ")";
+  // The rest as a run of its own again: its opening isolate stayed on the first line.
+  QString rest = text.mid(starts[MostHeadlineLines - 1]).trimmed();
+  rest.remove(QChar(0x2068)).remove(QChar(0x2069));
+  lines << QChar(0x2068) +
+               metrics.elidedText(rest, Qt::ElideRight, width - metrics.horizontalAdvance(tail)) +
+               QChar(0x2069) + tail;
+  return lines;
+}
+
+// The other lines' face, the largest up to their size and no larger than the headline's, with
+// which every line fits the height; nothing when none does.
+std::optional<QFont> LineFaceFitting(LabelSetting setting, const QPaintDevice& device,
+                                     std::size_t others, double height, double headline_scale,
+                                     double least_points = LeastLinePoints) {
+  for (double scale = std::min(1.0, headline_scale * HeadlinePoints / LinePoints);;
+       scale *= ScaleStep) {
+    setting.line = LineFace(scale);
+    if (SettingHeight(setting, device, others) <= height) return setting.line;
+    if (LinePoints * scale <= least_points) return std::nullopt;
+  }
+}
+
+// The largest headline that fits whole, on one line and then on two shrinking to
+// ShrinkBeforeWrapping, then on MostHeadlineLines shrinking as far as need be, with the other
+// lines as large as they fit beside it; failing that, the headline cut to MostHeadlineLines.
+LabelSetting SettingFor(const LabelText& label, const QPaintDevice& device, QSizeF text) {
+  const QString headline =
+      label.lines.empty() ? QString() : QString::fromStdString(label.lines.front());
+  const std::size_t others = label.lines.empty() ? 0 : label.lines.size() - 1;
+  for (int most = 1; most <= MostHeadlineLines; ++most) {
+    const double least = most < MostHeadlineLines ? ShrinkBeforeWrapping : 0;
+    for (double scale = 1.0; scale >= least; scale *= ScaleStep) {
+      LabelSetting setting{HeadlineFace(scale), LineFace(scale), {}};
+      const std::vector<qsizetype> starts =
+          LineStarts(headline, setting.headline, device, text.width());
+      const std::size_t taken = starts.size() - 1;
+      if (taken <= static_cast<std::size_t>(most)) {
+        setting.head = Lines(headline, starts, taken);
+        if (const auto line = LineFaceFitting(setting, device, others, text.height(), scale)) {
+          setting.line = *line;
+          return setting;
+        }
+      }
+      if (HeadlinePoints * scale <= SmallestPoints) break;
+    }
+  }
+  // Cut, at the largest size at which its lines fit: a cut name need not be small as well.
+  const QString row = QString::fromStdString(label.row);
+  for (double scale = 1.0;; scale *= ScaleStep) {
+    LabelSetting setting{HeadlineFace(scale), LineFace(scale), {}};
+    setting.head = CutHeadline(headline, row, setting.headline, device, text.width());
+    const bool smallest = HeadlinePoints * scale <= SmallestPoints;
+    const auto line = LineFaceFitting(setting, device, others, text.height(), scale,
+                                      smallest ? SmallestPoints : LeastLinePoints);
+    if (line || smallest) {
+      setting.line = line.value_or(LineFace(0));
+      return setting;
     }
   }
 }
@@ -62,24 +164,28 @@ void PaintLabel(QPainter& painter, const LabelText& label, const QRectF& place, 
   painter.save();
   painter.setClipRect(inner);
   const double side = std::min(inner.height(), inner.width() * CodeShare);
-  PaintQrCode(painter, QrModulesOf(LabelCode(label)),
+  PaintQrCode(painter, QrModulesOf(label.code),
               QRectF(inner.right() - side, inner.top(), side, side));
   const double gap = inner.height() * GapShare;
   const QRectF text(inner.left(), inner.top(), std::max(0.0, inner.width() - side - gap),
                     inner.height());
   const QPaintDevice& device = *painter.device();
-  const LineFaces faces = FacesFor(device, label.lines.size(), text.height());
+  const LabelSetting setting = SettingFor(label, device, text.size());
+  QStringList lines = setting.head;
+  const int head = static_cast<int>(lines.size());
+  for (std::size_t i = 1; i < label.lines.size(); ++i) {
+    lines << QString::fromStdString(label.lines[i]);
+  }
   painter.setPen(Qt::black);
   double y = text.top();
-  for (std::size_t i = 0; i < label.lines.size(); ++i) {
-    const QFont& font = i == 0 ? faces.headline : faces.line;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QFont& font = i < head ? setting.headline : setting.line;
     const QFontMetricsF metrics(font, &device);
     if (y + metrics.height() > text.bottom() + 0.5) break;  // no room for a whole line
     painter.setFont(font);
-    const QString line =
-        metrics.elidedText(QString::fromStdString(label.lines[i]), Qt::ElideRight, text.width());
     painter.drawText(QRectF(text.left(), y, text.width(), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     metrics.elidedText(lines[i], Qt::ElideRight, text.width()));
     y += metrics.lineSpacing();
   }
   painter.restore();

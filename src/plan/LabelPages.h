@@ -1,8 +1,10 @@
 #pragma once
 
 // Labels on paper: each label's lines on the left, its headline bold, and its QR code on the
-// right, placed where LabelSheets.h says the labels of the paper are. A line too long for its
-// label ends in an ellipsis; nothing is drawn past a label's padding.
+// right, placed where LabelSheets.h says the labels of the paper are. A headline too long for
+// one line shrinks a little, then wraps onto more lines, and is cut only when it cannot fit
+// whole on three at the smallest size; a cut name ends in an ellipsis and its part row. Another
+// line too long for its label ends in an ellipsis; nothing is drawn past a label's padding.
 
 #include <QByteArray>
 #include <QPageLayout>

@@ -1,5 +1,7 @@
 #include "report/LabelTexts.h"
 
+#include "report/IsolatedName.h"
+
 namespace tresvane {
 
 namespace {
@@ -12,31 +14,24 @@ std::vector<std::int64_t> PiecesOfEachPart(const Job& job, const CutList& list) 
   return pieces;
 }
 
-LabelText PieceLabel(const Job& job, std::size_t part, const std::string& from, std::int64_t n,
-                     std::int64_t of) {
-  LabelText label;
-  label.lines.push_back(PartLabel(job, part));
-  if (!job.parts[part].name.empty()) {
-    label.lines.push_back("Length " + CutLength(JobHundredths(job.parts[part].length)));
-  }
-  label.lines.push_back(from);
-  label.lines.push_back(std::to_string(n) + "/" + std::to_string(of));
-  if (!job.name.empty()) label.lines.push_back(job.name);
-  return label;
+// The name cut to MaxCodedName bytes at the start of a UTF-8 character, with an ellipsis.
+std::string CodedName(const std::string& name) {
+  if (name.size() <= MaxCodedName) return name;
+  static const std::string ellipsis = "\u2026";
+  std::size_t end = MaxCodedName - ellipsis.size();
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end) + ellipsis;
 }
 
-LabelText RemnantLabel(const Job& job, const CutGroup& group, const std::string& date) {
-  LabelText label;
-  label.kind = LabelText::Kind::Remnant;
-  label.lines.push_back("Remnant");
-  label.lines.push_back("Length " + CutLength(group.offcut));
-  const StockRow& row = job.stock.at(static_cast<std::size_t>(group.stock));
-  std::string stock = "Stock " + StockLabel(job, group.stock);
-  if (!row.name.empty()) stock += " (" + CutLength(group.length) + ")";
-  label.lines.push_back(stock);
-  if (!job.name.empty()) label.lines.push_back(job.name);
-  if (!date.empty()) label.lines.push_back(date);
-  return label;
+std::string Code(const Job& job, const std::string& what, std::int64_t length, std::size_t group,
+                 std::int32_t bar, std::int32_t bars) {
+  return CodedName(job.name) + '\n' + CodedName(what) + '\n' + CutLength(length) + "\nG" +
+         std::to_string(group + 1) + " bar " + std::to_string(bar) + '/' + std::to_string(bars);
+}
+
+// A name as printed, or the stand-in for a row without one.
+std::string Printed(const std::string& name, const std::string& stand_in) {
+  return name.empty() ? stand_in : IsolatedName(name);
 }
 
 }  // namespace
@@ -47,25 +42,37 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
   std::vector<LabelText> labels;
   for (std::size_t g = 0; g < list.groups.size(); ++g) {
     const CutGroup& group = list.groups[g];
+    const StockRow& stock = job.stock.at(static_cast<std::size_t>(group.stock));
     for (std::int32_t bar = 1; bar <= group.bars; ++bar) {
       const std::string from = "G" + std::to_string(g + 1) + " \u00b7 bar " + std::to_string(bar) +
                                " of " + std::to_string(group.bars);
       for (const CutPiece& piece : group.pieces) {
-        labels.push_back(PieceLabel(job, piece.part, from, ++done[piece.part], of[piece.part]));
+        const PartRow& part = job.parts[piece.part];
+        const std::int64_t length = JobHundredths(part.length);
+        LabelText label;
+        label.lines.push_back(Printed(part.name, CutLength(length)));
+        if (!part.name.empty()) label.lines.push_back("Length " + CutLength(length));
+        label.lines.push_back(from);
+        label.lines.push_back(std::to_string(++done[piece.part]) + "/" +
+                              std::to_string(of[piece.part]));
+        if (!job.name.empty()) label.lines.push_back(IsolatedName(job.name));
+        label.code = Code(job, PartLabel(job, piece.part), length, g, bar, group.bars);
+        if (!part.name.empty()) label.row = "row " + std::to_string(piece.part + 1);
+        labels.push_back(std::move(label));
       }
-      if (group.remnant) labels.push_back(RemnantLabel(job, group, date));
+      if (!group.remnant) continue;
+      LabelText label;
+      label.kind = LabelText::Kind::Remnant;
+      label.lines = {"Remnant", "Length " + CutLength(group.offcut),
+                     "Stock " + Printed(stock.name, CutLength(group.length)) +
+                         (stock.name.empty() ? "" : " (" + CutLength(group.length) + ")")};
+      if (!job.name.empty()) label.lines.push_back(IsolatedName(job.name));
+      if (!date.empty()) label.lines.push_back(date);
+      label.code = Code(job, "Remnant", group.offcut, g, bar, group.bars);
+      labels.push_back(std::move(label));
     }
   }
   return labels;
-}
-
-std::string LabelCode(const LabelText& label) {
-  std::string code;
-  for (const std::string& line : label.lines) {
-    if (!code.empty()) code += '\n';
-    code += line;
-  }
-  return code;
 }
 
 }  // namespace tresvane

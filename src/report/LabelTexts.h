@@ -4,6 +4,7 @@
 // saw, and one per remnant that goes back on the rack. Labels come in the order they are needed:
 // group by group, bar by bar, each bar's pieces from its start and then its remnant.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,25 @@ namespace tresvane {
 struct LabelText {
   enum class Kind { Piece, Remnant };
   Kind kind = Kind::Piece;
-  // The lines as printed, the first the headline. A piece: the part's name (its length where it
-  // has none), "Length 1089" when it has a name, "G2 · bar 3 of 11", "5/14" (the fifth of the
-  // fourteen pieces of that part the plan cuts), then the job's name when it has one. A remnant:
-  // "Remnant", its length, the stock it is of, the job's name when it has one, and the date.
+  // The lines as printed, the first the headline; every name in them is a run of its own
+  // (IsolatedName.h). A piece: the part's name (its length where it has none), "Length 1089"
+  // when it has a name, "G2 · bar 3 of 11", "5/14" (the fifth of the fourteen pieces of that
+  // part the plan cuts), then the job's name when it has one. A remnant: "Remnant", its length,
+  // the stock it is of, the job's name when it has one, and the date.
   std::vector<std::string> lines;
+  // What the QR code holds, short so that a small code stays legible at a label printer's
+  // 200 dots an inch: the job's name, the part (or "Remnant"), the length and the bar, one a
+  // line ("Flats\nMullion W3\n1089\nG2 bar 3/11"), each name cut to MaxCodedName bytes.
+  std::string code;
+  // Where the headline is a part's name: "row 3", its part row, which the label prints beside a
+  // name cut short so that two parts never print alike; empty otherwise.
+  std::string row;
   friend bool operator==(const LabelText&, const LabelText&) = default;
 };
 
-std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date);
+// The most bytes of a name a code holds; a longer one is cut at a character and ends in "…".
+inline constexpr std::size_t MaxCodedName = 32;
 
-// What the label's QR code holds: its lines, one a line.
-std::string LabelCode(const LabelText& label);
+std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date);
 
 }  // namespace tresvane

@@ -7,11 +7,19 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPdfWriter>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "optimum/FirstPlan.h"
 #include "plan/JobPlanDrawing.h"
 #include "plan/JobPlanPages.h"
+#include "plan/LabelPages.h"
 #include "plan/PlanPages.h"
 #include "report/CutList.h"
+#include "report/IsolatedName.h"
+#include "report/LabelTexts.h"
 
 namespace tresvane {
 namespace {
@@ -105,7 +113,8 @@ TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
     if (part.kind != JobBarPart::Kind::Piece) continue;
     const PartRow& row = job.parts[part.part];
     SCOPED_TRACE(row.name);
-    EXPECT_TRUE(part.label.startsWith(QString::fromStdString(row.name.empty() ? "10" : row.name)))
+    EXPECT_TRUE(part.label.startsWith(
+        QString::fromStdString(row.name.empty() ? "10" : IsolatedName(row.name))))
         << part.label.toStdString();
   }
   job.parts.resize(KeyedParts);
@@ -154,6 +163,55 @@ TEST(JobPlanDrawingTest, ManyStepsGoOverPages) {
   writer.setPageLayout(DefaultPageLayout());
   EXPECT_GE(PaintJobPlanPages(writer, job, plan, "19-Dec-2026"), 3);
   EXPECT_TRUE(JobPlanPdf(job, plan, "", DefaultPageLayout()).startsWith("%PDF-"));
+}
+
+// The text pdftotext reads from the PDF, in the order it stands on the page.
+std::string TextOfPdf(const QByteArray& pdf) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("tresvane-names-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  {
+    std::ofstream out(file.string() + ".pdf", std::ios::binary);
+    out.write(pdf.constData(), pdf.size());
+  }
+  const std::string command =
+      "pdftotext -enc UTF-8 '" + file.string() + ".pdf' '" + file.string() + ".txt'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(file.string() + ".txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove(file.string() + ".pdf");
+  std::filesystem::remove(file.string() + ".txt");
+  return text.str();
+}
+
+// A right-to-left override in a name turns the name around and nothing else: the figures after
+// it on its line keep their order on the plan's pages, in the cut list and on the labels.
+TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
+  Job job;
+  job.name = "Job \u202eabc";
+  job.saw_cut = 3;
+  job.trim = {10, 10};
+  job.min_offcut = 500;
+  job.stock = {{6000, 30.0, std::nullopt, "Bar \u202eright"}};
+  job.parts = {{1089, 3, "Bead \u202eleft"}, {1200, 1, "Rail \u2069\u202e"}};
+  const JobPlan plan = FirstPlan(job);
+  const CutList list = CutListOf(job, plan);
+  const std::string pages = TextOfPdf(JobPlanPdf(job, plan, "04-Jan-2027", DefaultPageLayout()));
+  const std::string labels =
+      TextOfPdf(LabelsPdf(LabelTextsOf(job, list, "04-Jan-2027"), LabelLayout::A4_3x8));
+  for (const char* seen :
+       {"stock row 1 (Bar thgir), 6000: 1 bar", "3 \u00d7 1089 Bead tfel; offcut 1501 kept",
+        "1 \u00d7 1501 from stock row 1 (Bar thgir)", "Bar thgir, 6000 \u00d7 1",
+        "Bead tfel, 1089: 3 pieces"}) {
+    EXPECT_NE(pages.find(seen), std::string::npos) << seen << " in\n" << pages;
+  }
+  EXPECT_NE(labels.find("Stock Bar thgir (6000)"), std::string::npos) << labels;
+  for (const std::string& text : {pages, labels}) {
+    for (const char* flipped : {"0006", "9801", "1051", "0021"}) {
+      EXPECT_EQ(text.find(flipped), std::string::npos) << flipped << " in\n" << text;
+    }
+  }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Labels on paper: one per piece and per remnant, on the named paper where its labels are, every
-// QR code read back by a scanner to its label's text, and text that does not fit ellipsised.
+// QR code read back by a scanner at 200 dots an inch, and names that print whole or apart.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,41 +64,124 @@ class LabelPagesTest : public ::testing::Test {
   fs::path folder_;
 };
 
-// What zbarimg's XML says each code holds.
-std::vector<std::string> DecodedTexts(const std::string& xml) {
+// What zbarimg says each code holds: each code's text after "QR-Code:" at the start of a line,
+// up to the next code's (its XML garbles bytes beyond ASCII).
+std::vector<std::string> DecodedTexts(const std::string& output) {
   std::vector<std::string> texts;
-  const std::string open = "<data><![CDATA[", close = "]]></data>";
-  for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at)) {
-    at += open.size();
-    const std::size_t end = xml.find(close, at);
-    texts.push_back(xml.substr(at, end - at));
-    at = end;
+  const std::string mark = "QR-Code:";
+  std::size_t at = output.starts_with(mark) ? 0 : output.find("\n" + mark);
+  while (at != std::string::npos) {
+    const std::size_t start = output.find(mark, at) + mark.size();
+    const std::size_t next = output.find("\n" + mark, start);
+    std::string text =
+        output.substr(start, next == std::string::npos ? std::string::npos : next - start);
+    if (next == std::string::npos && text.ends_with('\n')) text.pop_back();
+    texts.push_back(std::move(text));
+    at = next;
   }
   return texts;
 }
 
-std::vector<LabelText> TwentyPartsLabels() {
-  const Job job = testing::TwentyPartsJob();
+std::vector<LabelText> LabelsOf(const Job& job) {
   return LabelTextsOf(job, CutListOf(job, FirstPlan(job)), "04-Jan-2027");
 }
 
-TEST_F(LabelPagesTest, EveryCodeReadsBackToItsLabel) {
-  const std::vector<LabelText> labels = TwentyPartsLabels();
-  ASSERT_GT(labels.size(), 24U);  // more than one A4 sheet
-  std::vector<std::string> expected;
-  for (const LabelText& label : labels) expected.push_back(LabelCode(label));
-  std::sort(expected.begin(), expected.end());
-  for (const LabelLayout layout : {LabelLayout::A4_3x8, LabelLayout::Letter_3x10}) {
-    SCOPED_TRACE(std::string(LabelLayoutName(layout)));
-    std::vector<std::string> read;
-    for (const fs::path& page : Pages(LabelsPdf(labels, layout), 300)) {
-      for (std::string& text : DecodedTexts(Run("zbarimg -q --xml '" + page.string() + "'"))) {
-        read.push_back(std::move(text));
+std::vector<LabelText> TwentyPartsLabels() { return LabelsOf(testing::TwentyPartsJob()); }
+
+constexpr LabelLayout EveryLayout[] = {LabelLayout::A4_3x8, LabelLayout::Letter_3x10,
+                                       LabelLayout::Roll62};
+
+// Names that an ellipsis after the first few characters would print alike, some of them too
+// long for any label, and a job's name that fills the code's room for it.
+Job CloseNamesJob() {
+  const std::string stem(90, 'a'), tail(100, 'z');
+  Job job;
+  job.name = "\u00c4rger mit der Nordfassade, Block C \u2013 Fenster W12/D3";
+  job.stock = {{6000, 30, std::nullopt, "Alu 6 m"}};
+  const char* names[] = {"W12 glazing bead h",
+                         "W12 glazing bead v",
+                         "Mullion for the north elevation, second floor, bay window W3",
+                         "Mullion for the north elevation, second floor, bay window W4",
+                         "Profil \u00c4",
+                         "Profil \u00d6"};
+  double length = 400;
+  for (const char* name : names) job.parts.push_back({length += 10, 1, name});
+  job.parts.push_back({length += 10, 1, stem + "x" + tail});
+  job.parts.push_back({length += 10, 1, stem + "y" + tail});
+  return job;
+}
+
+std::string WithoutSpaces(std::string text) {
+  std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+  return text;
+}
+
+TEST_F(LabelPagesTest, EveryCodeReadsBackAtALabelPrintersResolution) {
+  for (const auto& [job_name, labels] : {std::pair{"twenty parts", TwentyPartsLabels()},
+                                         {"close names", LabelsOf(CloseNamesJob())}}) {
+    std::vector<std::string> expected;
+    for (const LabelText& label : labels) expected.push_back(label.code);
+    std::sort(expected.begin(), expected.end());
+    for (const LabelLayout layout : EveryLayout) {
+      SCOPED_TRACE(std::string(job_name) + ", " + std::string(LabelLayoutName(layout)));
+      std::vector<std::string> read;
+      for (const fs::path& page : Pages(LabelsPdf(labels, layout), 200)) {
+        for (std::string& text : DecodedTexts(Run("zbarimg -q '" + page.string() + "'"))) {
+          read.push_back(std::move(text));
+        }
+        fs::remove(page);
       }
-      fs::remove(page);
+      std::sort(read.begin(), read.end());
+      EXPECT_EQ(read, expected);
     }
-    std::sort(read.begin(), read.end());
-    EXPECT_EQ(read, expected);
+  }
+}
+
+// A name too long for one line shrinks or wraps and prints whole; one too long for any label is
+// cut with its part row, so that labels of two names never print alike on any paper.
+TEST_F(LabelPagesTest, NamesPrintWholeOrApart) {
+  const Job job = CloseNamesJob();
+  const std::vector<LabelText> labels = LabelsOf(job);
+  ASSERT_EQ(labels.size(), job.parts.size());
+  for (const LabelLayout layout : EveryLayout) {
+    SCOPED_TRACE(std::string(LabelLayoutName(layout)));
+    const LabelSheet sheet = SheetOf(layout);
+    {
+      const QByteArray pdf = LabelsPdf(labels, layout);
+      std::ofstream file(folder_ / "labels.pdf", std::ios::binary);
+      file.write(pdf.constData(), pdf.size());
+    }
+    std::vector<std::pair<std::size_t, std::string>> printed;  // part row, its name as printed
+    constexpr double pt = 72 / 25.4;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+      const LabelPlace place = PlaceOfLabel(sheet, n);
+      const std::string page = std::to_string(place.page + 1);
+      const std::string text =
+          Run("pdftotext -enc UTF-8 -f " + page + " -l " + page + " -x " +
+              std::to_string(static_cast<int>(place.x * pt)) + " -y " +
+              std::to_string(static_cast<int>(place.y * pt)) + " -W " +
+              std::to_string(static_cast<int>(place.width * pt)) + " -H " +
+              std::to_string(static_cast<int>(place.height * pt)) + " labels.pdf -");
+      const std::size_t end = text.find("Length ");
+      ASSERT_NE(end, std::string::npos) << text;
+      ASSERT_TRUE(labels[n].row.starts_with("row ")) << labels[n].row;
+      const std::size_t row = std::stoul(labels[n].row.substr(4)) - 1;
+      printed.emplace_back(row, WithoutSpaces(text.substr(0, end)));
+      const std::string& name = job.parts[row].name;
+      SCOPED_TRACE(name);
+      if (name.size() < 80) {
+        EXPECT_EQ(printed.back().second, WithoutSpaces(name));
+      } else {
+        EXPECT_TRUE(printed.back().second.ends_with("\u2026(row" + std::to_string(row + 1) + ")"))
+            << printed.back().second;
+      }
+    }
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        if (job.parts[printed[i].first].name == job.parts[printed[j].first].name) continue;
+        EXPECT_NE(printed[i].second, printed[j].second);
+      }
+    }
   }
 }
 
@@ -142,26 +226,6 @@ TEST_F(LabelPagesTest, InkStaysInsideTheLabelsOfThePaper) {
       fs::remove(pages[p]);
     }
   }
-}
-
-// A name far too long for the label ends in an ellipsis at a whole glyph; the code keeps it all.
-TEST_F(LabelPagesTest, TextTooLongEndsInAnEllipsis) {
-  const std::string name = "Mullion for the north elevation, second floor, bay window W3";
-  const LabelText label{LabelText::Kind::Piece,
-                        {name, "Length 1089", "G2 \u00b7 bar 3 of 11", "5/14", "Flats"}};
-  const QByteArray pdf = LabelsPdf({label}, LabelLayout::A4_3x8);
-  {
-    std::ofstream file(folder_ / "labels.pdf", std::ios::binary);
-    file.write(pdf.constData(), pdf.size());
-  }
-  const std::string text = Run("pdftotext -enc UTF-8 labels.pdf -");
-  EXPECT_EQ(text.find(name), std::string::npos);
-  EXPECT_NE(text.find("Mullion"), std::string::npos);
-  EXPECT_NE(text.find("\u2026"), std::string::npos);
-  EXPECT_NE(text.find("G2 \u00b7 bar 3 of 11"), std::string::npos);
-  const std::vector<std::string> read =
-      DecodedTexts(Run("pdftoppm -r 300 -png labels.pdf one && zbarimg -q --xml one-1.png"));
-  EXPECT_EQ(read, std::vector<std::string>{LabelCode(label)});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "report/CutList.h"
 #include "report/CutListCsv.h"
 #include "report/CutOrder.h"
+#include "report/IsolatedName.h"
 #include "report/LabelTexts.h"
 
 namespace tresvane {
@@ -171,21 +172,67 @@ TEST(CutListTest, ALabelForEachPieceAndEachRemnant) {
   const CutList list = CutListOf(job, PlanOfSteps(job, SmallSteps()));
   using K = LabelText::Kind;
   const std::string date = "04-Jan-2027";
+  const std::string rail = IsolatedName("Rail"), peg = IsolatedName("Peg"),
+                    rack = IsolatedName("Rack test");
   const std::vector<LabelText> expected = {
-      {K::Piece, {"Rail", "Length 300", "G1 \u00b7 bar 1 of 1", "1/4", "Rack test"}},
-      {K::Piece, {"Rail", "Length 300", "G1 \u00b7 bar 1 of 1", "2/4", "Rack test"}},
-      {K::Piece, {"Rail", "Length 300", "G1 \u00b7 bar 1 of 1", "3/4", "Rack test"}},
-      {K::Piece, {"Rail", "Length 300", "G2 \u00b7 bar 1 of 1", "4/4", "Rack test"}},
-      {K::Piece, {"Peg", "Length 100", "G2 \u00b7 bar 1 of 1", "1/1", "Rack test"}},
-      {K::Remnant, {"Remnant", "Length 186", "Stock Offcut (600)", "Rack test", date}},
-      {K::Piece, {"250", "G3 \u00b7 bar 1 of 2", "1/2", "Rack test"}},
-      {K::Remnant, {"Remnant", "Length 738", "Stock Bar (1000)", "Rack test", date}},
-      {K::Piece, {"250", "G3 \u00b7 bar 2 of 2", "2/2", "Rack test"}},
-      {K::Remnant, {"Remnant", "Length 738", "Stock Bar (1000)", "Rack test", date}},
+      {K::Piece,
+       {rail, "Length 300", "G1 \u00b7 bar 1 of 1", "1/4", rack},
+       "Rack test\nRail\n300\nG1 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {rail, "Length 300", "G1 \u00b7 bar 1 of 1", "2/4", rack},
+       "Rack test\nRail\n300\nG1 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {rail, "Length 300", "G1 \u00b7 bar 1 of 1", "3/4", rack},
+       "Rack test\nRail\n300\nG1 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {rail, "Length 300", "G2 \u00b7 bar 1 of 1", "4/4", rack},
+       "Rack test\nRail\n300\nG2 bar 1/1",
+       "row 1"},
+      {K::Piece,
+       {peg, "Length 100", "G2 \u00b7 bar 1 of 1", "1/1", rack},
+       "Rack test\nPeg\n100\nG2 bar 1/1",
+       "row 3"},
+      {K::Remnant,
+       {"Remnant", "Length 186", "Stock " + IsolatedName("Offcut") + " (600)", rack, date},
+       "Rack test\nRemnant\n186\nG2 bar 1/1",
+       ""},
+      {K::Piece,
+       {"250", "G3 \u00b7 bar 1 of 2", "1/2", rack},
+       "Rack test\n250\n250\nG3 bar 1/2",
+       ""},
+      {K::Remnant,
+       {"Remnant", "Length 738", "Stock " + IsolatedName("Bar") + " (1000)", rack, date},
+       "Rack test\nRemnant\n738\nG3 bar 1/2",
+       ""},
+      {K::Piece,
+       {"250", "G3 \u00b7 bar 2 of 2", "2/2", rack},
+       "Rack test\n250\n250\nG3 bar 2/2",
+       ""},
+      {K::Remnant,
+       {"Remnant", "Length 738", "Stock " + IsolatedName("Bar") + " (1000)", rack, date},
+       "Rack test\nRemnant\n738\nG3 bar 2/2",
+       ""},
   };
-  const std::vector<LabelText> labels = LabelTextsOf(job, list, date);
-  EXPECT_EQ(labels, expected);
-  EXPECT_EQ(LabelCode(labels[6]), "250\nG3 \u00b7 bar 1 of 2\n1/2\nRack test");
+  EXPECT_EQ(LabelTextsOf(job, list, date), expected);
+}
+
+// The code holds each name cut to a few bytes, at a whole character, so that it stays small.
+TEST(CutListTest, ACodeHoldsNamesCutShort) {
+  Job job = SmallJob();
+  job.name = std::string(31, 'j') + "\u20ac";          // 34 bytes
+  job.parts[0].name = std::string(40, 'x');            // 40 bytes
+  job.parts[2].name = std::string(MaxCodedName, 'p');  // just fits
+  const CutList list = CutListOf(job, PlanOfSteps(job, SmallSteps()));
+  const std::vector<LabelText> labels = LabelTextsOf(job, list, "");
+  ASSERT_GE(labels.size(), 5U);
+  const std::string job_cut = std::string(29, 'j') + "\u2026";
+  EXPECT_EQ(labels[0].code, job_cut + "\n" + std::string(29, 'x') + "\u2026\n300\nG1 bar 1/1");
+  EXPECT_EQ(labels[4].code, job_cut + "\n" + job.parts[2].name + "\n100\nG2 bar 1/1");
+  job.name = std::string(28, 'j') + "\u20ac\u20ac";  // 34 bytes, a character across the cut
+  EXPECT_EQ(LabelTextsOf(job, list, "")[0].code.substr(0, 32), std::string(28, 'j') + "\u2026\n");
 }
 
 // The main window's problems have no names: lengths stand in, a stock row's once.
