@@ -1,6 +1,7 @@
 // The cutting list window driven through its widgets as a user would: typing, paste, undo, a bad
 // cell, solve and stop, save and reopen with the plan, closing with unsaved changes.
 
+#include <CoinError.hpp>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,17 +19,26 @@
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <new>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "UiTesting.h"
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
+#include "optimum/JobOptimise.h"
 #include "ui/CutListView.h"
 #include "ui/Form1.h"
 #include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/cutting_list/JobReportWindow.h"
+#include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
 
@@ -90,6 +100,35 @@ Job SmallJob() {
   return job;
 }
 
+// A search that holds until it is let through, whatever its stop says: one that takes as long
+// to stop as a test wants.
+class HeldSearch {
+ public:
+  JobSolver::Search Search() {
+    return [this](const Job&, const JobPlan& first, const SearchBudget&) {
+      std::unique_lock lock(mutex_);
+      ++entered_;
+      open_.wait(lock, [this] { return through_; });
+      return first;
+    };
+  }
+  int Entered() {
+    std::lock_guard lock(mutex_);
+    return entered_;
+  }
+  void LetThrough() {
+    std::lock_guard lock(mutex_);
+    through_ = true;
+    open_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable open_;
+  int entered_ = 0;
+  bool through_ = false;
+};
+
 class CuttingList : public WindowTest {
  protected:
   CuttingList() {
@@ -147,18 +186,69 @@ TEST_F(CuttingList, TypingTabAndEnterFillTheRowsAsInASpreadsheet) {
             (std::vector<CellRow>{{"Mullion", "1578.4", "6"}, {"Transom", "1176.8", "4"}}));
   EXPECT_EQ(window_.TotalsLine()->text(), "10 pieces · total length 14177.6");
   EXPECT_TRUE(window_.isWindowModified());
-  // Insert adds a row above the current one, Delete removes it again; both are undone.
-  window_.PartsTable()->setCurrentIndex(Parts().index(1, 1));
-  Key(Qt::Key_Insert);
-  EXPECT_EQ(Parts().Rows().size(), 3u);
-  EXPECT_EQ(Parts().Rows()[1], (CellRow{"", "", ""}));
-  window_.PartsTable()->selectRow(0);
-  Key(Qt::Key_Delete);
-  EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"", "", ""}, {"Transom", "1176.8", "4"}}));
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Parts().Rows().size(), 2u);
-  EXPECT_EQ(Parts().Rows()[0][0], "Mullion");
+}
+
+// As in a spreadsheet: Delete clears the cells selected, Ctrl+minus removes their rows, Insert and
+// Ctrl+plus add a row above the current one; the Edit menu does the same; each is one step.
+TEST_F(CuttingList, DeleteClearsCellsAndCtrlMinusRemovesRows) {
+  const std::vector<CellRow> three = {
+      {"Head", "1240", "8"}, {"Sill", "1089.5", "4"}, {"Jamb", "2100", "2"}};
+  const CellRow blank = {"", "", ""};
+  auto select = [this](int top, int left, int bottom, int right) {
+    window_.PartsTable()->setCurrentIndex(Parts().index(top, left));
+    window_.PartsTable()->selectionModel()->select(
+        QItemSelection(Parts().index(top, left), Parts().index(bottom, right)),
+        QItemSelectionModel::ClearAndSelect);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<CellRow> after;
+  };
+  const Case cases[] = {
+      {"Delete clears the cells",
+       [&] {
+         select(0, 1, 1, 2);
+         Key(Qt::Key_Delete);
+       },
+       {{"Head", "", ""}, {"Sill", "", ""}, three[2]}},
+      {"Ctrl+minus removes the rows",
+       [&] {
+         select(0, 1, 1, 1);
+         Key(Qt::Key_Minus, Qt::ControlModifier);
+       },
+       {three[2]}},
+      {"Edit, Delete rows",
+       [&] {
+         select(1, 0, 1, 0);
+         window_.Action("actionDeleteRows")->trigger();
+       },
+       {three[0], three[2]}},
+      {"Ctrl+plus adds a row",
+       [&] {
+         select(1, 2, 1, 2);
+         Key(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       {three[0], blank, three[1], three[2]}},
+      {"Insert adds a row",
+       [&] {
+         select(2, 0, 2, 0);
+         Key(Qt::Key_Insert);
+       },
+       {three[0], three[1], blank, three[2]}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Job job = SmallJob();
+    window_.SetJob(job);
+    Parts().SetRows(three);
+    window_.PartsTable()->setFocus();
+    c.act();
+    EXPECT_EQ(Parts().Rows(), c.after);
+    EXPECT_EQ(window_.UndoStack()->count(), 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Parts().Rows(), three);
+  }
 }
 
 TEST_F(CuttingList, APastedBlockWithTitlesIsOneStepToUndo) {
@@ -173,6 +263,7 @@ TEST_F(CuttingList, APastedBlockWithTitlesIsOneStepToUndo) {
   const int steps = window_.UndoStack()->index();
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window_.UndoStack()->index(), steps - 1);
+  EXPECT_EQ(Status(), "") << "the paste is undone";
   EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"Sill", "", ""}}));
   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Parts().Rows().size(), 31u);
@@ -187,8 +278,16 @@ TEST_F(CuttingList, APastedBlockWithTitlesIsOneStepToUndo) {
   EXPECT_EQ(QApplication::clipboard()->text(), "Part 1\t337\t2\nPart 2\t374\t3\n");
 }
 
-TEST_F(CuttingList, APasteWithADecimalCommaChangesNothing) {
+// A sheet of a comma-decimal locale copies tabs and commas: the commas are decimal points. Among
+// commas a quoted one is refused, and nothing changes.
+TEST_F(CuttingList, APasteFromACommaDecimalSheet) {
   QApplication::clipboard()->setText("Head\t1240\t8\nSill\t1089,5\t4\n");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"Head", "1240", "8"}, {"Sill", "1089.5", "4"}}));
+  EXPECT_EQ(Status(), "Pasted 2 rows.");
+  window_.UndoStack()->clear();
+  Parts().SetRows({});
+  QApplication::clipboard()->setText("Head,1240,8\nSill,\"1089,5\",4\n");
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(Parts().Rows().empty());
   EXPECT_EQ(window_.UndoStack()->count(), 0);
@@ -196,7 +295,40 @@ TEST_F(CuttingList, APasteWithADecimalCommaChangesNothing) {
             "Nothing pasted: line 2: Length \"1089,5\" has a decimal comma; write 1089.5.");
 }
 
+// Over rows that held something, the paste says how many it replaced; one step puts them back.
+TEST_F(CuttingList, APasteOverFilledRowsSaysHowManyItReplaced) {
+  Parts().SetRows({{"Head", "1240", "8"}, {"", "", ""}, {"Sill", "1089.5", "4"}});
+  window_.PartsTable()->setCurrentIndex(Parts().index(0, 0));
+  QApplication::clipboard()->setText("Jamb\t2100\t2\nRail\t900\t3\nPost\t2500\t4\nBead\t600\t9\n");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Parts().Rows().size(), 4u);
+  EXPECT_EQ(Status(),
+            "Pasted 4 rows, replacing 2 rows that held something (Ctrl+Z puts them back).");
+  EXPECT_EQ(window_.UndoStack()->count(), 1);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Parts().Rows(),
+            (std::vector<CellRow>{{"Head", "1240", "8"}, {"", "", ""}, {"Sill", "1089.5", "4"}}));
+}
+
+// A cell takes the decimal separator of the user's locale, and shows it; the job has a point.
+TEST_F(CuttingList, ACellTakesTheDecimalSeparatorOfTheLocale) {
+  const bool comma = QLocale().decimalPoint() == QStringLiteral(",");
+  window_.PartsTable()->setCurrentIndex(Parts().index(0, 1));
+  Keys(comma ? "1089,5" : "1089.5");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Parts().Rows()[0][1], "1089.5");
+  EXPECT_EQ(Parts().index(0, 1).data().toString(), comma ? "1089,5" : "1089.5");
+  EXPECT_TRUE(Parts().index(0, 1).data(Qt::ToolTipRole).isNull());
+  Stock().setData(Stock().index(0, 2), comma ? "38,2" : "38.2", Qt::EditRole);
+  EXPECT_EQ(Stock().index(0, 2).data().toString(), comma ? "38,20" : "38.20");
+  window_.SawCut()->setFocus();
+  window_.SawCut()->selectAll();
+  Keys(comma ? "3,25" : "3.25");
+  EXPECT_EQ(window_.CurrentJob().saw_cut, 3.25);
+}
+
 TEST_F(CuttingList, ABadCellIsMarkedAtOnceAndSolveSelectsIt) {
+  Stock().SetRows({{"6 m", "6000", "30", ""}});
   Keys("Head");
   Key(Qt::Key_Tab);
   Keys("1240");
@@ -205,36 +337,56 @@ TEST_F(CuttingList, ABadCellIsMarkedAtOnceAndSolveSelectsIt) {
   Key(Qt::Key_Return);
   Keys("Sill");
   Key(Qt::Key_Tab);
-  Keys("1089,5");
+  Keys("1O89");
   Key(Qt::Key_Tab);
   // Said as soon as the cell is left.
-  EXPECT_EQ(Status(), "Parts row 2, Length: \"1089,5\" has a decimal comma; write 1089.5");
+  EXPECT_EQ(Status(), "Parts row 2, Length: \"1O89\" is not a number");
   const QModelIndex bad = Parts().index(1, 1);
-  EXPECT_EQ(bad.data(Qt::ToolTipRole).toString(), "\"1089,5\" has a decimal comma; write 1089.5");
+  EXPECT_EQ(bad.data(Qt::ToolTipRole).toString(), "\"1O89\" is not a number");
   EXPECT_EQ(bad.data(Qt::BackgroundRole).value<QColor>(), FaultyCellColour());
   // Back on the cell, the status bar says it too.
   window_.PartsTable()->setCurrentIndex(bad);
-  EXPECT_EQ(Status(), "\"1089,5\" has a decimal comma; write 1089.5");
-  window_.StockTable()->setFocus();
-  window_.StockTable()->setCurrentIndex(Stock().index(0, 0));
+  EXPECT_EQ(Status(), "\"1O89\" is not a number");
+  // A cell of the first row selected before; Ctrl is still down as Solve goes to the bad cell.
+  window_.PartsTable()->setCurrentIndex(Parts().index(0, 0));
   Key(Qt::Key_Return, Qt::ControlModifier);
   EXPECT_FALSE(window_.Solving());
   EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());
   EXPECT_EQ(window_.PartsTable()->currentIndex(), bad);
-  EXPECT_EQ(
-      Status(),
-      "Cannot solve: Parts row 2 holds what is not valid. Parts row 2, Length: \"1089,5\" has "
-      "a decimal comma; write 1089.5");
+  EXPECT_EQ(window_.PartsTable()->selectionModel()->selectedIndexes(), QModelIndexList{bad});
+  // Said once, beside Solve, in the words of the cell.
+  const QString why = "Cannot solve: Parts row 2, Length: \"1O89\" is not a number (and 1 more)";
+  EXPECT_EQ(window_.ProgressLine()->text(), why);
+  EXPECT_FALSE(Status().contains("Cannot solve")) << Status().toStdString();
+  // Delete now clears the bad cell alone.
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"Head", "1240", "8"}, {"Sill", "", ""}}));
+  // Mended, the cause goes and the message with it.
+  EXPECT_TRUE(
+      window_.ProgressLine()->text().startsWith("Cannot solve: Parts row 2, Length: a "
+                                                "length is needed"))
+      << window_.ProgressLine()->text().toStdString();
+  Parts().setData(bad, "1089.5", Qt::EditRole);
+  Parts().setData(Parts().index(1, 2), "4", Qt::EditRole);
+  EXPECT_EQ(window_.ProgressLine()->text(), "");
 }
 
 TEST_F(CuttingList, ARowTheJobCannotCutIsNamedBySolve) {
   Job job = SmallJob();
   job.parts.push_back({7000, 1, "Beam"});
   window_.SetJob(job);
+  // A blank row above: the row is named as the table counts it.
+  std::vector<CellRow> rows = Parts().Rows();
+  rows.insert(rows.begin(), CellRow{"", "", ""});
+  Parts().SetRows(rows);
   EXPECT_FALSE(window_.Solve());
-  EXPECT_EQ(window_.PartsTable()->currentIndex().row(), 3);
-  EXPECT_TRUE(Status().startsWith("Cannot solve: part row 4 (Beam): 7000 is longer"))
-      << Status().toStdString();
+  EXPECT_EQ(window_.PartsTable()->currentIndex().row(), 4);
+  const QString line = window_.ProgressLine()->text();
+  EXPECT_TRUE(line.startsWith("Cannot solve: Parts row 5 (Beam): 7000 is longer"))
+      << line.toStdString();
+  EXPECT_FALSE(Status().contains("Cannot solve")) << Status().toStdString();
+  Parts().setData(Parts().index(4, 1), "2000", Qt::EditRole);
+  EXPECT_EQ(window_.ProgressLine()->text(), "");
 }
 
 TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
@@ -295,6 +447,101 @@ TEST_F(CuttingList, StopEndsTheSearchKeepingTheBestPlan) {
   EXPECT_FALSE(window_.StopButton()->isEnabled());
 }
 
+// Solve is grey while a search runs; Stop asks it to end and the window goes on at once, the
+// keyboard where it was, whether or not the search has ended yet; a window closed or destroyed
+// lets its search go, however long that takes to end.
+TEST_F(CuttingList, TheWindowNeverWaitsForASearch) {
+  HeldSearch held;
+  window_.Solver()->SetSearch(held.Search());
+  window_.SetJob(SmallJob());
+  window_.PartsTable()->setFocus();
+  window_.PartsTable()->setCurrentIndex(Parts().index(1, 1));
+  ASSERT_TRUE(window_.Solve());
+  ASSERT_TRUE(WaitUntil([&] { return held.Entered() == 1 && window_.Report() != nullptr; }));
+  // The plan window shows the first plan, and the job window says how the search goes.
+  EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Best so far "))
+      << window_.ProgressLine()->text().toStdString();
+  EXPECT_FALSE(window_.SolveButton()->isEnabled());
+  EXPECT_FALSE(window_.Action("actionSolve")->isEnabled());
+  EXPECT_FALSE(window_.Solve());
+  QTest::mouseClick(window_.StopButton(), Qt::LeftButton);
+  EXPECT_TRUE(window_.Solving());  // this search takes its time to stop
+  EXPECT_FALSE(window_.StopButton()->isEnabled());
+  EXPECT_TRUE(window_.ProgressLine()->text().endsWith("stopping…"))
+      << window_.ProgressLine()->text().toStdString();
+  EXPECT_EQ(window_.focusWidget(), window_.PartsTable());
+
+  // Another window whose search does not stop: destroyed, it must not wait for it. Should it
+  // wait, the search is let through after a while, which the test sees.
+  std::atomic<bool> let_through_late = false;
+  std::atomic<bool> done = false;
+  std::thread late([&] {
+    for (int i = 0; i < 100 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!done) {
+      let_through_late = true;
+      held.LetThrough();
+    }
+  });
+  auto* other = new CuttingListWindow;
+  other->Solver()->SetSearch(held.Search());
+  other->SetJob(SmallJob());
+  ASSERT_TRUE(other->Solve());
+  ASSERT_TRUE(WaitUntil([&] { return held.Entered() == 2; }));
+  delete other;
+  EXPECT_FALSE(let_through_late) << "the window waited for its search";
+  done = true;
+  late.join();
+  held.LetThrough();
+  ASSERT_TRUE(WaitUntil([this] { return !window_.Solving(); }));
+  ASSERT_TRUE(window_.LastPlan().has_value());
+  EXPECT_TRUE(window_.SolveButton()->isEnabled());
+  EXPECT_EQ(window_.focusWidget(), window_.PartsTable());
+  EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · ") ||
+              window_.ProgressLine()->text().startsWith("Best found"))
+      << window_.ProgressLine()->text().toStdString();
+}
+
+// What escapes a search, an exception of the standard library or COIN-OR's or anything else, is
+// said with its cause; the window goes on with its job and the first plan, and solves again.
+TEST_F(CuttingList, AFailedSearchIsSaidAndTheJobStays) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    QString cause;
+  };
+  const Case cases[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }, "out of memory"},
+      {"COIN-OR", [] { throw CoinError("no factorization", "factorize", "ClpFactorization"); },
+       "COIN-OR ClpFactorization::factorize: no factorization"},
+      {"the standard library", [] { throw std::length_error("vector::reserve"); },
+       "vector::reserve"},
+      {"anything", [] { throw 7; }, "an unknown error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.SetJob(SmallJob());
+    window_.Solver()->SetSearch([&c](const Job&, const JobPlan& first, const SearchBudget&) {
+      c.fail();
+      return first;
+    });
+    ASSERT_TRUE(window_.Solve());
+    ASSERT_TRUE(WaitUntil([this] { return !window_.Solving(); }));
+    EXPECT_EQ(window_.ProgressLine()->text(),
+              "The search failed (" + c.cause +
+                  "); the plan shown is the first plan, not searched further. Your job is as it "
+                  "was.");
+    EXPECT_EQ(window_.CurrentJob(), SmallJob());
+    ASSERT_TRUE(window_.LastPlan().has_value());
+    EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
+    EXPECT_EQ(window_.Report()->ShownPlan(), *window_.LastPlan());
+    EXPECT_TRUE(window_.SolveButton()->isEnabled());
+  }
+  window_.Solver()->SetSearch(ImproveFirstPlan);
+  ASSERT_TRUE(SolveAndWait());
+  EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
+}
+
 TEST_F(CuttingList, ClosingAWindowStopsItsSearch) {
   auto* other = CuttingListWindow::OpenNew(HardJob());
   other->SetSafetyClock(std::chrono::minutes(10));
@@ -305,7 +552,7 @@ TEST_F(CuttingList, ClosingAWindowStopsItsSearch) {
       message->button(QMessageBox::Discard)->click();
     }
   });
-  other->close();  // its destructor joins the search; a search left running would hang here
+  other->close();
   EXPECT_TRUE(WaitUntil([&] { return gone.isNull(); }, 30000));
 }
 
@@ -339,6 +586,85 @@ TEST_F(CuttingList, ASavedJobOpensAgainWithItsPlan) {
   again->PartsTable()->Model().setData(again->PartsTable()->Model().index(2, 2), "4", Qt::EditRole);
   ASSERT_TRUE(again->SaveTo(file));
   EXPECT_EQ(ReadFile(file).find("\"result\""), std::string::npos);
+}
+
+// After an edit the plan is not of the job: the plan window says so at its top, does not print
+// it, and the job window's verdict says so too; Save says it leaves the plan out. Undone, the
+// plan is the job's again. A new plan is a change to save.
+TEST_F(CuttingList, APlanOutOfDateSaysSoAndDoesNotPrint) {
+  window_.SetJob(SmallJob());
+  const fs::path file = work_dir_.path() / "order.json";
+  ASSERT_TRUE(window_.SaveTo(file));
+  EXPECT_EQ(Status(), QString::fromStdString("Saved " + file.string() + "; no plan yet."));
+  ASSERT_TRUE(SolveAndWait());
+  EXPECT_TRUE(window_.isWindowModified()) << "a new plan is not saved yet";
+  ASSERT_TRUE(window_.SaveTo(file));
+  EXPECT_EQ(Status(), QString::fromStdString("Saved " + file.string() + " with its plan."));
+  EXPECT_FALSE(window_.isWindowModified());
+
+  JobReportWindow* report = window_.Report();
+  auto actions = [report] {
+    std::vector<bool> enabled;
+    for (const char* name : {"actionPrint", "actionPdf", "actionLabels"}) {
+      enabled.push_back(report->findChild<QAction*>(name)->isEnabled());
+    }
+    return enabled;
+  };
+  EXPECT_EQ(actions(), (std::vector<bool>{true, true, true}));
+  Parts().setData(Parts().index(2, 2), "4", Qt::EditRole);
+  EXPECT_TRUE(report->OutOfDate());
+  EXPECT_FALSE(report->OutOfDateNote()->isHidden());
+  EXPECT_EQ(report->Verdict()->text(), "Was: Proven best, for the job as it was");
+  EXPECT_EQ(actions(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(report->SavePdf(work_dir_.path() / "plan.pdf"));
+  EXPECT_FALSE(fs::exists(work_dir_.path() / "plan.pdf"));
+  EXPECT_EQ(window_.ProgressLine()->text(),
+            "The plan shown is of the job before your changes: Solve again.");
+  ASSERT_TRUE(window_.SaveTo(file));
+  EXPECT_EQ(Status(), QString::fromStdString("Saved " + file.string() +
+                                             " without the plan, which is of the job before your "
+                                             "changes: Solve again to keep one with it."));
+  EXPECT_EQ(ReadFile(file).find("\"result\""), std::string::npos);
+
+  window_.UndoStack()->undo();
+  EXPECT_FALSE(report->OutOfDate());
+  EXPECT_TRUE(report->OutOfDateNote()->isHidden());
+  EXPECT_EQ(report->Verdict()->text(), "Proven best");
+  EXPECT_EQ(actions(), (std::vector<bool>{true, true, true}));
+  // A new name is no new job: the plan takes it.
+  window_.NameField()->setText("Order 8");
+  emit window_.NameField()->editingFinished();
+  EXPECT_FALSE(report->OutOfDate());
+  EXPECT_EQ(report->ShownJob().name, "Order 8");
+}
+
+// A long message wraps beside Solve, and neither window grows wider than a small screen for it.
+TEST_F(CuttingList, ALongMessageNeverWidensTheWindow) {
+  const std::string long_name(170, 'W');
+  window_.resize(1000, 700);
+  Job job = SmallJob();
+  job.parts.push_back({7000, 1, long_name});
+  window_.SetJob(job);
+  EXPECT_FALSE(window_.Solve());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Cannot solve: Parts row 4 (WWW"));
+  EXPECT_LE(window_.minimumSizeHint().width(), 1000);
+  EXPECT_LE(window_.width(), 1000);
+  // Four bad rows.
+  window_.SetJob(SmallJob());
+  for (int r = 0; r < 3; ++r)
+    Parts().setData(Parts().index(r, 1), "l" + QString(60, 'x'), Qt::EditRole);
+  Stock().setData(Stock().index(0, 1), "1" + QString(60, '0'), Qt::EditRole);
+  EXPECT_FALSE(window_.Solve());
+  QCoreApplication::processEvents();
+  EXPECT_LE(window_.minimumSizeHint().width(), 1000);
+  EXPECT_LE(window_.width(), 1000);
+  // The plan window with a stock row of a long name.
+  job = SmallJob();
+  job.stock[0].name = long_name;
+  window_.SetJob(job);
+  ASSERT_TRUE(SolveAndWait());
+  EXPECT_LE(window_.Report()->minimumSizeHint().width(), 900);
 }
 
 TEST_F(CuttingList, AFailedSaveLosesNothing) {
@@ -400,7 +726,7 @@ TEST_F(CuttingList, SettingsAreUndoneLikeCells) {
   // Typed key by key, a point and all, as one step.
   window_.SawCut()->setFocus();
   window_.SawCut()->selectAll();
-  Keys("3.25");
+  Keys(QString("3") + QLocale().decimalPoint() + "25");
   EXPECT_EQ(window_.SawCut()->value(), 3.25);
   EXPECT_EQ(window_.CurrentJob().method, Method::B);
   EXPECT_EQ(window_.CurrentJob().saw_cut, 3.25);
@@ -425,8 +751,8 @@ TEST_F(CuttingList, OpensSpreadsheetsAndProblemFilesAsNewJobs) {
     std::vector<CellRow> parts;
   };
   const Case cases[] = {
-      {"order.csv", {{"6 m", "6000", "30", ""}}, {{"Post", "2500", "4"}}},
-      {"order.pro", {{"", "6", "20", ""}}, {{"", "4.3", "11"}, {"", "1.65", "11"}}},
+      {"order.csv", {{"6 m", "6000", "30.00", ""}}, {{"Post", "2500", "4"}}},
+      {"order.pro", {{"", "6", "20.00", ""}}, {{"", "4.3", "11"}, {"", "1.65", "11"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

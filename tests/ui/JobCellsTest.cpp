@@ -78,17 +78,47 @@ TEST(JobCells, TheJobOfTheCellsAndBack) {
   Job settings;
   settings.name = "Order";
   settings.saw_cut = 3;
-  const std::vector<CellRow> stock = {{"6 m", "6000", "38.4", ""}, {"Rack", "3200", "0", "6"}};
+  // A price keeps the two decimals of money.
+  const std::vector<CellRow> stock = {{"6 m", "6000", "38.20", ""}, {"Rack", "3200", "0.00", "6"}};
   const std::vector<CellRow> parts = {{"", "", ""}, {"Head", "1240", "8"}, {"", "611", "24"}};
   std::vector<int> stock_rows, part_rows;
   const Job job = JobOfCells(settings, stock, parts, &stock_rows, &part_rows);
   Job expected = settings;
-  expected.stock = {{6000, 38.4, std::nullopt, "6 m"}, {3200, 0, 6, "Rack"}};
+  expected.stock = {{6000, 38.2, std::nullopt, "6 m"}, {3200, 0, 6, "Rack"}};
   expected.parts = {{1240, 8, "Head"}, {611, 24, ""}};
   EXPECT_EQ(job, expected);
   EXPECT_EQ(part_rows, (std::vector<int>{1, 2}));
   EXPECT_EQ(StockCells(job), stock);
   EXPECT_EQ(PartCells(job), (std::vector<CellRow>{parts[1], parts[2]}));
+}
+
+// Under a comma-decimal locale the cells are typed and shown with a comma and kept with a point;
+// under any locale a price shows two decimals.
+TEST(JobCells, TheUsersDecimalSeparator) {
+  struct Case {
+    const char* name;
+    JobColumn column;
+    std::string typed;
+    char separator;
+    std::string kept;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a comma under a comma locale", JobColumn::Length, "1089,5", ',', "1089.5", "1089,5"},
+      {"a point under a comma locale", JobColumn::Length, "1089.5", ',', "1089.5", "1089,5"},
+      {"a comma under a point locale", JobColumn::Length, "1089,5", '.', "1089,5", "1089,5"},
+      {"a price", JobColumn::Price, "38,2", ',', "38.2", "38,20"},
+      {"a price under a point locale", JobColumn::Price, "38.2", '.', "38.2", "38.20"},
+      {"a name keeps its comma", JobColumn::Name, "Sash, 1,5", ',', "Sash, 1,5", "Sash, 1,5"},
+      {"not a number", JobColumn::Length, "1,2,3", ',', "1,2,3", "1,2,3"},
+      {"a whole count", JobColumn::Quantity, "12", ',', "12", "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string kept = CellOfTyped(c.column, c.typed, c.separator);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(ShownCell(c.column, kept, c.separator), c.shown);
+  }
 }
 
 // The fewest bars by length alone: longest usable bars first, as far as those on hand go.
@@ -153,6 +183,47 @@ TEST(JobPaste, ATitleLineMapsTheColumnsInAnyOrder) {
   EXPECT_EQ(stock.columns, (std::vector<int>{1, 2, 3}));
 }
 
+// The titles a sheet is written with, in any case, units after them; a line with a number in it
+// is rows, not titles, though a part may be called "L".
+TEST(JobPaste, TheTitlesPeopleWrite) {
+  struct Case {
+    const char* titles;
+    JobTable table;
+    std::vector<int> columns;
+  };
+  const Case cases[] = {
+      {"Part\tQty\tLength (mm)", JobTable::Parts, {0, 2, 1}},
+      {"DESCRIPTION\tPcs\tL", JobTable::Parts, {0, 2, 1}},
+      {"Item\tCount\tlength [mm]", JobTable::Parts, {0, 2, 1}},
+      {"Name\tLength\tCost\tStock", JobTable::Stock, {0, 1, 2, 3}},
+      {"Length\tPrice\tIn stock", JobTable::Stock, {1, 2, 3}},
+      {"Length\tPrice (EUR)\tOn hand", JobTable::Stock, {1, 2, 3}},
+      {"length\tprice\tqty", JobTable::Stock, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.titles);
+    const PastedRows pasted = ReadPastedRows(std::string(c.titles) + "\n1\t2\t3\t\n", c.table, 0);
+    ASSERT_TRUE(pasted.ok) << pasted.message;
+    EXPECT_EQ(pasted.columns, c.columns);
+    EXPECT_EQ(pasted.rows.size(), 1u);
+  }
+  const PastedRows named_l = ReadPastedRows("L\t1200\t4\n", JobTable::Parts, 0);
+  ASSERT_TRUE(named_l.ok) << named_l.message;
+  EXPECT_EQ(named_l.rows, (std::vector<std::vector<std::string>>{{"L", "1200", "4"}}));
+}
+
+// A spreadsheet copies tabs: a comma between them is the sheet's decimal point.
+TEST(JobPaste, ADecimalCommaBetweenTabsIsADecimalPoint) {
+  const PastedRows pasted = ReadPastedRows(
+      "Name\tLength\tQuantity\nHead\t1240\t8\nSill\t1089,5\t4\n", JobTable::Parts, 0);
+  ASSERT_TRUE(pasted.ok) << pasted.message;
+  EXPECT_EQ(pasted.rows, (std::vector<std::vector<std::string>>{{"Head", "1240", "8"},
+                                                                {"Sill", "1089.5", "4"}}));
+  const PastedRows stock = ReadPastedRows("6000\t38,20\t12\n", JobTable::Stock, 1);
+  ASSERT_TRUE(stock.ok) << stock.message;
+  EXPECT_EQ(stock.rows[0], (std::vector<std::string>{"6000", "38.20", "12"}));
+}
+
 TEST(JobPaste, WithoutTitlesTheFieldsFillTheColumnsFromTheCurrentOne) {
   const PastedRows pasted = ReadPastedRows("1200,4\n\"1,089\",\n", JobTable::Parts, 1);
   ASSERT_FALSE(pasted.ok);  // a quoted decimal comma is still one
@@ -174,8 +245,8 @@ TEST(JobPaste, WhatIsRefusedNamesTheLine) {
     std::string message;
   };
   const Case cases[] = {
-      {"a decimal comma between tabs", "Head\t1240\t8\nSill\t1089,5\t4\n", JobTable::Parts, 0,
-       "line 2: Length \"1089,5\" has a decimal comma; write 1089.5"},
+      {"a quoted decimal comma among commas", "Head,1240,8\nSill,\"1089,5\",4\n", JobTable::Parts,
+       0, "line 2: Length \"1089,5\" has a decimal comma; write 1089.5"},
       {"a decimal comma among commas", "name,length,quantity\nSill,1089,5,4\n", JobTable::Parts, 0,
        "line 2: 4 fields where the title line has 3 (a decimal comma?)"},
       {"more fields than columns", "1\t2\t3\n", JobTable::Parts, 1,
@@ -228,9 +299,24 @@ TEST(JobTableModelTest, EditsAreUndoneAndTheEmptyLastRowAddsRows) {
   EXPECT_EQ(undo.index(), 1);
 }
 
+// The progress line and the verdict say one gap for one plan and bound: rounded up, "at most".
+TEST(JobProgressText, TheProgressLineAndTheVerdictAgreeOnTheGap) {
+  Job job;
+  job.method = Method::B;
+  job.parts = {{1000, 3, ""}};
+  JobPlan plan;
+  plan.totals.length_used = 100.104;
+  plan.lower_bound = 100;
+  EXPECT_EQ(ProgressText(Method::B, {100.104, 100, 1}),
+            "Best so far 100.1 · no plan uses less length than 100 · gap 0.11 % · 1.0 s");
+  EXPECT_EQ(VerdictText(job, plan), "Best found, at most 0.11 % above the best possible");
+}
+
 TEST(JobProgressText, TheProgressLineAndTheVerdict) {
   EXPECT_EQ(ProgressText(Method::A, {28160.64, 28138.67, 3.2}),
             "Best so far 28160.64 · no plan costs less than 28138.67 · gap 0.08 % · 3.2 s");
+  EXPECT_EQ(ProgressText(Method::A, {100, 100, 0}),
+            "Best so far 100 · no plan costs less than 100 · gap 0.00 % · 0.0 s");
   EXPECT_EQ(ProgressText(Method::B, {std::nullopt, 120000, 0.26}),
             "Searching · no plan uses less length than 120000 · 0.3 s");
   Job job;

@@ -200,7 +200,9 @@ bool CuttingListWindow::Load(const std::filesystem::path& file, bool quiet) {
   if (opened.plan) {
     last_plan_ = opened.plan;
     last_plan_job_ = opened.job;
-    ShowPlan(opened.job, *opened.plan);
+    last_plan_seconds_ = 0;
+    ShowPlan(opened.job, *opened.plan, true);
+    ShowSolveState();
   }
   Say(opened.dropped.empty() ? "Opened " + Q(file) + "."
                              : "Opened " + Q(file) + "; its plan is not shown: " +
@@ -226,7 +228,8 @@ bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
   const Job job = CurrentJob();
   if (!MaySave(job)) return false;
   nlohmann::ordered_json document = JobDocument(job);
-  if (last_plan_ && last_plan_job_ == job) document["result"] = JobResultJson(job, *last_plan_);
+  const bool with_plan = PlanIsOfJob();
+  if (with_plan) document["result"] = JobResultJson(job, *last_plan_);
   const FileOutcome written = WriteFileBytes(file, JobDocumentText(document), FileKind::Kept);
   if (!written) {
     const QString why =
@@ -239,10 +242,20 @@ bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
   }
   file_ = std::filesystem::absolute(file);
   unsaved_new_ = false;
+  plan_unsaved_ = false;
   undo_->setClean();
   UpdateTitle();
   Remember(file_);
-  Say("Saved " + Q(file) + ".");
+  // What became of the plan is said, so that a plan left out is no surprise on opening.
+  if (with_plan) {
+    Say("Saved " + Q(file) + " with its plan.");
+  } else if (last_plan_) {
+    Say("Saved " + Q(file) +
+        " without the plan, which is of the job before your changes: "
+        "Solve again to keep one with it.");
+  } else {
+    Say("Saved " + Q(file) + "; no plan yet.");
+  }
   return true;
 }
 

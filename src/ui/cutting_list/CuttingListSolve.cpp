@@ -1,13 +1,15 @@
-// Solve and Stop of the cutting list window, and the plan shown in its report window.
+// Solve and Stop of the cutting list window, what the line beside them says, and the plan shown
+// in its report window.
 
 #include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <set>
 
 #include "model/JobChecks.h"
 #include "optimum/JobOptimise.h"
@@ -25,101 +27,174 @@ namespace {
 // The narrowest the plan window is placed beside the job, where the screen leaves less room.
 constexpr int MinPlanWidth = 560;
 
-// "Stock row 2 and Parts rows 4, 7 hold": where the faults are, each row once.
-QString FaultyRows(const std::vector<CellFault>& faults) {
-  QStringList groups;
-  for (JobTable table : {JobTable::Stock, JobTable::Parts}) {
-    std::set<int> rows;
-    for (const CellFault& f : faults) {
-      if (f.table == table) rows.insert(f.row + 1);
-    }
-    if (rows.empty()) continue;
-    QStringList numbers;
-    for (int r : rows) numbers << QString::number(r);
-    groups << QString("%1 %2 %3")
-                  .arg(TableTitle(table), rows.size() == 1 ? "row" : "rows", numbers.join(", "));
-  }
-  return groups.join(" and ") + (groups.size() == 1 && !groups.front().contains("rows")
-                                     ? QStringLiteral(" holds")
-                                     : QStringLiteral(" hold"));
-}
-
-// The table row of the job row a message of JobProblems names ("part row 3 …"), or -1.
-int NamedRow(const std::string& message, const char* kind, const std::vector<int>& rows) {
+// A message of JobProblems about a row ("part row 3 (Beam): …") in the words of the cell faults
+// ("Parts row 5 (Beam): …"), numbered as the table counts, blank rows and all; the table row in
+// `row`. Other messages as they are, `row` -1.
+std::string AsTableRow(const std::string& message, const char* kind, JobTable table,
+                       const std::vector<int>& rows, int& row) {
+  row = -1;
   const std::string prefix = std::string(kind) + " row ";
-  if (message.rfind(prefix, 0) != 0) return -1;
-  const std::size_t index = std::stoul(message.substr(prefix.size())) - 1;
-  return index < rows.size() ? rows[index] : -1;
+  if (message.rfind(prefix, 0) != 0) return message;
+  std::size_t digits = 0;
+  const std::size_t index = std::stoul(message.substr(prefix.size()), &digits) - 1;
+  if (index >= rows.size()) return message;
+  row = rows[index];
+  return std::string(TableTitle(table)) + " row " + std::to_string(row + 1) +
+         message.substr(prefix.size() + digits);
 }
 
 }  // namespace
 
-void CuttingListWindow::ShowFault(const CellFault& fault) {
-  JobTableView* view = fault.table == JobTable::Stock ? stock_view_ : parts_view_;
-  view->setFocus(Qt::OtherFocusReason);
-  view->setCurrentIndex(view->model()->index(fault.row, fault.column));
+std::optional<CuttingListWindow::Refusal> CuttingListWindow::WhyNotSolvable() const {
+  const std::vector<CellFault> faults = Faults();
+  auto more = [](std::size_t n) {
+    return n > 1 ? QString(" (and %1 more)").arg(n - 1) : QString();
+  };
+  if (!faults.empty()) {
+    return Refusal{
+        "Cannot solve: " + QString::fromStdString(faults.front().message) + more(faults.size()),
+        faults.front()};
+  }
+  std::vector<int> stock_rows, part_rows;
+  const Job job = JobOfCells(Settings(), stock_->Rows(), parts_->Rows(), &stock_rows, &part_rows);
+  const std::vector<std::string> problems = JobProblems(job);
+  if (problems.empty()) return std::nullopt;
+  Refusal refusal;
+  int row = -1;
+  std::string first = AsTableRow(problems.front(), "stock", JobTable::Stock, stock_rows, row);
+  if (row >= 0) {
+    refusal.cell = CellFault{JobTable::Stock, row, 1, first};
+  } else {
+    first = AsTableRow(problems.front(), "part", JobTable::Parts, part_rows, row);
+    if (row >= 0) refusal.cell = CellFault{JobTable::Parts, row, 1, first};
+  }
+  refusal.text = "Cannot solve: " + QString::fromStdString(first) + more(problems.size());
+  return refusal;
 }
 
-bool CuttingListWindow::ShowJobProblems(const Job& job, const std::vector<int>& stock_rows,
-                                        const std::vector<int>& part_rows) {
-  const std::vector<std::string> problems = JobProblems(job);
-  if (problems.empty()) return false;
-  const std::string& first = problems.front();
-  QString text = "Cannot solve: " + QString::fromStdString(first);
-  if (problems.size() > 1) text += QString(" (and %1 more)").arg(problems.size() - 1);
-  if (const int r = NamedRow(first, "stock", stock_rows); r >= 0) {
-    ShowFault({JobTable::Stock, r, 1, first});
-  } else if (const int p = NamedRow(first, "part", part_rows); p >= 0) {
-    ShowFault({JobTable::Parts, p, 1, first});
-  }
-  Say(text);
-  progress_->setText(text);
-  return true;
+// The cell alone is selected and current: a key held for Solve (Ctrl) must not add it to the
+// cells selected before.
+void CuttingListWindow::ShowFault(const CellFault& fault) {
+  JobTableView* view = fault.table == JobTable::Stock ? stock_view_ : parts_view_;
+  JobTableView* other = view == stock_view_ ? parts_view_ : stock_view_;
+  other->clearSelection();
+  view->setFocus(Qt::OtherFocusReason);
+  view->selectionModel()->setCurrentIndex(view->model()->index(fault.row, fault.column),
+                                          QItemSelectionModel::ClearAndSelect);
 }
 
 bool CuttingListWindow::Solve() {
   CommitEdits();
-  const std::vector<CellFault> faults = Faults();
-  if (!faults.empty()) {
-    const QString text = "Cannot solve: " + FaultyRows(faults) + " what is not valid. " +
-                         QString::fromStdString(faults.front().message);
-    progress_->setText(text);
-    ShowFault(faults.front());
-    Say(text);
+  if (solver_->Running()) return false;
+  const std::optional<Refusal> refusal = WhyNotSolvable();
+  refused_ = refusal.has_value();
+  if (refusal) {
+    if (refusal->cell) ShowFault(*refusal->cell);
+    ShowSolveState();
     return false;
   }
-  std::vector<int> stock_rows, part_rows;
-  const Job job = JobOfCells(Settings(), stock_->Rows(), parts_->Rows(), &stock_rows, &part_rows);
-  if (ShowJobProblems(job, stock_rows, part_rows)) return false;
+  const Job job = CurrentJob();
   SearchBudget budget = JobBudget(std::chrono::seconds(time_limit_->value()));
   if (safety_clock_) budget.time_cap = *safety_clock_;
+  focus_before_solve_ = QApplication::focusWidget();
+  failure_.clear();
   solver_->Start(job, std::move(budget));
-  stop_button_->setEnabled(true);
-  Action("actionStop")->setEnabled(true);
-  progress_->setText("Working out the first plan…");
-  Say({});
+  ShowSolving();
   return true;
 }
 
-void CuttingListWindow::StopSolve() { solver_->Stop(); }
+void CuttingListWindow::StopSolve() {
+  if (!solver_->Running()) return;
+  solver_->Stop();
+  ShowSolving();
+}
 
 bool CuttingListWindow::Solving() const { return solver_->Running(); }
 
-void CuttingListWindow::ShowProgress() {
-  if (!solver_->Running()) return;
-  progress_->setText(
-      QString::fromStdString(ProgressText(solver_->Subject().method, solver_->Progress())));
+// Solve while no search runs, Stop while one runs and is not stopping yet. The keyboard stays
+// where it was when a button it was on goes grey.
+void CuttingListWindow::ShowSolving() {
+  const bool running = solver_->Running();
+  const bool stoppable = running && !solver_->Stopping();
+  QWidget* focus = QApplication::focusWidget();
+  const bool lost = (focus == stop_button_ && !stoppable) || (focus == solve_button_ && running);
+  solve_button_->setEnabled(!running);
+  Action("actionSolve")->setEnabled(!running);
+  stop_button_->setEnabled(stoppable);
+  Action("actionStop")->setEnabled(stoppable);
+  if (lost) {
+    QWidget* back = focus_before_solve_ ? focus_before_solve_.data() : parts_view_;
+    back->setFocus(Qt::OtherFocusReason);
+  }
+  ShowSolveState();
 }
 
-void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan) {
+// The line beside Solve says one thing: how the search goes, why Solve refused (until its cause
+// is mended), how the search failed, or the verdict of the plan shown and whether it is still of
+// the job. The job's problems are said here only, not in the status bar too.
+void CuttingListWindow::ShowSolveState() {
+  QString text;
+  if (solver_->Running()) {
+    text =
+        solver_->Best()
+            ? QString::fromStdString(ProgressText(solver_->Subject().method, solver_->Progress()))
+            : QStringLiteral("Working out the first plan…");
+    if (solver_->Stopping()) text += QStringLiteral(" · stopping…");
+  } else if (refused_) {
+    const std::optional<Refusal> refusal = WhyNotSolvable();
+    refused_ = refusal.has_value();
+    if (refusal) text = refusal->text;
+  }
+  if (text.isEmpty() && !failure_.isEmpty()) text = failure_;
+  if (text.isEmpty() && last_plan_) {
+    text = PlanIsOfJob()
+               ? QString::fromStdString(VerdictText(last_plan_job_, *last_plan_)) +
+                     QString(" · %1 s").arg(last_plan_seconds_, 0, 'f', 1)
+               : QStringLiteral("The plan shown is of the job before your changes: Solve again.");
+  }
+  SetMessage(*progress_, text);
+}
+
+void CuttingListWindow::ShowProgress() {
+  if (solver_->Running()) ShowSolveState();
+}
+
+bool CuttingListWindow::PlanIsOfJob() const {
+  if (!last_plan_) return false;
+  Job now = CurrentJob();
+  now.name = last_plan_job_.name;  // a new name leaves the plan as it was
+  return now == last_plan_job_;
+}
+
+// Whether the plan shown is still of the job: the plan window says so at its top and prints it
+// only while it is; a new name goes onto the plan as it is.
+void CuttingListWindow::ShowPlanState() {
+  if (!report_ || !last_plan_) return;
+  const bool current = PlanIsOfJob();
+  const QString name = name_->text().trimmed();
+  if (current && last_plan_job_.name != name.toStdString()) {
+    last_plan_job_.name = name.toStdString();
+    report_->Show(last_plan_job_, *last_plan_, TitleName());
+  }
+  report_->SetOutOfDate(!current);
+}
+
+QString CuttingListWindow::TitleName() const {
+  const QString name = name_->text().trimmed();
+  return name.isEmpty() ? QStringLiteral("Untitled job") : name;
+}
+
+void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan, bool raise) {
   if (!report_) {
     report_ = new JobReportWindow(this);
     report_->resize(860, 720);
+    // Shown or raised, it leaves the keyboard with the job.
+    report_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
-  const QString name = name_->text().trimmed();
-  report_->Show(job, plan, name.isEmpty() ? QStringLiteral("Untitled job") : name);
+  report_->Show(job, plan, TitleName());
   std::filesystem::path pdf = file_.empty() ? std::filesystem::path("cutting-plan.pdf") : file_;
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
+  report_->SetOutOfDate(false);
   const bool first_time = !report_->isVisible();
   if (first_time && screen() != nullptr) {
     // Beside the job where the screen has room, so the plan is in view while the job keeps the
@@ -130,20 +205,44 @@ void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan) {
     report_->move(place.topLeft());
   }
   report_->show();
-  // The job window keeps the keyboard while the plan is worked out.
-  if (first_time) activateWindow();
+  // In front, but not activated: the job keeps the keyboard (and activating the job would raise
+  // it over the plan again).
+  if (first_time || raise) report_->raise();
+}
+
+void CuttingListWindow::FirstPlanShown() {
+  ShowPlan(solver_->Subject(), *solver_->Best(), true);
+  ShowSolveState();
 }
 
 void CuttingListWindow::SolveEnded() {
-  stop_button_->setEnabled(false);
-  Action("actionStop")->setEnabled(false);
-  const JobPlan& plan = *solver_->Best();
-  last_plan_ = plan;
+  last_plan_ = *solver_->Best();
   last_plan_job_ = solver_->Subject();
-  ShowPlan(last_plan_job_, plan);
-  const JobProgress progress = solver_->Progress();
-  progress_->setText(QString::fromStdString(VerdictText(last_plan_job_, plan)) +
-                     QString(" · %1 s").arg(progress.seconds, 0, 'f', 1));
+  last_plan_seconds_ = solver_->Progress().seconds;
+  plan_unsaved_ = true;
+  ShowPlan(last_plan_job_, *last_plan_, false);
+  ShowSolving();
+  UpdateTitle();
+  emit Solved();
+}
+
+// The job stays as it is; the first plan, when the search got so far, is a whole plan of the job
+// and is kept as the last one.
+void CuttingListWindow::SolveFailed() {
+  const QString cause = QString::fromStdString(solver_->Failure());
+  if (solver_->Best()) {
+    last_plan_ = *solver_->Best();
+    last_plan_job_ = solver_->Subject();
+    last_plan_seconds_ = solver_->Progress().seconds;
+    plan_unsaved_ = true;
+    ShowPlan(last_plan_job_, *last_plan_, false);
+    failure_ = "The search failed (" + cause +
+               "); the plan shown is the first plan, not searched further. Your job is as it was.";
+  } else {
+    failure_ = "The search failed (" + cause + "); no plan was made. Your job is as it was.";
+  }
+  ShowSolving();
+  UpdateTitle();
   emit Solved();
 }
 

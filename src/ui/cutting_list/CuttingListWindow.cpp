@@ -79,7 +79,6 @@ int ChangedField(const Job& a, const Job& b) {
 QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double high, const QString& tip) {
   auto* box = new QDoubleSpinBox(parent);
   box->setObjectName(name);
-  box->setLocale(QLocale::c());  // a point before the decimals, as in the tables
   box->setDecimals(2);
   box->setRange(0, high);
   box->setToolTip(tip);
@@ -133,11 +132,12 @@ CuttingListWindow::CuttingListWindow() {
 
   totals_ = new QLabel(central);
   totals_->setObjectName("Totals");
+  MakeMessageLine(*totals_);
   column->addWidget(totals_);
   auto* solve_row = new QHBoxLayout;
   progress_ = new QLabel(central);
   progress_->setObjectName("Progress");
-  progress_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  MakeMessageLine(*progress_);
   solve_row->addWidget(progress_, 1);
   solve_button_ = new QPushButton("Sol&ve", central);
   solve_button_->setObjectName("Solve");
@@ -146,6 +146,9 @@ CuttingListWindow::CuttingListWindow() {
   stop_button_->setObjectName("Stop");
   stop_button_->setToolTip("End the search, keeping the best plan found so far");
   stop_button_->setEnabled(false);
+  // A click leaves the keyboard where it was; Tab still reaches them.
+  solve_button_->setFocusPolicy(Qt::TabFocus);
+  stop_button_->setFocusPolicy(Qt::TabFocus);
   solve_row->addWidget(solve_button_);
   solve_row->addWidget(stop_button_);
   column->addLayout(solve_row);
@@ -156,14 +159,20 @@ CuttingListWindow::CuttingListWindow() {
   connect(solve_button_, &QPushButton::clicked, this, &CuttingListWindow::Solve);
   connect(stop_button_, &QPushButton::clicked, this, &CuttingListWindow::StopSolve);
   connect(solver_, &JobSolver::ProgressChanged, this, &CuttingListWindow::ShowProgress);
-  connect(solver_, &JobSolver::FirstPlanFound, this,
-          [this] { ShowPlan(solver_->Subject(), *solver_->Best()); });
+  connect(solver_, &JobSolver::FirstPlanFound, this, &CuttingListWindow::FirstPlanShown);
   connect(solver_, &JobSolver::Finished, this, &CuttingListWindow::SolveEnded);
+  connect(solver_, &JobSolver::Failed, this, &CuttingListWindow::SolveFailed);
   for (JobTableView* view : {stock_view_, parts_view_}) {
     connect(view, &JobTableView::Said, this, &CuttingListWindow::Say);
     connect(&view->Model(), &JobTableModel::RowsChanged, this, &CuttingListWindow::UpdateTotals);
   }
   connect(undo_, &QUndoStack::cleanChanged, this, &CuttingListWindow::UpdateTitle);
+  // What the status bar said of an edit is past once the edits move on (an undo of a paste).
+  connect(undo_, &QUndoStack::indexChanged, this, [this] {
+    statusBar()->clearMessage();
+    failure_.clear();
+    ShowSolveState();
+  });
   settings_ = Settings();
   UpdateTotals();
   UpdateTitle();
@@ -251,7 +260,6 @@ void CuttingListWindow::BuildMenus() {
   stop->setObjectName("actionStop");
   stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
   stop->setEnabled(false);
-  connect(solver_, &JobSolver::FirstPlanFound, stop, [stop] { stop->setEnabled(true); });
   QToolBar* bar = addToolBar("Job");
   bar->setObjectName("JobToolBar");
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -287,9 +295,14 @@ void CuttingListWindow::BuildEditMenu() {
   table_action("actionCopy", "&Copy", QKeySequence::Copy, &JobTableView::CopyCells);
   table_action("actionPaste", "&Paste", QKeySequence::Paste, &JobTableView::Paste);
   edit->addSeparator();
+  table_action("actionClearCells", "C&lear cells", QKeySequence(Qt::Key_Delete),
+               &JobTableView::ClearCells);
+  edit->addSeparator();
   table_action("actionInsertRow", "&Insert row", QKeySequence(Qt::Key_Insert),
                &JobTableView::InsertRow);
-  table_action("actionDeleteRows", "&Delete rows", QKeySequence(Qt::Key_Delete),
+  Action("actionInsertRow")
+      ->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+  table_action("actionDeleteRows", "&Delete rows", QKeySequence(Qt::CTRL | Qt::Key_Minus),
                &JobTableView::DeleteRows);
 }
 
@@ -307,6 +320,33 @@ JobTableView* CuttingListWindow::FocusedTable() const {
 void CuttingListWindow::CommitEdits() {
   stock_view_->CommitEdit();
   parts_view_->CommitEdit();
+}
+
+void CuttingListWindow::MakeMessageLine(QLabel& line) {
+  line.setWordWrap(true);
+  line.setTextFormat(Qt::PlainText);
+  line.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  line.setMinimumWidth(1);
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  line.setSizePolicy(policy);
+}
+
+void CuttingListWindow::SetMessage(QLabel& line, const QString& text) {
+  // A zero-width space every so often in a long word gives the wrap a place to break.
+  constexpr int LongWord = 40;
+  QString shown;
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > LongWord) {
+      shown += QChar(0x200B);
+      run = 1;
+    }
+    shown += c;
+  }
+  line.setText(shown);
+  line.setToolTip(text.size() > 80 ? text : QString());
 }
 
 void CuttingListWindow::Say(const QString& message) {
@@ -364,11 +404,15 @@ std::vector<CellFault> CuttingListWindow::Faults() const {
 }
 
 void CuttingListWindow::UpdateTotals() {
-  totals_->setText(QString::fromStdString(
-      PreviewText(PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()))));
+  SetMessage(*totals_, QString::fromStdString(
+                           PreviewText(PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()))));
+  ShowPlanState();
+  ShowSolveState();
 }
 
-bool CuttingListWindow::Modified() const { return unsaved_new_ || !undo_->isClean(); }
+bool CuttingListWindow::Modified() const {
+  return unsaved_new_ || plan_unsaved_ || !undo_->isClean();
+}
 
 // "Order 114 — order.json", with the platform's mark of unsaved changes.
 void CuttingListWindow::UpdateTitle() {
@@ -383,6 +427,11 @@ void CuttingListWindow::UpdateTitle() {
 }
 
 void CuttingListWindow::SetJob(const Job& job) {
+  solver_->Abandon();
+  refused_ = false;
+  failure_.clear();
+  plan_unsaved_ = false;
+  last_plan_.reset();
   applying_ = true;
   ApplySettings(job);
   stock_->SetRows(StockCells(job));
@@ -391,6 +440,8 @@ void CuttingListWindow::SetJob(const Job& job) {
   last_plan_.reset();
   unsaved_new_ = true;
   file_.clear();
+  if (report_) report_->close();
+  ShowSolving();
   UpdateTotals();
   UpdateTitle();
 }
@@ -420,7 +471,7 @@ void CuttingListWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  solver_->Stop();
+  solver_->Abandon();
   if (report_) report_->close();
   event->accept();
 }

@@ -60,8 +60,8 @@ class CuttingListWindow : public QMainWindow {
   // The settings and rows on the window as a job (meaningful when no cell is faulty).
   Job CurrentJob() const;
   std::vector<CellFault> Faults() const;
-  // Starts the solve; false (with the faulty rows said and the first selected) when the job
-  // cannot be solved.
+  // Starts the solve; false (with the first fault said and its cell alone selected) when the job
+  // cannot be solved, and while a search runs.
   bool Solve();
   void StopSolve();
   // The searches' safety clock in place of the time limit, whose work they still do: for a slow
@@ -70,6 +70,9 @@ class CuttingListWindow : public QMainWindow {
   bool Solving() const;
   // The last plan and the job it is of; kept in the job file when that is still the job.
   const std::optional<JobPlan>& LastPlan() const { return last_plan_; }
+  // The last plan is of the job on the window (its name aside).
+  bool PlanIsOfJob() const;
+  JobSolver* Solver() const { return solver_; }
 
   const std::filesystem::path& File() const { return file_; }
   bool Modified() const;
@@ -83,11 +86,17 @@ class CuttingListWindow : public QMainWindow {
   QLabel* TotalsLine() const { return totals_; }
   QLabel* ProgressLine() const { return progress_; }
   QPushButton* StopButton() const { return stop_button_; }
+  QPushButton* SolveButton() const { return solve_button_; }
   JobReportWindow* Report() const { return report_; }
   QAction* Action(const char* name) const;  // "actionSolve", "actionSave", …
 
   // Where the recently opened jobs are listed.
   static std::filesystem::path RecentJobsFile();
+
+  // A message on a line of its own: wrapped to the line's width, a word too long for it broken
+  // anywhere, the whole text as the tooltip; the line never widens the window.
+  static void SetMessage(QLabel& line, const QString& text);
+  static void MakeMessageLine(QLabel& line);
 
  signals:
   void Solved();  // a solve ended; LastPlan() holds its plan
@@ -101,6 +110,12 @@ class CuttingListWindow : public QMainWindow {
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildHelpMenu();
+  // Why the job cannot be solved, in one line, and the cell to show for it.
+  struct Refusal {
+    QString text;
+    std::optional<CellFault> cell;
+  };
+  std::optional<Refusal> WhyNotSolvable() const;
   void Say(const QString& message);
   void UpdateTitle();
   void UpdateTotals();
@@ -110,11 +125,15 @@ class CuttingListWindow : public QMainWindow {
   void ApplySettings(const Job& settings);
   Job Settings() const;
   void ShowFault(const CellFault& fault);
-  bool ShowJobProblems(const Job& job, const std::vector<int>& stock_rows,
-                       const std::vector<int>& part_rows);
-  void ShowPlan(const Job& job, const JobPlan& plan);
+  void ShowPlan(const Job& job, const JobPlan& plan, bool raise);
+  void ShowPlanState();
+  void ShowSolving();
+  void ShowSolveState();
   void ShowProgress();
+  void FirstPlanShown();
   void SolveEnded();
+  void SolveFailed();
+  QString TitleName() const;
   void NewJob();
   void AskAndOpen();
   void AskAndExport();
@@ -147,11 +166,16 @@ class CuttingListWindow : public QMainWindow {
   QPointer<JobReportWindow> report_;
   Job settings_;  // the settings as the undo stack last saw them
   bool applying_ = false;
-  bool unsaved_new_ = false;  // a job carried in or read from another format, never saved
+  bool unsaved_new_ = false;   // a job carried in or read from another format, never saved
+  bool plan_unsaved_ = false;  // a plan made since the job was last saved or opened
+  bool refused_ = false;       // Solve refused the job, and says why until the cause is gone
+  QString failure_;            // how the last search failed, until the next edit or solve
+  QPointer<QWidget> focus_before_solve_;
   std::filesystem::path file_;
   std::optional<std::chrono::milliseconds> safety_clock_;
   std::optional<JobPlan> last_plan_;
   Job last_plan_job_;
+  double last_plan_seconds_ = 0;
 };
 
 }  // namespace tresvane

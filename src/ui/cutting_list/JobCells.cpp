@@ -168,6 +168,27 @@ std::string CellProblem(JobTable, JobColumn column, const std::string& text, Met
   return "";
 }
 
+std::string CellOfTyped(JobColumn column, const std::string& text, char decimal_point) {
+  if (column == JobColumn::Name || decimal_point == '.' ||
+      text.find(decimal_point) == std::string::npos || text.find('.') != std::string::npos) {
+    return text;
+  }
+  std::string point = text;
+  std::replace(point.begin(), point.end(), decimal_point, '.');
+  return CellNumber(point) ? point : text;
+}
+
+std::string ShownCell(JobColumn column, const std::string& text, char decimal_point) {
+  if (column == JobColumn::Name) return text;
+  const auto x = CellNumber(text);
+  if (!x) return text;
+  std::string shown = column == JobColumn::Price && TwoDecimals(*x) ? CellMoney(*x) : text;
+  if (decimal_point != '.') std::replace(shown.begin(), shown.end(), '.', decimal_point);
+  return shown;
+}
+
+std::string CellMoney(double price) { return FormatByPattern(price, "#0.00"); }
+
 std::vector<CellFault> CellFaults(const std::vector<CellRow>& stock,
                                   const std::vector<CellRow>& parts, Method method) {
   std::vector<CellFault> faults;
@@ -211,7 +232,7 @@ Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vecto
 std::vector<CellRow> StockCells(const Job& job) {
   std::vector<CellRow> rows;
   for (const StockRow& row : job.stock) {
-    rows.push_back({row.name, JobFigure(row.length), row.price ? JobFigure(*row.price) : "",
+    rows.push_back({row.name, JobFigure(row.length), row.price ? CellMoney(*row.price) : "",
                     row.on_hand ? std::to_string(*row.on_hand) : ""});
   }
   return rows;

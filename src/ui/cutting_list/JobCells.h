@@ -34,6 +34,16 @@ std::string CellProblem(JobTable table, JobColumn column, const std::string& tex
 // is none.
 std::optional<double> CellNumber(const std::string& text);
 
+// A cell as typed under a locale whose decimal separator is `decimal_point`: a number typed with
+// that separator is kept with a point, as the job reads it; any other text as typed.
+std::string CellOfTyped(JobColumn column, const std::string& text, char decimal_point);
+// A cell as the table shows it: a number with the locale's decimal separator, a price with the
+// two decimals of money; any other text as it is.
+std::string ShownCell(JobColumn column, const std::string& text, char decimal_point);
+
+// A price as the cells show it, with two decimals: "38.20".
+std::string CellMoney(double price);
+
 // One place that keeps a job from being solved: the 0-based row and column of the table, and the
 // message naming them as a user counts ("Parts row 3, Length: …").
 struct CellFault {

@@ -62,23 +62,40 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-// The column a title names in the table; a stock row's quantity is its bars on hand.
+// A title without its unit: "Length (mm)" and "Length [mm]" are "length".
+std::string TitleWord(const std::string& title) {
+  std::string t = Lowered(title);
+  if (const std::size_t unit = t.find_first_of("(["); unit != std::string::npos && unit > 0) {
+    t = std::string(Trimmed(t.substr(0, unit), " "));
+  }
+  std::replace(t.begin(), t.end(), '_', ' ');
+  return t;
+}
+
+// The column a title names in the table, in the words sheets use; a stock row's quantity is its
+// bars on hand.
 std::optional<JobColumn> TitledColumn(const std::string& title, JobTable table) {
-  const std::string t = Lowered(title);
-  if (t == "name") return JobColumn::Name;
-  if (t == "length") return JobColumn::Length;
-  if (t == "price") return JobColumn::Price;
-  if (t == "on hand" || t == "on_hand" || t == "onhand") return JobColumn::OnHand;
-  if (t == "quantity" || t == "qty") {
+  const std::string t = TitleWord(title);
+  auto any = [&t](std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(), [&t](const char* w) { return t == w; });
+  };
+  if (any({"name", "part", "description", "item"})) return JobColumn::Name;
+  if (any({"length", "l"})) return JobColumn::Length;
+  if (any({"price", "cost"})) return JobColumn::Price;
+  if (any({"on hand", "onhand", "stock", "in stock"})) return JobColumn::OnHand;
+  if (any({"quantity", "qty", "pcs", "count"})) {
     return table == JobTable::Stock ? JobColumn::OnHand : JobColumn::Quantity;
   }
   return std::nullopt;
 }
 
+// A line of titles names a column and holds no number: "L" alone may be a part's name.
 bool IsTitleLine(const std::vector<std::string>& fields) {
-  return std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
+  const bool titled = std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
     return TitledColumn(f, JobTable::Stock) || TitledColumn(f, JobTable::Parts);
   });
+  return titled && std::none_of(fields.begin(), fields.end(),
+                                [](const std::string& f) { return CellNumber(f).has_value(); });
 }
 
 int IndexIn(JobTable table, JobColumn column) {
@@ -107,19 +124,24 @@ bool TitlesToColumns(const std::vector<std::string>& titles, JobTable table, Pas
   return true;
 }
 
-// A number field with a decimal comma, which the cell would only mark: refused for the whole
-// paste, so that no row goes in with a value a sheet meant otherwise.
-std::string DecimalCommaField(const std::vector<std::string>& fields, const PastedRows& out,
-                              JobTable table) {
+// A number field with a decimal comma. Between tabs the comma can only be the decimal point of
+// the sheet's locale, and is read as one. Between commas a field that holds one was quoted, and
+// "1089,5" may be 1089.5 to one sheet and two fields to another: refused for the whole paste, so
+// that no row goes in with a value the sheet meant otherwise.
+std::string DecimalCommaField(std::vector<std::string>& fields, const PastedRows& out,
+                              JobTable table, bool tabs) {
   for (std::size_t f = 0; f < fields.size() && f < out.columns.size(); ++f) {
     const JobColumn column = ColumnsOf(table)[static_cast<std::size_t>(out.columns[f])];
     if (column == JobColumn::Name || fields[f].find(',') == std::string::npos) continue;
     std::string point = fields[f];
     std::replace(point.begin(), point.end(), ',', '.');
-    if (CellNumber(point)) {
-      return std::string(ColumnTitle(column)) + " \"" + fields[f] +
-             "\" has a decimal comma; write " + point;
+    if (!CellNumber(point)) continue;
+    if (tabs) {
+      fields[f] = point;
+      continue;
     }
+    return std::string(ColumnTitle(column)) + " \"" + fields[f] + "\" has a decimal comma; write " +
+           point;
   }
   return "";
 }
@@ -157,7 +179,7 @@ PastedRows ReadPastedRows(std::string_view text, JobTable table, int first_colum
                     (separator == ',' ? " (a decimal comma?)" : "");
       return out;
     }
-    if (std::string comma = DecimalCommaField(fields, out, table); !comma.empty()) {
+    if (std::string comma = DecimalCommaField(fields, out, table, tabs); !comma.empty()) {
       out.message = where + comma;
       return out;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 // Lines pasted from a spreadsheet into a table of the cutting list window: tab-separated (as a
-// spreadsheet copies) or comma-separated fields, one row a line. A first line of column titles
-// (Name, Length, Quantity, Price, On hand, in any order, any case) says which column each field
-// goes to; without one the fields fill the columns from the current one on. A number with a
+// spreadsheet copies) or comma-separated fields, one row a line. A first line of column titles in
+// the words sheets use (Name, Part, Description, Item; Length, L; Quantity, Qty, Pcs, Count;
+// Price, Cost; On hand, Stock, In stock; in any order, any case, a unit such as "(mm)" after it)
+// says which column each field goes to; without one the fields fill the columns from the current
+// one on. Between tabs a decimal comma is a decimal point; between commas a number with a
 // decimal comma is refused, naming the line, since "1089,5" is 1089.5 to one sheet and two
 // fields to another.
 

@@ -1,10 +1,12 @@
 #include "ui/cutting_list/JobReportWindow.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -23,6 +25,7 @@
 #include "ui/CutListView.h"
 #include "ui/PaperLook.h"
 #include "ui/cutting_list/JobSolver.h"
+#include "ui/cutting_list/JobTableModel.h"
 
 namespace tresvane {
 
@@ -102,9 +105,28 @@ void JobPlanView::paintEvent(QPaintEvent* event) {
 
 JobReportWindow::JobReportWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName("JobReportWindow");
-  views_ = new QTabWidget(this);
+  auto* central = new QWidget(this);
+  auto* central_column = new QVBoxLayout(central);
+  central_column->setContentsMargins(0, 0, 0, 0);
+  out_of_date_note_ = new QLabel(
+      "Out of date: the job has changed since this plan was made. Solve again to print it or its "
+      "labels.",
+      central);
+  out_of_date_note_->setObjectName("OutOfDate");
+  out_of_date_note_->setWordWrap(true);
+  out_of_date_note_->setMargin(8);
+  // Black on amber, the mark of a cell that is not valid, in a dark palette too.
+  out_of_date_note_->setAutoFillBackground(true);
+  QPalette amber = out_of_date_note_->palette();
+  amber.setColor(QPalette::Window, FaultyCellColour());
+  amber.setColor(QPalette::WindowText, Qt::black);
+  out_of_date_note_->setPalette(amber);
+  out_of_date_note_->hide();
+  central_column->addWidget(out_of_date_note_);
+  views_ = new QTabWidget(central);
   views_->setObjectName("Views");
-  setCentralWidget(views_);
+  central_column->addWidget(views_, 1);
+  setCentralWidget(central);
 
   auto* scroll = new QScrollArea(views_);
   scroll->setObjectName("PlanScroll");
@@ -122,6 +144,7 @@ JobReportWindow::JobReportWindow(QWidget* parent) : QMainWindow(parent, Qt::Wind
   figures_ = new QLabel(page);
   figures_->setObjectName("Figures");
   figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  figures_->setWordWrap(true);  // a long name must not widen the window
   drawing_ = new JobPlanView(page);
   column->addWidget(verdict_);
   column->addWidget(figures_);
@@ -180,10 +203,22 @@ void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& t
   plan_ = plan;
   setWindowTitle("Plan of " + title + " – Tresvane");
   verdict_->setText(QString::fromStdString(VerdictText(job, plan)));
+  SetOutOfDate(false);
   figures_->setText(FigureText(job, plan));
   drawing_->SetPlan(job, plan);
   cut_list_->SetPlan(job, plan);
   statusBar()->clearMessage();
+}
+
+void JobReportWindow::SetOutOfDate(bool out_of_date) {
+  if (out_of_date == out_of_date_) return;
+  out_of_date_ = out_of_date;
+  out_of_date_note_->setVisible(out_of_date);
+  const QString verdict = QString::fromStdString(VerdictText(job_, plan_));
+  verdict_->setText(out_of_date ? "Was: " + verdict + ", for the job as it was" : verdict);
+  for (const char* name : {"actionPrint", "actionPdf", "actionLabels"}) {
+    findChild<QAction*>(QString::fromLatin1(name))->setEnabled(!out_of_date);
+  }
 }
 
 int JobReportWindow::PrintTo(QPrinter& printer) const {
@@ -206,6 +241,10 @@ void JobReportWindow::Print() {
 }
 
 bool JobReportWindow::SavePdf(const std::filesystem::path& file) {
+  if (out_of_date_) {
+    statusBar()->showMessage("The plan is out of date: Solve again to save it as PDF.");
+    return false;
+  }
   const FileOutcome written = WriteJobPlanPdf(file, job_, plan_, Today(), DefaultPageLayout());
   const QString name = QString::fromStdString(file.string());
   if (!written) {

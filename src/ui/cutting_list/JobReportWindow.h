@@ -58,6 +58,11 @@ class JobReportWindow : public QMainWindow {
   void Show(const Job& job, const JobPlan& plan, const QString& title);
   const Job& ShownJob() const { return job_; }
   const JobPlan& ShownPlan() const { return plan_; }
+  // The job has changed since the plan: the window says so at its top and neither prints the plan
+  // nor its labels until a new one is shown.
+  void SetOutOfDate(bool out_of_date);
+  bool OutOfDate() const { return out_of_date_; }
+  QLabel* OutOfDateNote() const { return out_of_date_note_; }
 
   QTabWidget* Views() const { return views_; }
   QLabel* Verdict() const { return verdict_; }
@@ -83,6 +88,8 @@ class JobReportWindow : public QMainWindow {
   std::filesystem::path suggested_pdf_;
   QTabWidget* views_ = nullptr;
   QLabel* verdict_ = nullptr;
+  QLabel* out_of_date_note_ = nullptr;
+  bool out_of_date_ = false;
   QLabel* figures_ = nullptr;
   JobPlanView* drawing_ = nullptr;
   CutListView* cut_list_ = nullptr;

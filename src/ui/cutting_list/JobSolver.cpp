@@ -1,8 +1,16 @@
 #include "ui/cutting_list/JobSolver.h"
 
+#include <CoinError.hpp>
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 #include "model/Conversions.h"
 #include "optimum/FirstPlan.h"
@@ -11,11 +19,82 @@
 
 namespace tresvane {
 
+// What a search shares with its solver: the progress, the stop, and the solver to tell, which
+// the solver takes back (under the lock) when it lets the search go.
+struct JobSolver::Worker {
+  std::mutex mutex;
+  JobSolver* receiver = nullptr;
+  std::stop_source stop;
+  std::optional<double> best;
+  double bound = 0;
+
+  // Runs `deliver` on the solver's thread, unless the solver let the search go.
+  template <typename F>
+  void Post(F deliver) {
+    std::lock_guard lock(mutex);
+    if (receiver != nullptr) {
+      QMetaObject::invokeMethod(receiver, std::move(deliver), Qt::QueuedConnection);
+    }
+  }
+  void Release() {
+    stop.request_stop();
+    std::lock_guard lock(mutex);
+    receiver = nullptr;
+  }
+};
+
 namespace {
 
 constexpr int TickMs = 200;
 
-// How far above the bound the value may be, in per cent of the bound.
+// The searches still running, abandoned or not. The program ends after its windows, through the
+// destruction of this list, which stops every search and waits for it, so none outlives the
+// libraries it runs in.
+class RunningSearches {
+ public:
+  static RunningSearches& All() {
+    static RunningSearches searches;
+    return searches;
+  }
+  void Add(std::shared_ptr<JobSolver::Worker> worker) {
+    std::lock_guard lock(mutex_);
+    running_.push_back(std::move(worker));
+  }
+  void Remove(const JobSolver::Worker* worker) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(running_, [worker](const auto& w) { return w.get() == worker; });
+    ended_.notify_all();
+  }
+  ~RunningSearches() {
+    std::unique_lock lock(mutex_);
+    for (const auto& worker : running_) worker->Release();
+    ended_.wait(lock, [this] { return running_.empty(); });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  std::vector<std::shared_ptr<JobSolver::Worker>> running_;
+};
+
+// The cause of the exception being handled, in words for the window.
+std::string CauseOfFailure() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return "out of memory";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (const CoinError& e) {
+    std::string where =
+        e.className().empty() ? e.methodName() : e.className() + "::" + e.methodName();
+    return "COIN-OR " + where + ": " + e.message();
+  } catch (...) {
+    return "an unknown error";
+  }
+}
+
+// Per cent above the bound.
 double GapPercent(double best, double bound) {
   if (bound <= 0) return best > 0 ? 100 : 0;
   return std::max(0.0, (best - bound) / bound * 100);
@@ -28,13 +107,17 @@ std::string Fixed(double x, int decimals) {
 
 }  // namespace
 
+std::string GapPercentText(double best, double bound) {
+  // Rounded up, less a hair for the binary fraction of an exact hundredth.
+  return Fixed(std::ceil(GapPercent(best, bound) * 100 - 1e-9) / 100, 2) + " %";
+}
+
 std::string ProgressText(Method method, const JobProgress& progress) {
   const std::string what = method == Method::A ? "costs less than " : "uses less length than ";
   std::string text;
   if (progress.best) {
     text = "Best so far " + JobFigure(*progress.best) + " · no plan " + what +
-           JobFigure(progress.bound) + " · gap " +
-           Fixed(GapPercent(*progress.best, progress.bound), 2) + " %";
+           JobFigure(progress.bound) + " · gap " + GapPercentText(*progress.best, progress.bound);
   } else {
     text = "Searching · no plan " + what + JobFigure(progress.bound);
   }
@@ -49,73 +132,97 @@ std::string VerdictText(const Job& job, const JobPlan& plan) {
            " left uncut, the most the bars on hand can cut";
   }
   if (plan.status == JobStatus::Proven) return "Proven best";
-  const double gap = GapPercent(JobPlanValue(job, plan), plan.lower_bound);
-  return "Best found, at most " + Fixed(std::ceil(gap * 100 - 1e-9) / 100, 2) +
-         " % above the best possible";
+  return "Best found, at most " + GapPercentText(JobPlanValue(job, plan), plan.lower_bound) +
+         " above the best possible";
 }
 
-JobSolver::JobSolver(QObject* parent) : QObject(parent) {
+JobSolver::JobSolver(QObject* parent) : QObject(parent), search_(ImproveFirstPlan) {
   ticker_.setInterval(TickMs);
   connect(&ticker_, &QTimer::timeout, this, &JobSolver::ProgressChanged);
 }
 
-JobSolver::~JobSolver() { Join(); }
+JobSolver::~JobSolver() { Abandon(); }
 
-void JobSolver::Join() {
-  if (thread_.joinable()) {
-    thread_.request_stop();
-    thread_.join();
+void JobSolver::Abandon() {
+  if (worker_) worker_->Release();
+  worker_.reset();
+  ++generation_;
+  if (running_) {
+    running_ = false;
+    stopping_ = false;
+    ticker_.stop();
+    seconds_ = static_cast<double>(clock_.elapsed()) / 1000.0;
   }
 }
 
 void JobSolver::Start(const Job& job, SearchBudget budget) {
-  Join();
-  const std::uint64_t generation = ++generation_;
+  Abandon();
+  const std::uint64_t generation = generation_;
   job_ = job;
   best_.reset();
+  failure_.clear();
   running_ = true;
-  shared_ = std::make_shared<Shared>();
+  stopping_ = false;
+  auto worker = std::make_shared<Worker>();
+  worker->receiver = this;
+  worker_ = worker;
+  RunningSearches::All().Add(worker);
   clock_.start();
   ticker_.start();
-  // The worker has its own copy of the job and touches nothing of the window.
-  thread_ = std::jthread([this, generation, job, budget = std::move(budget),
-                          shared = shared_](std::stop_token stop) mutable {
-    const JobPlan first = FirstPlan(job);
-    {
-      std::lock_guard lock(shared->mutex);
-      shared->best = JobPlanValue(job, first);
-      shared->bound = first.lower_bound;
+  // The worker has its own copy of the job and touches nothing of the window; it tells the
+  // solver through Post only.
+  auto run = [this, generation, worker, job, search = search_, budget = std::move(budget)] {
+    std::optional<JobPlan> first;
+    try {
+      first = FirstPlan(job);
+      {
+        std::lock_guard lock(worker->mutex);
+        worker->best = JobPlanValue(job, *first);
+        worker->bound = first->lower_bound;
+      }
+      worker->Post([this, generation, plan = *first] { DeliverFirst(generation, plan); });
+      JobPlan best = *first;
+      if (first->status != JobStatus::Proven && worker->stop.stop_requested()) {
+        best.stopped_by = StopReason::Stopped;
+      } else {
+        SearchBudget searched = budget;
+        searched.stop = worker->stop.get_token();
+        searched.progress = [w = worker.get(), first_best = JobPlanValue(job, *first),
+                             first_bound = first->lower_bound](double value, double bound) {
+          std::lock_guard lock(w->mutex);
+          if (value > 0) w->best = std::min(value, first_best);
+          w->bound = std::max(bound, first_bound);
+        };
+        best = search(job, *first, searched);
+      }
+      worker->Post([this, generation, best] { DeliverBest(generation, best); });
+    } catch (...) {
+      worker->Post(
+          [this, generation, cause = CauseOfFailure()] { DeliverFailure(generation, cause); });
     }
-    QMetaObject::invokeMethod(
-        this, [this, generation, first] { DeliverFirst(generation, first); }, Qt::QueuedConnection);
-    JobPlan best = first;
-    if (first.status != JobStatus::Proven && stop.stop_requested()) {
-      best.stopped_by = StopReason::Stopped;
-    } else {
-      budget.stop = stop;
-      budget.progress = [shared, first_best = JobPlanValue(job, first),
-                         first_bound = first.lower_bound](double value, double bound) {
-        std::lock_guard lock(shared->mutex);
-        if (value > 0) shared->best = std::min(value, first_best);
-        shared->bound = std::max(bound, first_bound);
-      };
-      best = ImproveFirstPlan(job, first, budget);
-    }
-    QMetaObject::invokeMethod(
-        this, [this, generation, best] { DeliverBest(generation, best); }, Qt::QueuedConnection);
-  });
+  };
+  std::thread([task = std::make_unique<decltype(run)>(std::move(run)), worker]() mutable {
+    (*task)();
+    task.reset();  // the job and the plans go before the search is struck off the list
+    RunningSearches::All().Remove(worker.get());
+  }).detach();
 }
 
 void JobSolver::Stop() {
-  if (running_ && thread_.joinable()) thread_.request_stop();
+  if (!running_ || !worker_) return;
+  stopping_ = true;
+  worker_->stop.request_stop();
 }
 
 JobProgress JobSolver::Progress() const {
   JobProgress progress;
-  if (shared_) {
-    std::lock_guard lock(shared_->mutex);
-    progress.best = shared_->best;
-    progress.bound = shared_->bound;
+  if (worker_) {
+    std::lock_guard lock(worker_->mutex);
+    progress.best = worker_->best;
+    progress.bound = worker_->bound;
+  } else if (best_) {
+    progress.best = JobPlanValue(job_, *best_);
+    progress.bound = best_->lower_bound;
   }
   progress.seconds = running_ ? static_cast<double>(clock_.elapsed()) / 1000.0 : seconds_;
   return progress;
@@ -127,15 +234,27 @@ void JobSolver::DeliverFirst(std::uint64_t generation, JobPlan plan) {
   emit FirstPlanFound();
 }
 
-void JobSolver::DeliverBest(std::uint64_t generation, JobPlan plan) {
-  if (generation != generation_) return;
-  if (thread_.joinable()) thread_.join();
+void JobSolver::Ended() {
   seconds_ = static_cast<double>(clock_.elapsed()) / 1000.0;
   ticker_.stop();
-  best_ = std::move(plan);
   running_ = false;
+  stopping_ = false;
+  worker_.reset();
+}
+
+void JobSolver::DeliverBest(std::uint64_t generation, JobPlan plan) {
+  if (generation != generation_ || !running_) return;
+  Ended();
+  best_ = std::move(plan);
   emit ProgressChanged();
   emit Finished();
+}
+
+void JobSolver::DeliverFailure(std::uint64_t generation, std::string cause) {
+  if (generation != generation_ || !running_) return;
+  Ended();
+  failure_ = std::move(cause);
+  emit Failed();
 }
 
 }  // namespace tresvane

@@ -2,18 +2,20 @@
 
 // Solves a job of the cutting list window on a worker thread: the first plan at once, then the
 // search for the best plan within the time limit, telling how far it got several times a second.
-// Stop ends the search keeping the best plan; a new solve or the destructor stops the old one,
-// whose results are dropped, and the destructor joins it, so no search outlives the window.
+// Stop ends the search keeping the best plan. The window's thread never waits for a search: a
+// search abandoned (a new job, the solver destroyed) is asked to stop and runs out on its own,
+// its results dropped; the searches still running when the program ends are stopped and waited
+// for after the windows are gone. Whatever a search throws ends it with Failed, naming the cause.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
+#include <string>
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
@@ -32,44 +34,58 @@ class JobSolver : public QObject {
   Q_OBJECT
 
  public:
+  // The search after the first plan: ImproveFirstPlan unless a test puts another in.
+  using Search = std::function<JobPlan(const Job&, const JobPlan& first, const SearchBudget&)>;
+
   explicit JobSolver(QObject* parent = nullptr);
   ~JobSolver() override;
 
+  void SetSearch(Search search) { search_ = std::move(search); }
   // `budget` is the search's (optimum/JobOptimise.h JobBudget); its stop and progress are the
-  // solver's own.
+  // solver's own. A search still running is abandoned.
   void Start(const Job& job, SearchBudget budget);
+  // The search ends soon and Finished brings its best plan.
   void Stop();
+  // The search is asked to stop and nothing more of it is heard.
+  void Abandon();
   bool Running() const { return running_; }
+  bool Stopping() const { return running_ && stopping_; }
   const Job& Subject() const { return job_; }
   const std::optional<JobPlan>& Best() const { return best_; }
+  // What ended the last search with Failed.
+  const std::string& Failure() const { return failure_; }
   JobProgress Progress() const;
+
+  struct Worker;
 
  signals:
   void FirstPlanFound();   // Best() holds the first plan
   void ProgressChanged();  // at least twice a second while it runs
   void Finished();         // Best() holds the best plan found
+  void Failed();           // Failure() says why; Best() holds the first plan if there was one
 
  private:
-  struct Shared {
-    std::mutex mutex;
-    std::optional<double> best;
-    double bound = 0;
-  };
-
   void DeliverFirst(std::uint64_t generation, JobPlan plan);
   void DeliverBest(std::uint64_t generation, JobPlan plan);
-  void Join();
+  void DeliverFailure(std::uint64_t generation, std::string cause);
+  void Ended();
 
-  std::jthread thread_;
-  std::shared_ptr<Shared> shared_;
+  Search search_;
+  std::shared_ptr<Worker> worker_;
   std::uint64_t generation_ = 0;
   Job job_;
   std::optional<JobPlan> best_;
+  std::string failure_;
   bool running_ = false;
+  bool stopping_ = false;
   QElapsedTimer clock_;
   double seconds_ = 0;  // of the last search, once it ended
   QTimer ticker_;
 };
+
+// A gap as both the progress line and the verdict write it: per cent above the bound, rounded up
+// to two decimals, so that what is said is "at most" that.
+std::string GapPercentText(double best, double bound);
 
 // The progress line: "Best so far 28160.64 · no plan costs less than 28138.67 · gap 0.08 % ·
 // 3.2 s" (under Method B "uses less length than").

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QStyle>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -37,7 +38,10 @@ QColor FaultyCellColour() { return QColor(255, 214, 102); }
 
 JobTableModel::JobTableModel(JobTable table, QUndoStack& undo, std::function<Method()> method,
                              QObject* parent)
-    : QAbstractTableModel(parent), table_(table), undo_(undo), method_(std::move(method)) {}
+    : QAbstractTableModel(parent), table_(table), undo_(undo), method_(std::move(method)) {
+  // The user's own decimal separator in the cells; the job keeps a point whatever it is.
+  if (QLocale().decimalPoint() == QStringLiteral(",")) decimal_point_ = ',';
+}
 
 QString JobTableModel::Problem(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
@@ -97,7 +101,9 @@ QVariant JobTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return typed ? QString::fromStdString(rows_[r][c]) : QString();
+      return typed ? QString::fromStdString(
+                         ShownCell(ColumnsOf(table_)[c], rows_[r][c], decimal_point_))
+                   : QString();
     case Qt::TextAlignmentRole:
       return c == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -126,7 +132,9 @@ bool JobTableModel::setData(const QModelIndex& index, const QVariant& value, int
   std::vector<CellRow> rows = rows_;
   const auto r = static_cast<std::size_t>(index.row());
   if (r >= rows.size()) rows.resize(r + 1, CellRow(static_cast<std::size_t>(Columns())));
-  rows[r][static_cast<std::size_t>(index.column())] = value.toString().trimmed().toStdString();
+  const JobColumn column = ColumnsOf(table_)[static_cast<std::size_t>(index.column())];
+  rows[r][static_cast<std::size_t>(index.column())] =
+      CellOfTyped(column, value.toString().trimmed().toStdString(), decimal_point_);
   const QString step =
       QString("Edit %1 row %2, %3")
           .arg(TableTitle(table_))

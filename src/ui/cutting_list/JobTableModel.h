@@ -1,6 +1,7 @@
 #pragma once
 
-// One table of the cutting list window (Stock or Parts) as a Qt model: it owns the rows as typed,
+// One table of the cutting list window (Stock or Parts) as a Qt model: it owns the rows as typed
+// (numbers with a point; shown and typed with the decimal separator of the user's locale),
 // shows one empty row after the last for typing a new one, and marks each cell that is not valid
 // with a colour, an icon and its message as the tooltip. Every change goes through the undo
 // stack, as one step however many cells it touches.
@@ -55,6 +56,7 @@ class JobTableModel : public QAbstractTableModel {
   QUndoStack& undo_;
   std::function<Method()> method_;
   std::vector<CellRow> rows_;
+  char decimal_point_ = '.';
 };
 
 // The mark of a cell that is not valid: a light amber, set apart from white and from the

@@ -14,8 +14,20 @@ namespace tresvane {
 
 namespace {
 
+enum class RowKey { None, Insert, Delete };
+
+// Ctrl with plus or minus, from the main keys (plus with Shift on many layouts) or the keypad.
+RowKey RowKeyOf(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (mods != Qt::ControlModifier) return RowKey::None;
+  if (key.key() == Qt::Key_Plus) return RowKey::Insert;
+  if (key.key() == Qt::Key_Minus) return RowKey::Delete;
+  return RowKey::None;
+}
+
 bool IsTableKey(const QKeyEvent& key) {
   return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste) ||
+         RowKeyOf(key) != RowKey::None ||
          ((key.key() == Qt::Key_Insert || key.key() == Qt::Key_Delete) &&
           key.modifiers() == Qt::NoModifier);
 }
@@ -53,12 +65,20 @@ bool JobTableView::event(QEvent* event) {
 void JobTableView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) return CopyCells();
   if (event->matches(QKeySequence::Paste)) return Paste();
+  switch (RowKeyOf(*event)) {
+    case RowKey::Insert:
+      return InsertRow();
+    case RowKey::Delete:
+      return DeleteRows();
+    case RowKey::None:
+      break;
+  }
   if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
     switch (event->key()) {
       case Qt::Key_Insert:
         return InsertRow();
       case Qt::Key_Delete:
-        return DeleteRows();
+        return ClearCells();
       case Qt::Key_Return:
       case Qt::Key_Enter:
         if (state() != EditingState) return MoveDown();
@@ -156,12 +176,15 @@ bool JobTableView::PasteText(const QString& text) {
   }
   std::vector<CellRow> rows = model_.Rows();
   const auto width = static_cast<std::size_t>(model_.Columns());
+  std::size_t replaced = 0;  // rows that held something and now hold other things
   for (std::size_t i = 0; i < pasted.rows.size(); ++i) {
     const std::size_t r = static_cast<std::size_t>(first_row) + i;
     if (r >= rows.size()) rows.resize(r + 1, CellRow(width));
+    const CellRow before = rows[r];
     for (std::size_t f = 0; f < pasted.rows[i].size(); ++f) {
       rows[r][static_cast<std::size_t>(pasted.columns[f])] = pasted.rows[i][f];
     }
+    if (!IsBlankRow(before) && rows[r] != before) ++replaced;
   }
   model_.Change(std::move(rows), "Paste " + Rows(pasted.rows.size()));
   const int last = first_row + static_cast<int>(pasted.rows.size()) - 1;
@@ -171,7 +194,10 @@ bool JobTableView::PasteText(const QString& text) {
       pasted.columns.empty() ? 0 : *std::max_element(pasted.columns.begin(), pasted.columns.end());
   selectionModel()->select(QItemSelection(model_.index(first_row, left), model_.index(last, right)),
                            QItemSelectionModel::ClearAndSelect);
-  emit Said("Pasted " + Rows(pasted.rows.size()) + ".");
+  emit Said("Pasted " + Rows(pasted.rows.size()) +
+            (replaced == 0 ? QString(".")
+                           : QString(", replacing %1 that held something (Ctrl+Z puts %2 back).")
+                                 .arg(Rows(replaced), replaced == 1 ? "it" : "them")));
   return true;
 }
 
@@ -186,6 +212,23 @@ void JobTableView::InsertRow() {
               CellRow(static_cast<std::size_t>(model_.Columns())));
   model_.Change(std::move(rows), "Insert a row");
   setCurrentIndex(model_.index(static_cast<int>(r), at.isValid() ? at.column() : 0));
+}
+
+void JobTableView::ClearCells() {
+  QModelIndexList cells = selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && currentIndex().isValid()) cells << currentIndex();
+  std::vector<CellRow> rows = model_.Rows();
+  std::size_t cleared = 0;
+  for (const QModelIndex& cell : cells) {
+    const auto r = static_cast<std::size_t>(cell.row());
+    const auto c = static_cast<std::size_t>(cell.column());
+    if (r >= rows.size() || rows[r][c].empty()) continue;
+    rows[r][c].clear();
+    ++cleared;
+  }
+  if (cleared == 0) return;
+  model_.Change(std::move(rows), cleared == 1 ? QStringLiteral("Clear a cell")
+                                              : QString("Clear %1 cells").arg(cleared));
 }
 
 void JobTableView::DeleteRows() {

@@ -2,9 +2,10 @@
 
 // A table of the cutting list window as a spreadsheet is used: typing in a cell edits it, Tab
 // and Shift+Tab move along the row and on to the next, Enter goes down to the next row (to the
-// column where the run of Tabs began), Insert adds a row above the current one, Delete removes
-// the rows of the selected cells, Ctrl+C copies the selected cells and Ctrl+V pastes lines from
-// a spreadsheet at the current cell.
+// column where the run of Tabs began), Delete clears the selected cells, Insert or Ctrl+plus adds a
+// row above the current one, Ctrl+minus removes the rows of the selected cells, Ctrl+C copies the
+// selected cells and Ctrl+V pastes lines from a spreadsheet at the current cell. Each is one step
+// to undo.
 
 #include <QTableView>
 
@@ -27,6 +28,7 @@ class JobTableView : public QTableView {
   void Paste();
   void InsertRow();
   void DeleteRows();
+  void ClearCells();
 
  signals:
   void Said(const QString& message);  // for the status bar
