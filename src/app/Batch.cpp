@@ -10,7 +10,10 @@
 #include "app/BatchArguments.h"
 #include "app/BatchCutList.h"
 #include "app/BatchJob.h"
+#include "app/BatchOutputClash.h"
 #include "app/BatchPdf.h"
+#include "app/BatchWrites.h"
+#include "app/TerminalText.h"
 #include "files/Configuration.h"
 #include "files/ProblemFiles.h"
 #include "files/SettingsFileFormat.h"
@@ -66,8 +69,9 @@ constexpr const char* Help =
     "  --cut-list OUT.csv  also write the operator's cut list of the schedule above as a\n"
     "                    spreadsheet: one row per piece of one bar of each group of bars\n"
     "                    cut alike (group, stock name, stock length, bars, piece, part\n"
-    "                    name, length, start, end), groups in the order to cut them,\n"
-    "                    positions from the bar's start; lengths stand in for names\n"
+    "                    name, length, start, end), then one for its offcut (piece:\n"
+    "                    remnant or scrap), groups in the order to cut them, positions\n"
+    "                    from the bar's start; lengths stand in for names\n"
     "  --labels OUT.pdf  also write a label for every piece and every remnant, each with\n"
     "                    a QR code of its text%s\n"
     "  --label-layout L  the labels' paper: a4-3x8 (A4, 70 x 37 mm, the default),\n"
@@ -86,14 +90,16 @@ constexpr const char* Help =
     "\n"
     "Exit status: 0 report written (or this help shown), 1 entries rejected, 2 usage error\n"
     "or unreadable file, 3 the report or a file asked for (the PDF, the JSON, the cut list or\n"
-    "the labels) could not be written.\n"
+    "the labels) could not be written, 4 the run failed on its way (the memory ran out or\n"
+    "the linear solver failed; one line on standard error names the cause).\n"
     "\n"
     "A job file (JOB.json, or a .csv whose first row is kind,name,length,quantity,price)\n"
     "is solved within the time limit and its plan's figures printed: whether it is proven\n"
     "best (else the best found and the bound no plan can beat), the bars of each stock row,\n"
     "the cost, the length used, the pieces' length, the scrap (trims and offcuts too short\n"
     "to keep), the remnants to keep, the saw cuts and any pieces the stock cannot cut.\n"
-    "  --method, --saw-cut  override the job's own for this run\n"
+    "  --method, --saw-cut  override the job's own for this run (a saw cut of at most two\n"
+    "                    decimals, as in the job file)\n"
     "  --time-limit S    the most seconds the solve may take, above 0 and at most 3600\n"
     "                    (default: the job file's time_limit, else 2)\n"
     "  --json OUT.json   the job with its plan as \"result\" in one document, which reads\n"
@@ -105,7 +111,10 @@ constexpr const char* Help =
     "--advanced, --reference and --optimum are for problem files only. A job's problems are\n"
     "told on standard error, each naming its row (exit 1); when the stock on hand cannot\n"
     "cut every piece, the plan of what it can cut is printed and written, then exit 1.\n"
-    "Nothing is read from or written to tv3.cnf or last.sol for a job.\n";
+    "Nothing is read from or written to tv3.cnf or last.sol for a job.\n"
+    "\n"
+    "Two outputs that name one file, or an output that names the file read (or last.sol or\n"
+    "tv3.cnf), are refused before anything is written (exit 2).\n";
 
 // Said in --help of a build without the window layer, which cannot draw.
 constexpr const char* NoPdfNote =
@@ -122,7 +131,7 @@ std::string HelpText() {
 
 // A refusal of the command line: the reason, then how the command is used.
 int Refused(std::string_view reason, std::ostream& err) {
-  err << "tresvane-batch: " << reason << "\n" << Usage;
+  err << "tresvane-batch: " << TerminalText(reason) << "\n" << Usage;
   return BatchUsageOrUnreadable;
 }
 
@@ -174,11 +183,6 @@ Optimum PrintOptimum(const SolvedFind& find, std::chrono::steady_clock::time_poi
   return optimum;
 }
 
-bool Written(const FileOutcome& outcome, const std::string& file, std::ostream& err) {
-  if (!outcome) err << "tresvane-batch:" << CannotWriteMessage(file, outcome.reason) << "\n";
-  return outcome.ok;
-}
-
 // The PDF and the JSON of the Find that wrote last.sol.
 int WriteOutputs(const BatchOptions& options, const SolvedFind& found, const std::string& status,
                  const std::optional<Optimum>& optimum, std::ostream& err) {
@@ -224,14 +228,15 @@ void PrintRefusal(const HeadlessWindow& window, const BatchOptions& options,
                   const ProblemFileContent& content, std::ostream& err) {
   const std::string status(Trimmed(window.Text(txtLong)));
   const std::string row = MarkedRow(window, content);
-  err << "tresvane-batch: ";
+  std::string line;
   if (status.empty()) {
-    err << options.file << " has no standard length to cut from\n";
+    line = options.file + " has no standard length to cut from";
   } else if (row.empty()) {
-    err << status << "\n";
+    line = status;
   } else {
-    err << status << " " << options.file << ": " << row << "\n";
+    line = status + " " + options.file + ": " + row;
   }
+  err << "tresvane-batch: " << TerminalText(line) << "\n";
 }
 
 }  // namespace
@@ -245,9 +250,18 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage << "\n" << HelpText();
     return BatchHelpShown;
   }
-  if (IsJobFile(options.file)) {
+  const bool job_file = IsJobFile(options.file);
+  if (const std::string clash = OutputClash(options, !job_file); !clash.empty()) {
+    return Refused(clash, err);
+  }
+  if (job_file) {
     if (const std::string option = ProblemOnlyOption(options); !option.empty()) {
       return Refused(option + " applies to problem files only, not to the job file " + options.file,
+                     err);
+    }
+    if (!options.saw_cut_beyond_hundredths.empty()) {
+      return Refused("--saw-cut needs a length with at most two decimals for a job, not '" +
+                         options.saw_cut_beyond_hundredths + "'",
                      err);
     }
     return RunJobBatch(options, out, err);
@@ -262,7 +276,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (options.saw_cut) State.SawCut = *options.saw_cut;  // for this run, not kept in tv3.cnf
   const ProblemFileOutcome loaded = LoadProblemFile(options.file);
   if (!loaded) {
-    err << "tresvane-batch:" << CannotReadMessage(options.file, loaded.reason) << "\n";
+    err << TerminalText("tresvane-batch:" + CannotReadMessage(options.file, loaded.reason)) << "\n";
     return BatchUsageOrUnreadable;
   }
   ShowProblemFile(loaded.content);

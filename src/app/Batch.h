@@ -17,6 +17,9 @@ inline constexpr int BatchReportNotWritten = 3;
 inline constexpr int BatchHelpShown = 0;  // --help: nothing solved, nothing wrong
 // A job whose stock cannot cut every piece: the plan of what it can cut is printed and written.
 inline constexpr int BatchStockShort = 1;
+// Something the run could not go on from (memory ran out, the linear solver failed): told in one
+// line with its cause (app/BatchFailure.h).
+inline constexpr int BatchFailed = 4;
 
 // args are the command-line arguments after the program name.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

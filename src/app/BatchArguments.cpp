@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "files/SettingsFileFormat.h"
+#include "model/Conversions.h"
+#include "model/JobChecks.h"
 
 namespace tresvane {
 
@@ -125,8 +127,15 @@ class Reader {
     if (!value) return;
     result_.options.saw_cut = ReadSawCut(*value);
     if (!result_.options.saw_cut) {
-      Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
+      return Refuse(given.name + " needs " + std::string(needs) + ", not '" + *value + "'");
     }
+    if (HasMoreThanTwoDecimals(*value)) result_.options.saw_cut_beyond_hundredths = *value;
+  }
+
+  // The number ReadSawCut took, before it was rounded to hundredths.
+  static bool HasMoreThanTwoDecimals(const std::string& text) {
+    const std::optional<double> exact = ReadDecimal(Trimmed(text, " \t"), DecimalMode::Strict);
+    return exact && !HasTwoDecimals(*exact);
   }
 
   void Layout(const Given& given) {

@@ -17,6 +17,9 @@ struct BatchOptions {
   bool advanced = false;
   std::string reference;
   std::optional<float> saw_cut;  // the setting of tv3.cnf unless given
+  // --saw-cut as given when it has more than two decimals: a problem file's is rounded to two, as
+  // tv3.cnf's is; a job refuses it, as its own file would.
+  std::string saw_cut_beyond_hundredths;
   std::string pdf;
   std::string json;
   std::string cut_list;                     // the cut list as CSV

@@ -3,21 +3,13 @@
 #include <ostream>
 
 #include "app/BatchPdf.h"
+#include "app/BatchWrites.h"
 #include "model/TextFiles.h"
 #include "report/CutList.h"
 #include "report/CutListCsv.h"
 #include "report/LabelTexts.h"
 
 namespace tresvane {
-
-namespace {
-
-bool Written(const FileOutcome& outcome, const std::string& file, std::ostream& err) {
-  if (!outcome) err << "tresvane-batch:" << CannotWriteMessage(file, outcome.reason) << "\n";
-  return outcome.ok;
-}
-
-}  // namespace
 
 bool WriteCutListOutputs(const BatchOptions& options, const Job& job, const JobPlan& plan,
                          const std::string& date, std::ostream& err) {

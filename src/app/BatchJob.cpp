@@ -12,6 +12,8 @@
 #include "app/BatchCutList.h"
 #include "app/BatchJobSolve.h"
 #include "app/BatchPdf.h"
+#include "app/BatchWrites.h"
+#include "app/TerminalText.h"
 #include "files/JobFile.h"
 #include "files/JobSpreadsheet.h"
 #include "headless/HeadlessPorts.h"
@@ -67,7 +69,7 @@ JobOutcome ReadJob(const std::filesystem::path& file) {
 }
 
 int Unreadable(const std::string& reason, std::ostream& err) {
-  err << "tresvane-batch: " << reason << "\n";
+  err << "tresvane-batch: " << TerminalText(reason) << "\n";
   return BatchUsageOrUnreadable;
 }
 
@@ -78,22 +80,14 @@ std::chrono::milliseconds TimeLimit(const BatchOptions& options, const Job& job)
   return std::chrono::milliseconds(std::llround(seconds * 1000.0));
 }
 
-bool Written(const FileOutcome& outcome, const std::string& file, std::ostream& err) {
-  if (!outcome) err << "tresvane-batch:" << CannotWriteMessage(file, outcome.reason) << "\n";
-  return outcome.ok;
-}
-
 // The job's own document with the plan as its "result", written as a kept file.
 FileOutcome WriteJobWithResult(const std::filesystem::path& file, const Job& job,
                                const JobPlan& plan) {
   if (std::string why = WhyJobUnwritable(job); !why.empty()) return {false, why};
-  try {
-    nlohmann::ordered_json document = JobDocument(job);
-    document["result"] = JobResultJson(job, plan);
-    return WriteBytesReplacing(file, JobDocumentText(document));
-  } catch (const std::exception&) {
-    return {false, "it could not be written"};
-  }
+  // A writable job makes its document; memory running out goes to the run's barrier.
+  nlohmann::ordered_json document = JobDocument(job);
+  document["result"] = JobResultJson(job, plan);
+  return WriteBytesReplacing(file, JobDocumentText(document));
 }
 
 bool WriteOutputs(const BatchOptions& options, const Job& job, const JobPlan& plan,
@@ -130,7 +124,8 @@ bool IsJobFile(const std::filesystem::path& file) {
   return IsJobHeader(first);
 }
 
-int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err,
+                const JobSearch& search) {
   const JobOutcome read = ReadJob(options.file);
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
@@ -138,13 +133,20 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   if (options.saw_cut) job.saw_cut = DecimalValue(*options.saw_cut);
   if (const std::vector<std::string> problems = JobProblems(job); !problems.empty()) {
     for (const std::string& problem : problems) {
-      err << "tresvane-batch: " << options.file << ": " << problem << "\n";
+      err << "tresvane-batch: " << TerminalText(options.file + ": " + problem) << "\n";
     }
     return BatchEntriesRejected;
   }
 
-  const JobPlan plan = SolveJobForBatch(job, TimeLimit(options, job));
-  for (const std::string& line : JobFigureLines(job, plan)) out << line << "\n";
+  const BatchJobSolve solved = SolveJobForBatch(job, TimeLimit(options, job), search);
+  if (!solved.plan) {
+    err << "tresvane-batch: "
+        << TerminalText("the solve of " + options.file + " failed: " + solved.failure) << "\n";
+    return BatchFailed;
+  }
+  const JobPlan& plan = *solved.plan;
+  // A name may hold what a terminal would act on.
+  for (const std::string& line : JobFigureLines(job, plan)) out << TerminalText(line) << "\n";
   if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
   return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
 }

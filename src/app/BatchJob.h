@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/BatchArguments.h"
+#include "app/BatchJobSolve.h"
 
 namespace tresvane {
 
@@ -23,7 +24,9 @@ bool IsJobFile(const std::filesystem::path& file);
 std::string ProblemOnlyOption(const BatchOptions& options);
 
 // The options must not hold a ProblemOnlyOption. Returns the exit status of Batch.h: 1 also when
-// the stock is short, after the outputs are written.
-int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err);
+// the stock is short, after the outputs are written; BatchFailed, with nothing written, when the
+// search fails. `search` is the one the solve runs.
+int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err,
+                const JobSearch& search = SearchJobForBatch);
 
 }  // namespace tresvane

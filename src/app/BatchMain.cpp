@@ -3,8 +3,14 @@
 #include <vector>
 
 #include "app/Batch.h"
+#include "app/BatchFailure.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return tresvane::RunBatch(args, std::cout, std::cerr);
+  return tresvane::RunBehindBarrier(
+      "the run",
+      [&] {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        return tresvane::RunBatch(args, std::cout, std::cerr);
+      },
+      std::cerr);
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using file_calls::Descriptor;
 using file_calls::Done;
 using file_calls::Failed;
-using file_calls::ReasonForError;
+using file_calls::FailedWithError;
 using file_calls::ReasonForType;
 
 FileOutcome WriteScratch(const fs::path& file, std::string_view bytes) {
@@ -29,7 +29,8 @@ FileOutcome WriteScratch(const fs::path& file, std::string_view bytes) {
   // No link is followed and a pipe that appeared since cannot make the open wait.
   Descriptor fd(::open(file.c_str(),
                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-  if (!fd.valid()) return Failed(errno == ELOOP ? "it is a symbolic link" : ReasonForError(errno));
+  if (!fd.valid() && errno == ELOOP) return Failed("it is a symbolic link");
+  if (!fd.valid()) return FailedWithError(errno);
   if (::fstat(fd.get(), &info) != 0) return Failed();
   if (!S_ISREG(info.st_mode)) return Failed(ReasonForType(info.st_mode));
   int error = file_calls::WriteAll(fd.get(), bytes);
@@ -38,7 +39,7 @@ FileOutcome WriteScratch(const fs::path& file, std::string_view bytes) {
   if (error == 0) return Done();
   // What was begun under the name is ours and incomplete: it goes.
   ::unlink(file.c_str());
-  return Failed(ReasonForError(error));
+  return FailedWithError(error);
 }
 
 }  // namespace

@@ -25,10 +25,12 @@ namespace tresvane {
 // The result of a read or a write. When it failed, `reason` tells the user why in a few words
 // ("it is a folder", "it is not a regular file", "it is read-only"; for a write also "no
 // permission", "the disk is full", "the disk is read-only"), or is empty when the system gave
-// no reason worth showing (no such file, a failing disk).
+// no reason worth showing (no such file, a failing disk); `error` then still holds the system's
+// error number, for a caller that says more (the command-line solver names the missing folder).
 struct FileOutcome {
   bool ok = false;
   std::string reason;
+  int error = 0;  // the system's error number of the call that failed, where one did
   explicit operator bool() const { return ok; }
 };
 

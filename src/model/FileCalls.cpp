@@ -40,6 +40,8 @@ std::string ReasonForError(int error) {
   }
 }
 
+FileOutcome FailedWithError(int error) { return {false, ReasonForError(error), error}; }
+
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());

@@ -31,6 +31,8 @@ class Descriptor {
 
 inline FileOutcome Done() { return {true, ""}; }
 inline FileOutcome Failed(std::string reason = "") { return {false, std::move(reason)}; }
+// A failed call: its error number, and the reason when ReasonForError has one.
+FileOutcome FailedWithError(int error);
 
 // Why a file of this type cannot be read or written as a text file; "" for a regular file.
 std::string ReasonForType(mode_t mode);

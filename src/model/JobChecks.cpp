@@ -15,12 +15,6 @@ constexpr double MaxSawCut = 999.99;
 constexpr std::int32_t MaxQuantity = 999999;
 constexpr double MaxTimeLimit = 3600;  // seconds: an hour
 
-// At most two decimals: the value times 100 is a whole number, up to the rounding of its double.
-bool HasTwoDecimals(double x) {
-  const double hundredths = x * 100;
-  return std::abs(hundredths - std::nearbyint(hundredths)) <= 1e-6;
-}
-
 bool InRange(double x, double low, double high) {
   return std::isfinite(x) && x >= low && x <= high && HasTwoDecimals(x);
 }
@@ -123,6 +117,12 @@ void CheckParts(const Job& job, std::vector<std::string>& problems) {
 }
 
 }  // namespace
+
+// The value times 100 is a whole number, up to the rounding of its double.
+bool HasTwoDecimals(double x) {
+  const double hundredths = x * 100;
+  return std::abs(hundredths - std::nearbyint(hundredths)) <= 1e-6;
+}
 
 std::vector<std::string> JobProblems(const Job& job) {
   std::vector<std::string> problems;

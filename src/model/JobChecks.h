@@ -20,6 +20,9 @@ namespace tresvane {
 // seconds; names are UTF-8 text; under Method A every stock row needs a price.
 std::vector<std::string> JobProblems(const Job& job);
 
+// True when x has at most two decimals, as every length, price and saw cut of a job.
+bool HasTwoDecimals(double x);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points beyond
 // U+10FFFF).
 bool IsUtf8Text(std::string_view text);

@@ -34,7 +34,7 @@ constexpr int MaxLinkHops = 40;
 // Temporary names tried before giving up; another one is taken only when a name is in use.
 constexpr int TemporaryNameTries = 100;
 
-FileOutcome FailedWith(int error) { return Failed(ReasonForError(error)); }
+FileOutcome FailedWith(int error) { return file_calls::FailedWithError(error); }
 
 // The file a kept file's name stands for: the name itself, or the end of the chain of symbolic
 // links standing under it (which need not exist yet). Nothing when the links make a loop.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -66,7 +68,8 @@ TEST(BatchCutListTest, WorkedExampleWithLengthsForNames) {
   EXPECT_EQ(ReadFile("cuts.csv"),
             "group,stock name,stock length,bars,piece,part name,length,start,end\r\n"
             "G1,6,6,11,1,4.3,4.3,0,4.3\r\n"
-            "G1,6,6,11,2,1.65,1.65,4.3,5.95\r\n");
+            "G1,6,6,11,2,1.65,1.65,4.3,5.95\r\n"
+            "G1,6,6,11,scrap,,0.05,5.95,6\r\n");
   if (!BatchCanWritePdf()) return;
   for (const auto& [layout, pages] : std::vector<std::pair<std::string, int>>{
            {"", 1}, {"a4-3x8", 1}, {"letter-3x10", 1}, {"roll-62", 22}}) {
@@ -78,7 +81,8 @@ TEST(BatchCutListTest, WorkedExampleWithLengthsForNames) {
   }
 }
 
-// The spreadsheet and the JSON of one run tell the same cut list of the job, with its names.
+// The spreadsheet and the JSON of one run tell the same cut list of the job, with its names and
+// each bar's offcut, from past its last saw cut to the end trim.
 TEST(BatchCutListTest, SpreadsheetAgreesWithTheJsonOfTheJob) {
   TempWorkDir dir;
   const BatchRun run =
@@ -89,6 +93,7 @@ TEST(BatchCutListTest, SpreadsheetAgreesWithTheJsonOfTheJob) {
   const auto rows = Rows(ReadFile("cuts.csv"));
   ASSERT_FALSE(rows.empty());
   std::size_t r = 1;
+  int offcuts = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const auto& stock = document["stock"][groups[g]["stock"].get<std::size_t>()];
     for (std::size_t p = 0; p < groups[g]["pieces"].size(); ++p, ++r) {
@@ -101,8 +106,30 @@ TEST(BatchCutListTest, SpreadsheetAgreesWithTheJsonOfTheJob) {
                              std::to_string(p + 1), part["name"].get<std::string>(),
                              part["length"].dump(), piece["start"].dump(), piece["end"].dump()}));
     }
+    const double offcut = groups[g]["offcut"].get<double>();
+    if (offcut == 0) continue;
+    ASSERT_LT(r, rows.size());
+    const auto hundredths = [](double x) { return std::llround(x * 100); };
+    // Read whatever the locale, as the spreadsheet's numbers are written.
+    const auto read = [](const std::string& cell) {
+      double x = 0;
+      std::from_chars(cell.data(), cell.data() + cell.size(), x);
+      return x;
+    };
+    const auto end =
+        hundredths(stock["length"].get<double>() - document["trim"]["end"].get<double>());
+    EXPECT_EQ(rows[r], (std::vector<std::string>{
+                           "G" + std::to_string(g + 1), stock["name"].get<std::string>(),
+                           stock["length"].dump(), groups[g]["bars"].dump(),
+                           groups[g]["remnant"].get<bool>() ? "remnant" : "scrap", "",
+                           groups[g]["offcut"].dump(), rows[r].at(7), rows[r].at(8)}));
+    EXPECT_EQ(hundredths(read(rows[r].at(7))), end - hundredths(offcut));
+    EXPECT_EQ(hundredths(read(rows[r].at(8))), end);
+    ++r;
+    ++offcuts;
   }
   EXPECT_EQ(r, rows.size());
+  EXPECT_GT(offcuts, 0);
 }
 
 TEST(BatchCutListTest, RefusesWhatItCannotWrite) {

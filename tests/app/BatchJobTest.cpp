@@ -217,6 +217,21 @@ TEST(BatchJobTest, RefusesWhatAJobCannotTake) {
        BatchEntriesRejected,
        "tresvane-batch: rack.json: stock row 1 (Rack): Method A needs a price"},
       {"a saw cut too wide for the rack", {"rack.json", "--saw-cut", "999"}, BatchStockShort, ""},
+      // A job file with three decimals is refused; so is the saw cut of its command line.
+      {"a saw cut of three decimals",
+       {"rack.json", "--saw-cut", "1.234"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --saw-cut needs a length with at most two decimals for a job, not "
+       "'1.234'"},
+      {"a saw cut of hundredths and less",
+       {"rack.json", "--saw-cut=15e-4"},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: --saw-cut needs a length with at most two decimals for a job, not "
+       "'15e-4'"},
+      {"a saw cut of hundredths written with three decimals",
+       {"rack.json", "--saw-cut", "1.230"},
+       BatchStockShort,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,6 +265,37 @@ TEST(BatchJobTest, OutputsThatCannotBeWrittenExitThree) {
   const BatchRun run = Batch({WindowJob, "--json", "taken.json"});
   EXPECT_EQ(run.status, BatchReportNotWritten);
   EXPECT_EQ(run.err, "tresvane-batch: Cannot write taken.json: it is a folder !.\n");
+}
+
+// Why an output cannot be written is told in words a user can act on.
+TEST(BatchJobTest, OutputsThatCannotBeWrittenSayWhy) {
+  TempWorkDir dir;
+  WriteFile("job.json", R"({"format": "tresvane-job", "version": 1, "method": "B",
+    "stock": [{"length": 6000}], "parts": [{"length": 1500, "quantity": 8}]})");
+  std::filesystem::create_directory("taken.json");
+  const std::string long_name(256, 'n');
+  const struct {
+    const char* name;
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {"a folder that is not there", "nodir/out.json", "there is no folder nodir"},
+      {"a folder under a folder that is not there", "a/b/out.json", "there is no folder a/b"},
+      {"a folder's name", "out/", "it is a folder's name (it ends in /)"},
+      {"a folder that stands there", "taken.json", "it is a folder"},
+      {"a file taken for a folder", "job.json/out.json", "job.json is not a folder"},
+      {"a name just too long", long_name, "its name is longer than 255 bytes"},
+      {"a folder's name too long", long_name + "/out.json",
+       "a folder name in it is longer than 255 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchRun run = Batch({"job.json", "--json", c.file});
+    EXPECT_EQ(run.status, BatchReportNotWritten);
+    EXPECT_EQ(run.err, "tresvane-batch: Cannot write " + c.file + ": " + c.reason + " !.\n");
+  }
+  // 255 bytes is a name a folder holds.
+  EXPECT_EQ(Batch({"job.json", "--json", std::string(255, 'n')}).status, BatchReportWritten);
 }
 
 // The PDF of the sample job: its plan on two pages, then its cut list on pages of its own.

@@ -90,6 +90,10 @@ TEST(BatchTest, SawCutOverridesTheSettingForOneRun) {
   EXPECT_NE(cut.out.find("  6: 15"), std::string::npos);
   EXPECT_NE(ReadFile("last.sol").find("\r\nSaw Cut        =>   0.30\r\n"), std::string::npos);
 
+  // A problem file's saw cut is rounded to hundredths, as tv3.cnf's is.
+  EXPECT_EQ(Batch({"job.pro", "--saw-cut", "0.304"}).out, cut.out);
+  EXPECT_NE(ReadFile("last.sol").find("\r\nSaw Cut        =>   0.30\r\n"), std::string::npos);
+
   const BatchRun none = Batch({"job.pro", "--saw-cut", "0"});
   EXPECT_NE(none.out.find("  6: 11"), std::string::npos);
   EXPECT_EQ(ReadFile("last.sol").find("Saw Cut"), std::string::npos);

@@ -162,9 +162,58 @@ TEST(CutListTest, SpreadsheetOfTheSmallJob) {
             "G1,Bar,1000,1,1,Rail,300,5,305\r\n"
             "G1,Bar,1000,1,2,Rail,300,307,607\r\n"
             "G1,Bar,1000,1,3,Rail,300,609,909\r\n"
+            "G1,Bar,1000,1,scrap,,84,911,995\r\n"
             "G2,\"Offcut, \"\"short\"\"\",600,1,1,Rail,300,5,305\r\n"
             "G2,\"Offcut, \"\"short\"\"\",600,1,2,Peg,100,307,407\r\n"
-            "G3,Bar,1000,2,1,250,250,5,255\r\n");
+            "G2,\"Offcut, \"\"short\"\"\",600,1,remnant,,186,409,595\r\n"
+            "G3,Bar,1000,2,1,250,250,5,255\r\n"
+            "G3,Bar,1000,2,remnant,,738,257,995\r\n");
+}
+
+// Without trims or a saw cut the offcut runs to the bar's end; a bar cut to its end has none.
+TEST(CutListTest, SpreadsheetOffcutsReachTheBarsEnd) {
+  Job job;
+  job.method = Method::B;
+  job.stock = {{1000, std::nullopt, std::nullopt, "Bar"}};
+  job.parts = {{400, 2, "Rail"}, {500, 2, "Post"}};
+  const CutList list = CutListOf(job, PlanOfSteps(job, {{0, 1, {2, 0}}, {0, 1, {0, 2}}}));
+  EXPECT_EQ(CutListCsv(job, list),
+            "group,stock name,stock length,bars,piece,part name,length,start,end\r\n"
+            "G1,Bar,1000,1,1,Rail,400,0,400\r\n"
+            "G1,Bar,1000,1,2,Rail,400,400,800\r\n"
+            "G1,Bar,1000,1,scrap,,200,800,1000\r\n"
+            "G2,Bar,1000,1,1,Post,500,0,500\r\n"
+            "G2,Bar,1000,1,2,Post,500,500,1000\r\n");
+}
+
+// A name a spreadsheet would run as a formula stays text; numbers and other names are as they are.
+TEST(CutListTest, SpreadsheetNamesAreNeverFormulas) {
+  const struct {
+    const char* name;
+    const char* cell;
+  } table[] = {
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"+1", "\"'+1\""},
+      {"-45 mitre", "\"'-45 mitre\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\tTab", "\"'\tTab\""},
+      {"\rCR", "\"'\rCR\""},
+      {"=a,b", "\"'=a,b\""},
+      {"Rail = top", "Rail = top"},
+      {"Rail, top", "\"Rail, top\""},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    Job job;
+    job.method = Method::B;
+    job.stock = {{1000, std::nullopt, std::nullopt, row.name}};
+    job.parts = {{1000, 1, row.name}};
+    const CutList list = CutListOf(job, PlanOfSteps(job, {{0, 1, {1}}}));
+    EXPECT_EQ(CutListCsv(job, list),
+              "group,stock name,stock length,bars,piece,part name,length,start,end\r\n"
+              "G1," +
+                  std::string(row.cell) + ",1000,1,1," + row.cell + ",1000,0,1000\r\n");
+  }
 }
 
 TEST(CutListTest, ALabelForEachPieceAndEachRemnant) {
