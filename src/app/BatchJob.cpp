@@ -1,5 +1,6 @@
 #include "app/BatchJob.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -148,7 +149,9 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   // A name may hold what a terminal would act on.
   for (const std::string& line : JobFigureLines(job, plan)) out << TerminalText(line) << "\n";
   if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
-  return plan.status == JobStatus::StockShort ? BatchStockShort : BatchReportWritten;
+  const bool uncut =
+      std::any_of(plan.uncut.begin(), plan.uncut.end(), [](auto n) { return n > 0; });
+  return plan.status == JobStatus::StockShort || uncut ? BatchStockShort : BatchReportWritten;
 }
 
 }  // namespace tresvane

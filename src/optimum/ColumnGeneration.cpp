@@ -78,6 +78,22 @@ void AddUncutColumns(ClpSimplex& lp, const IntegerJob& job, const MasterRows& ro
   }
 }
 
+// Farley's bound: the Lagrangian bound at the duals scaled down by theta, at which no pattern's
+// column has a negative reduced cost. A column for pieces left uncut is bounded by its quantity:
+// where its reduced cost at those duals is negative it sits at that bound and lowers the bound by
+// its cost there, as the relaxation's own value counts it.
+double FarleyBound(const IntegerJob& job, const std::vector<double>& worth, double uncut_dual,
+                   double dual_value, double theta) {
+  double bound = dual_value / theta;
+  for (std::size_t i = 0; i < job.uncut_value.size(); ++i) {
+    const IntegerJob::Cut& cut = job.cuts[i];
+    const double reduced = static_cast<double>(job.uncut_value[i] / job.step) -
+                           (worth[i] + static_cast<double>(cut.length) * uncut_dual) / theta;
+    bound += std::min(0.0, reduced) * static_cast<double>(cut.quantity);
+  }
+  return bound;
+}
+
 }  // namespace
 
 std::int64_t RoundUpToStep(double steps) {
@@ -233,8 +249,8 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       scarcity[s] = -dual;
       dual_value += dual * static_cast<double>(dual > 0 ? stock.at_least : stock.on_hand);
     }
-    if (rows.uncut >= 0)
-      dual_value += std::min(0.0, duals[rows.uncut]) * static_cast<double>(job.most_uncut);
+    const double uncut_dual = rows.uncut >= 0 ? std::min(0.0, duals[rows.uncut]) : 0;
+    dual_value += uncut_dual * static_cast<double>(std::max<std::int64_t>(0, job.most_uncut));
     // theta: how far the dearest pattern at these prices is worth more than it costs.
     double theta = 1;
     bool exact = true, added = false;
@@ -263,8 +279,9 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
         added = master.Add(pattern, result.patterns) || added;
       }
     }
-    // The duals scaled down by theta are feasible for every pattern: Farley's bound.
-    if (std::isfinite(theta)) result.bound = std::max(result.bound, dual_value / theta);
+    if (std::isfinite(theta)) {
+      result.bound = std::max(result.bound, FarleyBound(job, worth, uncut_dual, dual_value, theta));
+    }
     if (!added) {
       result.complete = exact;
       if (exact) {

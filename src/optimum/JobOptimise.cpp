@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 #include "optimum/Effort.h"
@@ -88,15 +89,49 @@ std::vector<Column> Finish(const IntegerJob& job, Search& search, Effort& effort
   return exact;
 }
 
-// Of two plans of one value, the one with fewer patterns, then longer remnants.
-bool Preferred(const JobPlan& a, const JobPlan& b) {
-  return std::make_tuple(a.steps.size(), -a.totals.remnant_length) <
-         std::make_tuple(b.steps.size(), -b.totals.remnant_length);
-}
+// The best plan seen so far, by one order: the most length of pieces cut, then the least value,
+// then fewer patterns, then longer remnants. Its columns start the searches that follow.
+class BestPlan {
+ public:
+  BestPlan(const Job& job, const IntegerJob& integer)
+      : job_(job), integer_(integer), plan_(PlanOfSteps(job, {})) {}
+
+  void Offer(const std::vector<Column>& columns) {
+    Offer(PlanOfSteps(job_, StepsOfColumns(job_, integer_, columns)), columns);
+  }
+  // `columns` are the plan's as the integer job has them, or nothing where it cannot.
+  void Offer(JobPlan plan, std::vector<Column> columns) {
+    if (Order(plan) >= Order(plan_)) return;
+    plan_ = std::move(plan);
+    columns_ = std::move(columns);
+  }
+
+  const JobPlan& Plan() const { return plan_; }
+  const std::vector<Column>& Columns() const { return columns_; }
+  std::int64_t Value() const { return JobHundredths(JobPlanValue(job_, plan_)); }
+  // In hundredths.
+  std::int64_t UncutLength() const {
+    std::int64_t length = 0;
+    for (std::size_t i = 0; i < plan_.uncut.size(); ++i) {
+      length += std::int64_t{plan_.uncut[i]} * JobHundredths(job_.parts[i].length);
+    }
+    return length;
+  }
+
+ private:
+  std::tuple<std::int64_t, std::int64_t, std::size_t, std::int64_t> Order(const JobPlan& p) const {
+    return {-JobHundredths(p.totals.parts_length), JobHundredths(JobPlanValue(job_, p)),
+            p.steps.size(), -JobHundredths(p.totals.remnant_length)};
+  }
+
+  const Job& job_;
+  const IntegerJob& integer_;
+  JobPlan plan_;  // at first the plan without a step, which cuts nothing
+  std::vector<Column> columns_;
+};
 
 struct Outcome {
   std::vector<Column> columns;
-  std::int64_t value = 0;
   std::int64_t bound = 0;  // in the job's units
   bool found = false;
 };
@@ -107,9 +142,44 @@ Outcome Solve(const IntegerJob& job, const std::vector<Column>& start, const Sea
   Search search = SolveJob(job, start, budget.max_listed_patterns, effort);
   outcome.columns = Finish(job, search, effort);
   outcome.found = !outcome.columns.empty() || (MayLeaveUncut(job) && search.columns.empty());
-  outcome.value = ValueOf(job, outcome.columns);
   outcome.bound = ReachableBound(job, std::max(search.bound_steps * job.step, CapacityBound(job)));
   return outcome;
+}
+
+// Every cut fits a bar of a row without a limit: then bars enough cut every piece.
+bool UnlimitedRowsCutEverything(const IntegerJob& job) {
+  for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    bool fits = false;
+    for (std::size_t s = 0; s < job.stock.size() && !fits; ++s) {
+      fits = job.stock[s].on_hand < 0 &&
+             Width(job, static_cast<int>(i)) <= Capacity(job, static_cast<int>(s));
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Whether the bars on hand cut every piece is itself a search: the most length of pieces they
+// cut, then the least value for that length, each from the best plan seen. Nothing when a plan
+// cuts every piece (it is the best plan then); otherwise the best plan, proven only when both
+// searches prove it.
+std::optional<JobPlan> CutWhatTheBarsAllow(const IntegerJob& whole, BestPlan& best,
+                                           const SearchBudget& budget, Effort& effort) {
+  const Outcome most = Solve(MostLengthJob(whole), best.Columns(), budget, effort);
+  if (most.found) best.Offer(most.columns);
+  if (best.UncutLength() == 0) return std::nullopt;
+  // The most length job's value is the length left uncut.
+  const bool most_proven = best.UncutLength() <= most.bound;
+  const Outcome least =
+      Solve(LeastValueJob(whole, best.UncutLength()), best.Columns(), budget, effort);
+  if (least.found) best.Offer(least.columns);
+  JobPlan plan = best.Plan();
+  plan.status = JobStatus::StockShort;
+  plan.lower_bound = InUserUnits(std::min(least.bound, best.Value()));
+  const bool proven = most_proven && best.Value() <= least.bound;
+  effort.Passed();  // notes a safety stop that a later part of the search met
+  plan.stopped_by = proven ? StopReason::Proven : effort.Reason();
+  return plan;
 }
 
 }  // namespace
@@ -117,72 +187,49 @@ Outcome Solve(const IntegerJob& job, const std::vector<Column>& start, const Sea
 JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& budget) {
   Effort effort(budget);
   const IntegerJob whole = MakeIntegerJob(job);
-  const bool start_valid = CheckJobSteps(job, start.steps, false).empty();
-  std::vector<Column> start_columns;
-  if (start_valid) start_columns = ColumnsOfSteps(whole, start.steps);
-
-  JobPlan result = PlanOfSteps(job, start_valid ? start.steps : std::vector<JobStep>{});
-  result.status = JobStatus::BestFound;
-  result.stopped_by = StopReason::WorkLimit;
   if (whole.cuts.empty()) {
     // Nothing to cut costs nothing, which nothing beats: the plan without a step.
-    result = PlanOfSteps(job, {});
+    JobPlan result = PlanOfSteps(job, {});
     result.status = JobStatus::Proven;
     result.stopped_by = StopReason::Proven;
     return result;
   }
   if (whole.stock.empty()) {
     // No bar holds any piece: all are left uncut, and no plan cuts more.
-    result = PlanOfSteps(job, {});
+    JobPlan result = PlanOfSteps(job, {});
     result.status = JobStatus::StockShort;
     result.stopped_by = StopReason::Proven;
     return result;
   }
-  const bool unlimited = std::any_of(whole.stock.begin(), whole.stock.end(),
-                                     [](const IntegerJob::Stock& s) { return s.on_hand < 0; });
-
-  bool short_proven = true;
-  if (start_columns.empty() && !unlimited) {
-    // Whether the bars on hand cut every piece is itself a search: the most length of pieces
-    // they cut.
-    const IntegerJob most = MostLengthJob(whole);
-    const Outcome cut = Solve(most, {}, budget, effort);
-    if (cut.found && cut.value == 0) {
-      start_columns = cut.columns;
-      result = PlanOfSteps(job, StepsOfColumns(job, whole, start_columns));
-    } else if (cut.found) {
-      short_proven = cut.value <= cut.bound;
-      const IntegerJob least = LeastValueJob(whole, cut.value);
-      const Outcome cheapest = Solve(least, cut.columns, budget, effort);
-      const std::vector<Column>& columns = cheapest.found ? cheapest.columns : cut.columns;
-      result = PlanOfSteps(job, StepsOfColumns(job, whole, columns));
-      result.status = JobStatus::StockShort;
-      const bool proven = short_proven && cheapest.found && cheapest.value <= cheapest.bound;
-      result.lower_bound = InUserUnits(std::min(cheapest.bound, ValueOf(least, columns)));
-      effort.Passed();
-      result.stopped_by = proven ? StopReason::Proven : effort.Reason();
-      return result;
+  BestPlan best(job, whole);
+  if (CheckJobSteps(job, start.steps, true).empty()) {
+    best.Offer(PlanOfSteps(job, start.steps), ColumnsOfSteps(whole, start.steps));
+  }
+  if (best.UncutLength() > 0 && !UnlimitedRowsCutEverything(whole)) {
+    if (std::optional<JobPlan> short_plan = CutWhatTheBarsAllow(whole, best, budget, effort)) {
+      return *short_plan;
     }
   }
-  if (!EveryCutFits(whole)) return result;
 
+  const bool complete = best.UncutLength() == 0;
   effort.StartReporting();
-  if (!start_columns.empty()) effort.Found(ValueOf(whole, start_columns));
-  const Outcome best = Solve(whole, start_columns, budget, effort);
+  if (complete) effort.Found(best.Value());
+  const Outcome found =
+      Solve(whole, complete ? best.Columns() : std::vector<Column>{}, budget, effort);
   effort.StopReporting();
-  const std::int64_t start_value = ValueOf(whole, start_columns);
-  bool better = best.found && (start_columns.empty() || best.value < start_value);
-  if (best.found && !better && best.value == start_value) {
-    better = Preferred(PlanOfSteps(job, StepsOfColumns(job, whole, best.columns)),
-                       PlanOfSteps(job, StepsOfColumns(job, whole, start_columns)));
-  }
-  if (better) result = PlanOfSteps(job, StepsOfColumns(job, whole, best.columns));
-  const bool any = better || !start_columns.empty();
-  const std::int64_t value = better ? best.value : start_value;
-  const bool proven = any && value <= best.bound;
-  result.status = proven ? JobStatus::Proven : JobStatus::BestFound;
-  result.lower_bound = InUserUnits(any ? std::min(best.bound, value) : best.bound);
+  if (found.found) best.Offer(found.columns);
+  JobPlan result = best.Plan();
   effort.Passed();  // notes a safety stop that a later part of the search met
+  if (best.UncutLength() > 0) {
+    // No plan found that cuts every piece: the plan says what it leaves.
+    result.status = JobStatus::StockShort;
+    result.lower_bound = InUserUnits(best.Value());
+    result.stopped_by = effort.Reason();
+    return result;
+  }
+  const bool proven = best.Value() <= found.bound;
+  result.status = proven ? JobStatus::Proven : JobStatus::BestFound;
+  result.lower_bound = InUserUnits(std::min(found.bound, best.Value()));
   result.stopped_by = proven ? StopReason::Proven : effort.Reason();
   return result;
 }

@@ -13,11 +13,13 @@ namespace tresvane {
 
 // Under Method A the least total price of the bars used, under Method B the least total length
 // used, never more bars of a row than it has on hand. Never worse than `start` when that is a
-// valid complete plan of the job. When the bars on hand cannot cut every piece and no row is
-// unlimited, the plan cuts the most length of pieces it can, at the least value for that length,
-// with status StockShort and the pieces left uncut. Among plans of equal value it prefers fewer
-// patterns, then longer remnants. Proven when the value meets the bound; otherwise the best
-// found with the bound and why the search stopped.
+// valid plan of the job, complete or not. When some part fits no row without a limit, the bars on
+// hand may not cut every piece: then the plan cuts the most length of pieces it can, at the least
+// value for that length, with status StockShort and the pieces left uncut. Plans compare by the
+// length of pieces they cut, then their value, then fewer patterns, then longer remnants. Proven
+// when the value meets the bound (a plan that leaves pieces uncut: when no plan cuts more and none
+// of that length is worth less); otherwise the best found with the bound and why the search
+// stopped. A plan that leaves pieces uncut always has status StockShort.
 JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& budget);
 
 // The budget of a job's search under a time limit: the work limits of the default budget, which an

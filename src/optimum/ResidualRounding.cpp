@@ -58,7 +58,8 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
     const bool large = job.cuts.size() > MaxCutsForOneColumn;
     if (large) start = SinglePiecePatterns(residual);
     for (std::size_t j = 0; j < here.patterns.size(); ++j) {
-      if (large && !(here.bars[j] > 1e-9)) continue;
+      // A relaxation cut short may hold patterns added after its last solve, at no bars.
+      if (large && !(j < here.bars.size() && here.bars[j] > 1e-9)) continue;
       Pattern trimmed = here.patterns[j];
       for (PieceCount& piece : trimmed.pieces) {
         piece.count =

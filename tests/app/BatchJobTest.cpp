@@ -136,19 +136,45 @@ TEST(BatchJobTest, TheJobsTimeLimitHoldsUnlessOneIsGiven) {
   EXPECT_NE(given.out.find("Status: proven best\n"), std::string::npos) << given.out;
 }
 
-// The plan cuts what the rack holds, names what is left, writes its outputs and exits 1.
+// A part that only the bar on hand holds, beside bars to buy too short for it.
+constexpr const char* LongPartOnHand = R"({"format": "tresvane-job", "version": 1, "method": "A",
+  "stock": [{"length": 3000, "price": 10, "on_hand": 1}, {"length": 1000, "price": 4}],
+  "parts": [{"length": 2000, "quantity": 2}, {"length": 500, "quantity": 2}]})";
+
+// The plan cuts what the bars on hand hold, names what is left, writes its outputs and exits 1,
+// with bars to buy beside them or not.
 TEST(BatchJobTest, StockShortNamesThePiecesLeftUncutAndExitsOne) {
-  TempWorkDir dir;
-  WriteFile("rack.json", ShortRack);
-  const BatchRun run = Batch({"rack.json", "--json", "out.json"});
-  EXPECT_EQ(run.status, BatchStockShort);
-  EXPECT_NE(run.out.find("Status: stock short, 1 piece left uncut\n"), std::string::npos);
-  EXPECT_TRUE(run.out.ends_with("Left uncut:\n  part row 2 (Stile), 2000: 1 piece of 1\n"))
-      << run.out;
-  const auto document = nlohmann::ordered_json::parse(ReadFile("out.json"));
-  EXPECT_EQ(document["result"]["status"], "stock short");
-  EXPECT_EQ(document["result"]["uncut"], nlohmann::ordered_json({0, 1}));
-  EXPECT_EQ(document["result"]["bars_used"], nlohmann::ordered_json({2}));
+  struct Case {
+    const char* name;
+    const char* job;
+    const char* left_uncut;
+    nlohmann::ordered_json uncut, bars_used;
+  };
+  const Case cases[] = {
+      {"the rack alone",
+       ShortRack,
+       "Left uncut:\n  part row 2 (Stile), 2000: 1 piece of 1\n",
+       {0, 1},
+       {2}},
+      {"a part that only the bar on hand holds",
+       LongPartOnHand,
+       "Left uncut:\n  part row 1, 2000: 1 piece of 2\n",
+       {1, 0},
+       {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempWorkDir dir;
+    WriteFile("job.json", c.job);
+    const BatchRun run = Batch({"job.json", "--json", "out.json"});
+    EXPECT_EQ(run.status, BatchStockShort);
+    EXPECT_NE(run.out.find("Status: stock short, 1 piece left uncut\n"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with(c.left_uncut)) << run.out;
+    const auto document = nlohmann::ordered_json::parse(ReadFile("out.json"));
+    EXPECT_EQ(document["result"]["status"], "stock short");
+    EXPECT_EQ(document["result"]["uncut"], c.uncut);
+    EXPECT_EQ(document["result"]["bars_used"], c.bars_used);
+  }
 }
 
 TEST(BatchJobTest, RefusesWhatAJobCannotTake) {

@@ -14,7 +14,9 @@
 #include <utility>
 
 #include "model/JobPlan.h"
+#include "optimum/ColumnGeneration.h"
 #include "optimum/Effort.h"
+#include "optimum/FirstPlan.h"
 #include "optimum/IntegerJob.h"
 #include "optimum/JobOptimise.h"
 #include "optimum/JobSearch.h"
@@ -57,8 +59,7 @@ JobPlan OneBarPerPiece(const Job& job) {
 }
 
 // Least (length left uncut, value) of any plan, by recursion over what is left: some bar still on
-// hand holds some of it. With a row without a limit every piece is cut; otherwise the plan may
-// stop at any point and leave the rest uncut.
+// hand holds some of it, or the plan stops there and leaves the rest uncut.
 class Enumeration {
  public:
   explicit Enumeration(const Job& job) : job_(job) {}
@@ -72,16 +73,13 @@ class Enumeration {
 
  private:
   using Value = std::pair<std::int64_t, std::int64_t>;
-  static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max() / 4;
 
   Value Best(const std::vector<std::int32_t>& state) {
     const std::size_t m = job_.parts.size();
     if (const auto known = memo_.find(state); known != memo_.end()) return known->second;
     std::int64_t left = 0;
     for (std::size_t i = 0; i < m; ++i) left += state[i] * H(job_.parts[i].length);
-    bool limited = std::all_of(job_.stock.begin(), job_.stock.end(),
-                               [](const StockRow& row) { return row.on_hand.has_value(); });
-    Value best = left == 0 || limited ? Value{left, 0} : Value{Never, Never};
+    Value best{left, 0};
     for (std::size_t k = 0; k < job_.stock.size() && left > 0; ++k) {
       if (state[m + k] == 0) continue;
       const StockRow& row = job_.stock[k];
@@ -94,7 +92,7 @@ class Enumeration {
           for (std::size_t j = 0; j < m; ++j) rest[j] -= step.pieces[j];
           if (rest[m + k] > 0) --rest[m + k];
           const Value after = Best(rest);
-          if (after.first < Never) best = std::min(best, Value{after.first, after.second + value});
+          best = std::min(best, Value{after.first, after.second + value});
           return;
         }
         for (std::int32_t c = 0; c <= state[i]; ++c) {
@@ -161,6 +159,12 @@ const std::vector<KnownJob>& KnownJobs() {
        MakeJob(Method::A, {Stock(100, 10, 2), Stock(100, 1, 1)},
                {{150, 1, "Rail"}, {50, 2, "Post"}}),
        1,
+       JobStatus::StockShort,
+       {1, 0}},
+      {"stock short: a part that only the bar on hand holds, beside bars without a limit",
+       MakeJob(Method::A, {Stock(3000, 10, 1), Stock(1000, 4, std::nullopt)},
+               {{2000, 2, ""}, {500, 2, ""}}),
+       10,  // the 3000 holds a 2000 and both 500s
        JobStatus::StockShort,
        {1, 0}},
       {"stock short: a part longer than every bar on hand",
@@ -242,12 +246,14 @@ Job RandomTinyJob(std::mt19937& random) {
   for (int i = 0; i < part_rows; ++i) {
     job.parts.push_back({hundredths(50, std::max(50, most)), pick(1, 4), ""});
   }
-  // Where every row is limited the stock may fall short; otherwise every piece must fit some
-  // row without a limit.
+  // Every piece fits some row without a limit, but now and then the first part: it may fit only
+  // rows with bars on hand, which can fall short beside rows without a limit.
+  const std::size_t free = pick(0, 2) == 0 ? 1 : 0;
   for (const StockRow& row : job.stock) {
     if (row.on_hand) continue;
-    for (PartRow& part : job.parts) {
-      part.length = std::min(part.length, row.length - job.trim.start - job.trim.end);
+    for (std::size_t i = free; i < job.parts.size(); ++i) {
+      job.parts[i].length =
+          std::min(job.parts[i].length, row.length - job.trim.start - job.trim.end);
     }
   }
   return job;
@@ -294,6 +300,119 @@ TEST(JobOptimiseTest, OptimumMatchesAPlainEnumerationOnTinyJobs) {
   }
   EXPECT_GT(short_jobs, 0);
   EXPECT_GT(proven, 0);
+}
+
+// The relaxations of the two searches of a job the stock may not cover, the most length of pieces
+// cut and then the least value at that length, never bound above what a plan reaches. Their
+// columns for pieces left uncut are bounded by the quantities; one at its bound with a negative
+// reduced cost once made Farley's bound too high.
+TEST(JobOptimiseTest, RelaxationsOfShortJobsNeverBoundAboveTheirOptimum) {
+  std::mt19937 random(20270104);
+  int short_jobs = 0;
+  for (int n = 0; n < 400; ++n) {
+    const Job job = RandomTinyJob(random);
+    const auto [uncut, value] = Enumeration(job).Best();
+    optimum::IntegerJob least = optimum::MakeIntegerJob(job);
+    if (uncut == 0 || least.stock.empty() || least.cuts.empty()) continue;
+    ++short_jobs;
+    SCOPED_TRACE(DescribeJob(job));
+    // At most the least length left uncut, at the least value of the bars.
+    least.uncut_value.assign(least.cuts.size(), 0);
+    least.most_uncut = uncut;
+    // The length left uncut, at no cost for the bars.
+    optimum::IntegerJob most = least;
+    most.most_uncut = -1;
+    most.step = 1;
+    for (optimum::IntegerJob::Stock& stock : most.stock) stock.value = 0;
+    for (std::size_t i = 0; i < most.cuts.size(); ++i) most.uncut_value[i] = most.cuts[i].length;
+    for (const auto& [job_of, optimum_of] : {std::pair{&least, value}, std::pair{&most, uncut}}) {
+      const SearchBudget budget;
+      optimum::Effort effort(budget);
+      const optimum::Relaxation relaxation =
+          optimum::GeneratePatterns(*job_of, optimum::SinglePiecePatterns(*job_of), effort);
+      EXPECT_LE(optimum::RoundUpToStep(relaxation.bound) * job_of->step, optimum_of);
+    }
+  }
+  EXPECT_GT(short_jobs, 20);
+}
+
+// A workshop job of `rows` part rows whose two stock rows, both on hand, hold half to most of the
+// pieces' length.
+Job ShortWorkshopJob(unsigned seed, int rows) {
+  std::mt19937 random(seed);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Job job;
+  job.saw_cut = 4;
+  job.trim = {10, 10};
+  job.min_offcut = 500;
+  double total = 0;
+  for (int i = 0; i < rows; ++i) {
+    job.parts.push_back({static_cast<double>(pick(150, 3000)), pick(1, 40), ""});
+    total += job.parts.back().length * job.parts.back().quantity;
+  }
+  const double share = pick(50, 85) / 100.0;
+  job.stock = {Stock(7000, 36.4, static_cast<std::int32_t>(total * share * 0.6 / 7000)),
+               Stock(6000, 32.4, static_cast<std::int32_t>(total * share * 0.4 / 6000))};
+  return job;
+}
+
+// The default budget's work limits times `share`, with the clock far off: the work decides.
+SearchBudget ShareOfBudget(double share) {
+  SearchBudget budget;
+  const auto scaled = [share](auto limit) {
+    return static_cast<decltype(limit)>(static_cast<double>(limit) * share);
+  };
+  budget.max_visits = scaled(budget.max_visits);
+  budget.max_node_work = scaled(budget.max_node_work);
+  budget.max_iterations = scaled(budget.max_iterations);
+  budget.max_rounds = scaled(budget.max_rounds);
+  budget.max_count_branches = scaled(budget.max_count_branches);
+  budget.time_cap = std::chrono::minutes(10);
+  return budget;
+}
+
+// With the stock short, a small budget once ended the search for the most length before it had a
+// plan and returned less than the first plan, or no step at all; and a bound too high proved a
+// plan that cut less than one found with less work. At every budget the plan cuts at least what
+// the first plan cuts (at no more value where it cuts as much), and one that says it cuts the most
+// cuts as much as any plan found, at no more value.
+TEST(JobOptimiseTest, StockShortNeverCutsLessThanTheFirstPlanAndProvesOnlyTheMost) {
+  for (const auto& [seed, rows] : {std::pair{6u, 140}, std::pair{7u, 150}}) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    const Job job = ShortWorkshopJob(seed, rows);
+    const JobPlan first = FirstPlan(job);
+    ASSERT_EQ(first.status, JobStatus::StockShort);
+    std::stop_source stopped;
+    stopped.request_stop();
+    std::vector<std::pair<std::string, SearchBudget>> budgets{{"stopped", SearchBudget{}}};
+    budgets.front().second.stop = stopped.get_token();
+    for (const double share : {0.0025, 0.05, 0.1, 0.25}) {
+      budgets.emplace_back(std::to_string(share), ShareOfBudget(share));
+    }
+    std::vector<JobPlan> plans;
+    for (const auto& [name, budget] : budgets) {
+      SCOPED_TRACE(name);
+      const JobPlan plan = ImproveFirstPlan(job, first, budget);
+      ASSERT_EQ(CheckJobSteps(job, plan.steps, true), "");
+      EXPECT_EQ(plan.status, JobStatus::StockShort);
+      EXPECT_GE(H(plan.totals.parts_length), H(first.totals.parts_length));
+      if (H(plan.totals.parts_length) == H(first.totals.parts_length)) {
+        EXPECT_LE(ValueOfPlan(job, plan), ValueOfPlan(job, first));
+      }
+      plans.push_back(plan);
+    }
+    for (const JobPlan& proven : plans) {
+      if (proven.stopped_by != StopReason::Proven) continue;
+      for (const JobPlan& other : plans) {
+        EXPECT_GE(H(proven.totals.parts_length), H(other.totals.parts_length));
+        if (H(proven.totals.parts_length) == H(other.totals.parts_length)) {
+          EXPECT_LE(ValueOfPlan(job, proven), ValueOfPlan(job, other));
+        }
+      }
+    }
+  }
 }
 
 // Free offcuts on hand make the cheapest bars per length; only as many as are there may count

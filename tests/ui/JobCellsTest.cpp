@@ -331,6 +331,14 @@ TEST(JobProgressText, TheProgressLineAndTheVerdict) {
   plan.uncut = {2};
   EXPECT_EQ(VerdictText(job, plan),
             "Stock short: 2 pieces left uncut, the most the bars on hand can cut");
+  plan.stopped_by = StopReason::TimeLimit;
+  EXPECT_EQ(VerdictText(job, plan),
+            "Stock short: 2 pieces left uncut; a longer search may cut more");
+  // Pieces left uncut are said whatever the status.
+  plan.status = JobStatus::BestFound;
+  plan.uncut = {1};
+  EXPECT_EQ(VerdictText(job, plan),
+            "Stock short: 1 piece left uncut; a longer search may cut more");
 }
 
 }  // namespace

@@ -125,11 +125,14 @@ std::string ProgressText(Method method, const JobProgress& progress) {
 }
 
 std::string VerdictText(const Job& job, const JobPlan& plan) {
-  if (plan.status == JobStatus::StockShort) {
-    std::int64_t uncut = 0;
-    for (const std::int32_t n : plan.uncut) uncut += n;
+  std::int64_t uncut = 0;
+  for (const std::int32_t n : plan.uncut) uncut += n;
+  if (plan.status == JobStatus::StockShort || uncut > 0) {
+    // "The most" only where the search proved that no plan cuts more.
     return "Stock short: " + std::to_string(uncut) + (uncut == 1 ? " piece" : " pieces") +
-           " left uncut, the most the bars on hand can cut";
+           " left uncut" +
+           (plan.stopped_by == StopReason::Proven ? ", the most the bars on hand can cut"
+                                                  : "; a longer search may cut more");
   }
   if (plan.status == JobStatus::Proven) return "Proven best";
   return "Best found, at most " + GapPercentText(JobPlanValue(job, plan), plan.lower_bound) +

@@ -92,7 +92,7 @@ std::string GapPercentText(double best, double bound);
 std::string ProgressText(Method method, const JobProgress& progress);
 
 // The verdict above the plan: "Proven best", "Best found, at most 0.08 % above the best
-// possible", or under short stock how many pieces are left uncut.
+// possible", or for a plan that leaves pieces uncut how many, and whether no plan cuts more.
 std::string VerdictText(const Job& job, const JobPlan& plan);
 
 }  // namespace tresvane
