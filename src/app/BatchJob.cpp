@@ -127,6 +127,8 @@ bool IsJobFile(const std::filesystem::path& file) {
 
 int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err,
                 const JobSearch& search) {
+  // The time limit holds the whole run: reading and checking the job, and writing its outputs.
+  const auto started = std::chrono::steady_clock::now();
   const JobOutcome read = ReadJob(options.file);
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
@@ -139,7 +141,8 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
     return BatchEntriesRejected;
   }
 
-  const BatchJobSolve solved = SolveJobForBatch(job, TimeLimit(options, job), search);
+  const BatchJobSolve solved =
+      SolveJobForBatch(job, {TimeLimit(options, job), started, options}, search);
   if (!solved.plan) {
     err << "tresvane-batch: "
         << TerminalText("the solve of " + options.file + " failed: " + solved.failure) << "\n";

@@ -2,8 +2,11 @@
 
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
+#include <ClpEventHandler.hpp>
 #include <algorithm>
 #include <cmath>
+
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -21,7 +24,7 @@ class EffortHandler : public CbcEventHandler {
       effort_->Found(std::llround(model_->getMinimizationObjValue()) * value_step_);
     }
     // A schedule that meets a bound proven elsewhere needs no more search.
-    if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + 0.5) return stop;
+    if (model_ != nullptr && model_->getMinimizationObjValue() <= enough_ + HalfStep) return stop;
     if (model_ != nullptr && model_->getIterationCount() > iterations_) {
       effort_->NoteWorkLimit();
       return stop;
@@ -37,7 +40,26 @@ class EffortHandler : public CbcEventHandler {
   std::int64_t value_step_;
 };
 
+// Clp asks after every iteration of its simplex.
+class ClpEffortHandler : public ClpEventHandler {
+ public:
+  explicit ClpEffortHandler(Effort& effort) : effort_(&effort) {}
+  int event(Event which) override {
+    if (which != endOfIteration && which != endOfFactorization) return -1;
+    return effort_->Passed() ? 0 : -1;
+  }
+  ClpEventHandler* clone() const override { return new ClpEffortHandler(*this); }
+
+ private:
+  Effort* effort_;
+};
+
 }  // namespace
+
+void StopAtSafetyStop(ClpSimplex& lp, Effort& effort) {
+  const ClpEffortHandler handler(effort);
+  lp.passInEventHandler(&handler);
+}
 
 void SilenceSolver(OsiClpSolverInterface& solver) {
   solver.messageHandler()->setLogLevel(0);
@@ -60,6 +82,7 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
     SilenceSolver(*clp);
     // The root's simplex of a large problem takes seconds: the safety clock holds there too.
     clp->getModelPtr()->setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
+    StopAtSafetyStop(*clp->getModelPtr(), effort);
   }
   model.setUseElapsedTime(true);
   model.setMaximumSeconds(std::max(0.001, effort.SecondsLeft()));
@@ -68,11 +91,11 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
   // Values are whole steps: a better schedule is better by a whole step, and a gap below one is
   // closed. Half a step leaves room for the simplex's floating error either way; no relative
   // gap is allowed, and a solution counts only when its bars are whole.
-  model.setCutoffIncrement(0.5);
-  model.setAllowableGap(0.5);
+  model.setCutoffIncrement(HalfStep);
+  model.setAllowableGap(HalfStep);
   model.setAllowableFractionGap(0);
   model.setAllowablePercentageGap(0);
-  model.setIntegerTolerance(1e-9);
+  model.setIntegerTolerance(WholeBars);
   const EffortHandler handler(effort, iterations, enough, value_step);
   model.passInEventHandler(&handler);
   // No cut generators: on quantities in the tens of thousands their cuts, rounded in floating

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "optimum/CbcRun.h"
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -169,7 +170,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
                              static_cast<double>(known_bound), job.step);
 
   // A run stopped early leaves Cbc's own bound unreliable; the root relaxation still holds.
-  result.finished = model.status() == 0 && model.isProvenOptimal();
+  result.finished = model.status() == 0 && model.isProvenOptimal() && !effort.SafetyStopped();
   result.bound = root;
   if (model.bestSolution() != nullptr) {
     std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());
@@ -201,7 +202,7 @@ std::vector<Column> FewestPatterns(const IntegerJob& job, const std::vector<Patt
     solver.setObjCoeff(c, 0);
   }
   solver.addRow(static_cast<int>(index.size()), index.data(), element.data(), -COIN_DBL_MAX,
-                static_cast<double>(value / job.step) + 1e-6);
+                static_cast<double>(value / job.step) + HalfStep);
   for (int j = 0; j < n; ++j) {
     solver.setObjCoeff(layout.Z(j), 1);
     const int pair[2] = {layout.X(j), layout.Z(j)};

@@ -9,6 +9,7 @@
 #include "optimum/PatternListing.h"
 #include "optimum/ResidualRounding.h"
 #include "optimum/StockCountSearch.h"
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -53,7 +54,7 @@ std::vector<Pattern> CbcPatterns(const Relaxation& relaxation, const std::vector
   }
   std::vector<Pattern> used;
   for (std::size_t j = 0; j < relaxation.patterns.size(); ++j) {
-    if (relaxation.bars[j] > 1e-9) used.push_back(relaxation.patterns[j]);
+    if (relaxation.bars[j] > WholeBars) used.push_back(relaxation.patterns[j]);
   }
   return WithUnique(std::move(used), WithUnique(PatternsOf(incumbent), greedy));
 }
@@ -223,7 +224,8 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       // A better schedule stays within found − 1 of the relaxation: only patterns whose
       // reduced cost is that small can take part, and when they are few the integer problem
       // over them is decided outright.
-      const double slack = static_cast<double>(found - 1) - relaxation.bound + 1e-6;
+      const double slack =
+          static_cast<double>(found - 1) - relaxation.bound + BoundMargin(relaxation.bound);
       if (auto near = ListPatternsNearPrices(job, relaxation.worth, relaxation.scarcity, slack,
                                              limit, effort)) {
         search.patterns = WithUnique(std::move(search.patterns), *near);

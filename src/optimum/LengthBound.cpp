@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "optimum/PatternPricing.h"
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -117,7 +118,7 @@ std::int64_t LengthBoundSteps(const IntegerJob& job, Effort& effort) {
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
     // Widths are whole numbers far below 2^53: the knapsack's bound is exact but for rounding.
     const PricedPattern& fullest = every[s];
-    const auto usable = static_cast<std::int64_t>(std::floor(fullest.bound + 1e-6));
+    const auto usable = static_cast<std::int64_t>(std::floor(fullest.bound + WholeLength));
     if (usable > 0) bars.push_back({usable, job.stock[s].value / job.step, job.stock[s].on_hand});
   }
   if (bars.empty() || pieces <= 0) return 0;

@@ -7,6 +7,8 @@
 #include <set>
 #include <utility>
 
+#include "optimum/Tolerances.h"
+
 namespace tresvane::optimum {
 
 namespace {
@@ -76,7 +78,7 @@ class Pricer {
       const std::int64_t left = room - c * width;
       const double here = value + static_cast<double>(c) * worth_[i];
       // Relative margin: a pattern only a rounding error better is not worth the visits.
-      if (here + Bound(p + 1, left) <= best_.value * (1 + 1e-12)) {
+      if (here + Bound(p + 1, left) <= best_.value * (1 + PricingTieRelative)) {
         // Fewer of this piece leave room only for pieces worth less per length: no better.
         break;
       }
@@ -188,24 +190,27 @@ class Table {
     return (size_ + 1) * std::max<std::int64_t>(1, static_cast<std::int64_t>(chunks_.size()));
   }
 
-  // best(c): the most worth within c units; taken(k, c): chunk k is in that best.
-  void Fill() {
+  // best(c): the most worth within c units; taken(k, c): chunk k is in that best. False when a
+  // safety stop came first.
+  bool Fill(Effort& effort) {
     best_.assign(static_cast<std::size_t>(size_ + 1), 0);
     words_ = static_cast<std::size_t>(size_ / 64 + 1);
     taken_.assign(words_ * chunks_.size(), 0);
     for (std::size_t k = 0; k < chunks_.size(); ++k) {
+      if (effort.Passed()) return false;
       const Chunk& chunk = chunks_[k];
       std::uint64_t* bits = taken_.data() + k * words_;
       for (std::int64_t c = size_; c >= chunk.weight; --c) {
         const double with = best_[static_cast<std::size_t>(c - chunk.weight)] + chunk.value;
         double& here = best_[static_cast<std::size_t>(c)];
         // Relative margin: a pattern only a rounding error better is not worth another.
-        if (with > here * (1 + 1e-12) && with > here) {
+        if (with > here * (1 + PricingTieRelative) && with > here) {
           here = with;
           bits[c / 64] |= std::uint64_t{1} << (c % 64);
         }
       }
     }
+    return true;
   }
 
   PricedPattern Read(int stock) const {
@@ -258,8 +263,7 @@ std::vector<PricedPattern> PriceEveryStock(const IntegerJob& job, const std::vec
   }
   Table table(job, worth);
   if (table.Cells() <= MaxTableCells) {
-    if (effort.Spend(table.Cells() / CellsPerVisit + 1)) {
-      table.Fill();
+    if (effort.Spend(table.Cells() / CellsPerVisit + 1) && table.Fill(effort)) {
       for (std::size_t s = 0; s < job.stock.size(); ++s) {
         priced.push_back(table.Read(static_cast<int>(s)));
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "optimum/SurplusRemoval.h"
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -40,14 +41,14 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
     std::size_t largest = here.bars.size();
     for (std::size_t j = 0; j < here.bars.size(); ++j) {
       const double x = here.bars[j];
-      const auto bars = static_cast<std::int64_t>(std::floor(x + 1e-9));
+      const auto bars = static_cast<std::int64_t>(std::floor(x + WholeBars));
       if (largest == here.bars.size() || x > here.bars[largest]) largest = j;
       if (bars <= 0) continue;
       Keep(residual, here.patterns[j], bars, kept);
       whole += bars;
     }
     if (whole == 0) {
-      if (largest == here.bars.size() || !(here.bars[largest] > 1e-9)) return {};
+      if (largest == here.bars.size() || !(here.bars[largest] > WholeBars)) return {};
       Keep(residual, here.patterns[largest], 1, kept);
     }
     if (AllCut(residual)) break;
@@ -59,7 +60,7 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
     if (large) start = SinglePiecePatterns(residual);
     for (std::size_t j = 0; j < here.patterns.size(); ++j) {
       // A relaxation cut short may hold patterns added after its last solve, at no bars.
-      if (large && !(j < here.bars.size() && here.bars[j] > 1e-9)) continue;
+      if (large && !(j < here.bars.size() && here.bars[j] > WholeBars)) continue;
       Pattern trimmed = here.patterns[j];
       for (PieceCount& piece : trimmed.pieces) {
         piece.count =

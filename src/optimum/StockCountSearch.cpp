@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "optimum/ResidualRounding.h"
+#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -52,7 +53,7 @@ bool Take(const IntegerJob& job, Branch& branch) {
   branch.counts.assign(job.stock.size(), 0);
   branch.basis.clear();
   for (std::size_t j = 0; j < r.patterns.size(); ++j) {
-    if (!(r.bars[j] > 1e-9)) continue;
+    if (!(r.bars[j] > WholeBars)) continue;
     branch.counts[static_cast<std::size_t>(r.patterns[j].stock)] += r.bars[j];
     branch.basis.push_back(r.patterns[j]);
   }
@@ -78,7 +79,7 @@ int FractionalRow(const IntegerJob& job, const Branch& branch) {
   int row = -1;
   for (std::size_t s = 0; s < branch.counts.size(); ++s) {
     const double c = branch.counts[s];
-    if (std::abs(c - std::round(c)) < 1e-6) continue;
+    if (std::abs(c - std::round(c)) < WholeCount) continue;
     if (row < 0 || job.stock[s].value > job.stock[static_cast<std::size_t>(row)].value) {
       row = static_cast<int>(s);
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,8 +12,10 @@
 
 #include "FakePorts.h"
 #include "app/Batch.h"
+#include "app/BatchJobSolve.h"
 #include "app/BatchPdf.h"
 #include "files/JobFile.h"
+#include "optimum/FirstPlan.h"
 
 namespace tresvane {
 namespace {
@@ -342,6 +345,24 @@ TEST(BatchJobTest, WritesThePlanAsAPdf) {
         << page;
     EXPECT_EQ(page.starts_with("Cut list"), p == 3) << page;
   }
+}
+
+// The time limit holds the whole run, reading the job included: a solve that starts with the limit
+// spent gives the first plan at once, saying the time limit stopped it; with the limit ahead the
+// search improves on it.
+TEST(BatchJobTest, TimeSpentBeforeTheSolveCountsInTheLimit) {
+  const JobOutcome read = ReadJobFile(WindowJob);
+  ASSERT_TRUE(read.ok);
+  const JobPlan first = FirstPlan(read.job);
+  ASSERT_NE(first.status, JobStatus::Proven);
+  const auto now = std::chrono::steady_clock::now();
+  const std::chrono::seconds limit(10);
+  const JobPlan spent = SearchJobForBatch(read.job, {limit, now - limit, {}});
+  EXPECT_EQ(spent.stopped_by, StopReason::TimeLimit);
+  EXPECT_EQ(spent.steps, first.steps);
+  const JobPlan ahead = SearchJobForBatch(read.job, {limit, now, {}});
+  EXPECT_EQ(ahead.status, JobStatus::Proven);
+  EXPECT_LT(JobPlanValue(read.job, ahead), JobPlanValue(read.job, first));
 }
 
 }  // namespace
