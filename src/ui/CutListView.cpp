@@ -109,6 +109,8 @@ int CutListView::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
   if (!plan_) return 0;
   printer.setFullPage(true);
   printer.setPageLayout(LabelPageLayout(layout));
+  // The title of a PDF the printer writes.
+  printer.setDocName(LabelsTitle(job_.name));
   return PaintLabels(printer, LabelTextsOf(job_, list_, Today()), layout);
 }
 

@@ -65,7 +65,7 @@ TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
             "Length used: 248700\n"
             "Parts length: 246961\n"
             "Scrap: 1186.3\n"
-            "Remnants: none to keep\n"
+            "Remnants to keep: none\n"
             "Saw cuts: 552.7\n");
   // A job writes no report of the main window and keeps no settings.
   EXPECT_FALSE(std::filesystem::exists("last.sol"));

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <new>
@@ -34,6 +35,7 @@
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
 #include "optimum/JobOptimise.h"
+#include "plan/JobPlanDrawing.h"
 #include "ui/CutListView.h"
 #include "ui/Form1.h"
 #include "ui/cutting_list/CuttingListWindow.h"
@@ -405,15 +407,36 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   labels.setOutputFormat(QPrinter::PdfFormat);
   labels.setOutputFileName(QString::fromStdString((work_dir_.path() / "labels.pdf").string()));
   EXPECT_GT(report->CutList()->PrintLabelsTo(labels, LabelLayout::A4_3x8), 0);
+  QPrinter plan(QPrinter::HighResolution);
+  plan.setOutputFormat(QPrinter::PdfFormat);
+  plan.setOutputFileName(QString::fromStdString((work_dir_.path() / "printed.pdf").string()));
+  EXPECT_GT(report->PrintTo(plan), 0);
   EXPECT_EQ(report->Verdict()->text(), "Proven best");
   EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
   EXPECT_EQ(report->ShownPlan(), *window_.LastPlan());
   EXPECT_TRUE(report->Figures()->text().contains("stock row 2 (Rack), 3000: 2 of 2 on hand"))
       << report->Figures()->text().toStdString();
   EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
+  // The verdict says it once: neither the figures nor the drawing's heading repeat it.
+  QString shown = report->Figures()->text();
+  for (const QString& line : report->Drawing()->DrawingFor(600).TitleLines()) shown += line;
+  EXPECT_FALSE(shown.contains("proven", Qt::CaseInsensitive)) << shown.toStdString();
   // The report window prints what it shows.
   ASSERT_TRUE(report->SavePdf(work_dir_.path() / "plan.pdf"));
   EXPECT_EQ(ReadFile(work_dir_.path() / "plan.pdf").rfind("%PDF", 0), 0u);
+  // Every PDF it writes has a title, printed to a file or saved.
+  for (const auto& [file, title] : {std::pair{"labels.pdf", "Labels of Order 7"},
+                                    {"printed.pdf", "Order 7"},
+                                    {"plan.pdf", "Order 7"}}) {
+    const std::string info = (work_dir_.path() / "info.txt").string();
+    const std::string command =
+        "pdfinfo '" + (work_dir_.path() / file).string() + "' > '" + info + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_NE(ReadFile(info).find(std::string("Title:           ") + title + "\n"),
+              std::string::npos)
+        << file << ":\n"
+        << ReadFile(info);
+  }
 }
 
 // Ctrl+Return while a cell is still being typed in solves what it shows.

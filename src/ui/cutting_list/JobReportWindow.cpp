@@ -44,7 +44,9 @@ std::string Today() {
 // The figures without the lines the verdict and the drawing's heading say already.
 QString FigureText(const Job& job, const JobPlan& plan) {
   QStringList lines;
-  for (const std::string& line : JobFigureLines(job, plan)) lines << QString::fromStdString(line);
+  for (const std::string& line : JobFigureLinesBelowHeading(job, plan)) {
+    lines << QString::fromStdString(line);
+  }
   return lines.join('\n');
 }
 
@@ -72,7 +74,9 @@ void JobPlanView::SetPlan(const Job& job, const JobPlan& plan) {
 
 const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
   if (!drawing_ || drawn_width_ != width) {
-    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100));
+    // The verdict stands above the drawing: its heading need not say it again.
+    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100),
+                                                PlanHeading::WithoutVerdict);
     drawn_width_ = width;
   }
   return *drawing_;
@@ -222,6 +226,8 @@ void JobReportWindow::SetOutOfDate(bool out_of_date) {
 }
 
 int JobReportWindow::PrintTo(QPrinter& printer) const {
+  // The title of a PDF the printer writes.
+  printer.setDocName(JobPlanTitle(job_));
   return PaintJobPlanPages(printer, job_, plan_, Today());
 }
 

@@ -34,13 +34,13 @@ class JobPlanView : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override { return {640, heightForWidth(640)}; }
+  // The drawing as the view paints it at the width.
+  const JobPlanDrawing& DrawingFor(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const JobPlanDrawing& DrawingFor(int width) const;
-
   Job job_;
   JobPlan plan_;
   mutable std::unique_ptr<JobPlanDrawing> drawing_;
