@@ -74,8 +74,10 @@ int Unreadable(const std::string& reason, std::ostream& err) {
   return BatchUsageOrUnreadable;
 }
 
-std::chrono::milliseconds TimeLimit(const BatchOptions& options) {
-  const double seconds = options.time_limit.value_or(DefaultBatchTimeLimit);
+// --time-limit, else the job's own, else the batch's default.
+std::chrono::milliseconds TimeLimit(const BatchOptions& options, const Job& job) {
+  const double seconds =
+      options.time_limit.value_or(job.time_limit.value_or(DefaultBatchTimeLimit));
   return std::chrono::milliseconds(std::llround(seconds * 1000.0));
 }
 
@@ -140,7 +142,7 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   }
 
   const BatchJobSolve solved =
-      SolveJobForBatch(job, {TimeLimit(options), started, options}, search);
+      SolveJobForBatch(job, {TimeLimit(options, job), started, options}, search);
   if (!solved.plan) {
     err << "tresvane-batch: "
         << TerminalText("the solve of " + options.file + " failed: " + solved.failure) << "\n";
