@@ -92,9 +92,7 @@ class PatternIndex {
   };
   struct Equal {
     const std::vector<Pattern>* patterns;
-    bool operator()(std::size_t a, std::size_t b) const {
-      return (*patterns)[a] == (*patterns)[b];
-    }
+    bool operator()(std::size_t a, std::size_t b) const { return (*patterns)[a] == (*patterns)[b]; }
   };
   std::vector<Pattern>& patterns_;
   std::unordered_set<std::size_t, Hash, Equal> places_;
