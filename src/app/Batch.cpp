@@ -101,7 +101,7 @@ constexpr const char* Help =
     "  --method, --saw-cut  override the job's own for this run (a saw cut of at most two\n"
     "                    decimals, as in the job file)\n"
     "  --time-limit S    the most seconds the solve may take, above 0 and at most 3600\n"
-    "                    (default 2)\n"
+    "                    (default: the job file's time_limit, else 2)\n"
     "  --json OUT.json   the job with its plan as \"result\" in one document, which reads\n"
     "                    back as the same job; its cut_list has the pieces of one bar of each\n"
     "                    group as part row, start and end\n"

@@ -74,8 +74,10 @@ int Unreadable(const std::string& reason, std::ostream& err) {
   return BatchUsageOrUnreadable;
 }
 
-std::chrono::milliseconds TimeLimit(const BatchOptions& options) {
-  const double seconds = options.time_limit.value_or(DefaultBatchTimeLimit);
+// --time-limit, else the job's own, else the batch's default.
+std::chrono::milliseconds TimeLimit(const BatchOptions& options, const Job& job) {
+  const double seconds =
+      options.time_limit.value_or(job.time_limit.value_or(DefaultBatchTimeLimit));
   return std::chrono::milliseconds(std::llround(seconds * 1000.0));
 }
 
@@ -125,6 +127,8 @@ bool IsJobFile(const std::filesystem::path& file) {
 
 int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err,
                 const JobSearch& search) {
+  // The time limit holds the whole run: reading and checking the job, and writing its outputs.
+  const auto started = std::chrono::steady_clock::now();
   const JobOutcome read = ReadJob(options.file);
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
@@ -137,7 +141,8 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
     return BatchEntriesRejected;
   }
 
-  const BatchJobSolve solved = SolveJobForBatch(job, TimeLimit(options), search);
+  const BatchJobSolve solved =
+      SolveJobForBatch(job, {TimeLimit(options, job), started, options}, search);
   if (!solved.plan) {
     err << "tresvane-batch: "
         << TerminalText("the solve of " + options.file + " failed: " + solved.failure) << "\n";

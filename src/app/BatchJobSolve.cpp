@@ -6,16 +6,46 @@
 
 namespace tresvane {
 
-// The time limit is only the search's safety stop: its work limits, in proportion to the time
-// limit, decide where it ends, so that the same job and limit give the same plan.
-JobPlan SearchJobForBatch(const Job& job, std::chrono::milliseconds time_limit) {
-  return ImproveFirstPlan(job, FirstPlan(job), JobBudget(time_limit));
+namespace {
+
+// What follows the search grows with the plan as the first plan's own work does, and runs on the
+// same machine under the same load: it takes about the first plan's time, times these (measured
+// on workshop jobs of 1000 and 3000 part rows, with room to spare).
+constexpr double FinishWeight = 2;  // the search's last plans and the printed figures
+constexpr double JsonWeight = 6;
+constexpr double CutListWeight = 4;
+constexpr double PdfWeight = 40;
+constexpr double LabelsWeight = 250;
+// A run however small: starting the outputs, the process's own end.
+constexpr std::chrono::milliseconds FinishFloor{40};
+
+std::chrono::steady_clock::duration FinishTime(const BatchOptions& options,
+                                               std::chrono::steady_clock::duration first_plan) {
+  double weight = FinishWeight;
+  if (!options.json.empty()) weight += JsonWeight;
+  if (!options.cut_list.empty()) weight += CutListWeight;
+  if (!options.pdf.empty()) weight += PdfWeight;
+  if (!options.labels.empty()) weight += LabelsWeight;
+  return FinishFloor +
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(first_plan * weight);
 }
 
-BatchJobSolve SolveJobForBatch(const Job& job, std::chrono::milliseconds time_limit,
-                               const JobSearch& search) {
+}  // namespace
+
+// The time limit is only the search's safety stop: its work limits, in proportion to the time
+// limit, decide where it ends, so that the same job and limit give the same plan.
+JobPlan SearchJobForBatch(const Job& job, const BatchTime& time) {
+  const auto before = std::chrono::steady_clock::now();
+  const JobPlan first = FirstPlan(job);
+  const auto first_plan = std::chrono::steady_clock::now() - before;
+  SearchBudget budget = JobBudget(time.limit);
+  budget.deadline = time.started + time.limit - FinishTime(time.options, first_plan);
+  return ImproveFirstPlan(job, first, budget);
+}
+
+BatchJobSolve SolveJobForBatch(const Job& job, const BatchTime& time, const JobSearch& search) {
   try {
-    return {search(job, time_limit), ""};
+    return {search(job, time), ""};
   } catch (...) {
     return {std::nullopt, CauseOfCurrentException()};
   }

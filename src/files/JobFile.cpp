@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <new>
-#include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "files/JsonReading.h"
+#include "files/MessageExcerpt.h"
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
 #include "model/TextFiles.h"
@@ -41,7 +41,7 @@ void RefuseUnknownKeys(const Json& object, const std::string& where,
   for (const auto& item : object.items()) {
     bool found = false;
     for (std::string_view key : known) found = found || item.key() == key;
-    if (!found) Refuse(where, "unknown key '" + item.key() + "'");
+    if (!found) Refuse(where, "unknown key '" + Excerpt(item.key()) + "'");
   }
 }
 
@@ -70,16 +70,16 @@ std::int32_t WholeNumberOf(const Json& value, const std::string& what) {
   if (value.is_number_float()) {
     const double x = value.get<double>();
     if (!std::isfinite(x) || x != std::floor(x)) {
-      Refuse(what, "expected a whole number, not " + NumberToText(x));
+      Refuse(what, "expected a whole number, not " + Excerpt(value.dump()));
     }
   }
   constexpr auto Low = std::numeric_limits<std::int32_t>::min();
   constexpr auto High = std::numeric_limits<std::int32_t>::max();
   if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t{High}) {
-    Refuse(what, value.dump() + " is out of range");
+    Refuse(what, Excerpt(value.dump()) + " is out of range");
   }
   const double x = value.get<double>();
-  if (x < Low || x > High) Refuse(what, value.dump() + " is out of range");
+  if (x < Low || x > High) Refuse(what, Excerpt(value.dump()) + " is out of range");
   return static_cast<std::int32_t>(x);
 }
 
@@ -99,7 +99,7 @@ void ReadFormat(const Json& document) {
     Refuse("", "missing key 'format': not a job file (\"format\": \"tresvane-job\")");
   }
   if (!format->is_string() || format->get<std::string>() != JobFormatName) {
-    Refuse("", "format " + format->dump() + " is not a job file (\"tresvane-job\")");
+    Refuse("", "format " + Excerpt(format->dump()) + " is not a job file (\"tresvane-job\")");
   }
   const std::int32_t version = WholeNumberOf(Required(document, "", "version"), "version");
   if (version > JobFormatVersion) {
@@ -113,7 +113,7 @@ Method MethodOf(const Json& value) {
   const std::string text = TextOf(value, "method");
   if (text == "A") return Method::A;
   if (text == "B") return Method::B;
-  Refuse("method", value.dump() + " is neither \"A\" nor \"B\"");
+  Refuse("method", Excerpt(value.dump()) + " is neither \"A\" nor \"B\"");
 }
 
 Trim TrimOf(const Json& value) {
@@ -166,7 +166,7 @@ Job JobOfDocument(const Json& document) {
   ReadFormat(document);
   RefuseUnknownKeys(document, "",
                     {"format", "version", "name", "method", "saw_cut", "trim", "min_offcut",
-                     "stock", "parts", "result"});
+                     "time_limit", "stock", "parts", "result"});
   Job job;
   if (const Json* name = Optional(document, "name")) job.name = TextOf(*name, "name");
   if (const Json* method = Optional(document, "method")) job.method = MethodOf(*method);
@@ -177,72 +177,14 @@ Job JobOfDocument(const Json& document) {
   if (const Json* min_offcut = Optional(document, "min_offcut")) {
     job.min_offcut = NumberOf(*min_offcut, "min_offcut");
   }
+  if (const Json* time_limit = Optional(document, "time_limit");
+      time_limit != nullptr && !time_limit->is_null()) {
+    job.time_limit = NumberOf(*time_limit, "time_limit");
+  }
   job.stock = RowsOf<StockRow>(Required(document, "", "stock"), "stock", StockRowOf);
   job.parts = RowsOf<PartRow>(Required(document, "", "parts"), "parts", PartRowOf);
   return job;
 }
-
-// The parser's own words without its code and without the bytes it read last, which may be
-// anything: "line 3, column 7: syntax error while parsing object - unexpected '}'".
-std::string ParseErrorText(const nlohmann::json::parse_error& error) {
-  std::string text = error.what();
-  constexpr std::string_view At = "parse error at ";
-  if (const auto at = text.find(At); at != std::string::npos) text.erase(0, at + At.size());
-  if (const auto last = text.find("; last read:"); last != std::string::npos) {
-    const auto expected = text.find("; expected", last);
-    text.erase(last, expected == std::string::npos ? std::string::npos : expected - last);
-  }
-  return text;
-}
-
-// Watches the parse for a key given twice in one object, which the parsed document would hold
-// only once (the last one): that is refused as a typo is, with the place of the object.
-class DuplicateKeyGuard {
- public:
-  bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, Json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    switch (event) {
-      case Event::object_start:
-      case Event::array_start:
-        containers_.push_back({event == Event::object_start, {}, {}, 0, NextPath()});
-        break;
-      case Event::object_end:
-      case Event::array_end:
-        containers_.pop_back();
-        break;
-      case Event::key: {
-        Container& object = containers_.back();
-        std::string key = parsed.get<std::string>();
-        if (!object.keys.insert(key).second) Refuse(object.path, "key '" + key + "' given twice");
-        object.key = std::move(key);
-        break;
-      }
-      case Event::value:
-        if (!containers_.empty() && !containers_.back().object) ++containers_.back().index;
-        break;
-    }
-    return true;
-  }
-
- private:
-  struct Container {
-    bool object = false;
-    std::set<std::string> keys;  // of an object, so far
-    std::string key;             // of an object: the key of the value being read
-    std::size_t index = 0;       // of a list: the index of the next value
-    std::string path;            // "parts[2]", as the messages name it
-  };
-
-  // The place of the value that starts now.
-  std::string NextPath() {
-    if (containers_.empty()) return "";
-    Container& parent = containers_.back();
-    if (parent.object) return Member(parent.path, parent.key);
-    return parent.path + "[" + std::to_string(parent.index++) + "]";
-  }
-
-  std::vector<Container> containers_;
-};
 
 Json NumberJson(double x) {
   const std::string text = JobNumberText(x);
@@ -272,15 +214,15 @@ JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
   JobOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
-    const Json document = Json::parse(text, DuplicateKeyGuard{});
-    outcome.job = JobOfDocument(document);
+    const JsonReading reading = ReadJsonDocument(text, MaxJobDocumentDepth, "a job file");
+    if (!reading) {
+      outcome.message = prefix + reading.message;
+      return outcome;
+    }
+    outcome.job = JobOfDocument(reading.document);
     outcome.ok = true;
-  } catch (const nlohmann::json::parse_error& error) {
-    outcome.message = prefix + ParseErrorText(error);
   } catch (const JobFileError& error) {
     outcome.message = prefix + error.what();
-  } catch (const std::bad_alloc&) {
-    outcome.message = prefix + "too large to read";
   } catch (const std::exception& error) {
     outcome.message = prefix + error.what();
   }
@@ -308,7 +250,7 @@ JobOutcome ReadJobFile(const std::filesystem::path& file) {
 std::string WhyJobUnwritable(const Job& job) {
   if (!IsUtf8Text(job.name)) return "job: the name is not UTF-8 text";
   if (!std::isfinite(job.saw_cut) || !std::isfinite(job.trim.start) ||
-      !std::isfinite(job.trim.end) || !std::isfinite(job.min_offcut)) {
+      !std::isfinite(job.trim.end) || !std::isfinite(job.min_offcut) || !Finite(job.time_limit)) {
     return "job: a setting is not a finite number";
   }
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
@@ -339,15 +281,18 @@ nlohmann::ordered_json JobDocument(const Job& job) {
     parts.push_back(
         {{"length", NumberJson(row.length)}, {"quantity", row.quantity}, {"name", row.name}});
   }
-  return {{"format", JobFormatName},
-          {"version", JobFormatVersion},
-          {"name", job.name},
-          {"method", job.method == Method::A ? "A" : "B"},
-          {"saw_cut", NumberJson(job.saw_cut)},
-          {"trim", {{"start", NumberJson(job.trim.start)}, {"end", NumberJson(job.trim.end)}}},
-          {"min_offcut", NumberJson(job.min_offcut)},
-          {"stock", stock},
-          {"parts", parts}};
+  Json document = {
+      {"format", JobFormatName},
+      {"version", JobFormatVersion},
+      {"name", job.name},
+      {"method", job.method == Method::A ? "A" : "B"},
+      {"saw_cut", NumberJson(job.saw_cut)},
+      {"trim", {{"start", NumberJson(job.trim.start)}, {"end", NumberJson(job.trim.end)}}},
+      {"min_offcut", NumberJson(job.min_offcut)}};
+  if (job.time_limit) document["time_limit"] = NumberJson(*job.time_limit);
+  document["stock"] = std::move(stock);
+  document["parts"] = std::move(parts);
+  return document;
 }
 
 std::string JobDocumentText(const nlohmann::ordered_json& document) {

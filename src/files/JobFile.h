@@ -3,18 +3,20 @@
 // The job file: a job as a JSON document that other programs read and write too.
 //
 //   {"format": "tresvane-job", "version": 1, "name": "Order 114", "method": "A",
-//    "saw_cut": 0.3, "trim": {"start": 10, "end": 10}, "min_offcut": 500,
+//    "saw_cut": 0.3, "trim": {"start": 10, "end": 10}, "min_offcut": 500, "time_limit": 10,
 //    "stock": [{"length": 6000, "price": 30.89, "on_hand": null, "name": "6 m bar"}],
 //    "parts": [{"length": 1089, "quantity": 14, "name": "Mullion"}]}
 //
 // "format", "version", "stock" and "parts" must be there, and a stock row's "length", a part
 // row's "length" and "quantity"; every other key may be left out and then takes its default (no
-// name, Method A, no saw cut, no trims, min_offcut 0, no price, as many bars as needed). A key
-// this version does not know is refused by name, so that a typo is not silently ignored; a
+// name, Method A, no saw cut, no trims, min_offcut 0, the program's own time limit, no price, as
+// many bars as needed); "time_limit" is in seconds and is not written when the job has none. A
+// key this version does not know is refused by name, so that a typo is not silently ignored; a
 // top-level "result" (a plan written into the same document) is skipped. Reading checks the shape
 // and the types; whether the values make a job that can be solved is JobProblems'
 // (model/JobChecks.h). Numbers are written with two decimals, without trailing zeros, so a job
-// with two-decimal values reads back equal.
+// with two-decimal values reads back equal. Nothing in a job file is nested deeper than a plan's
+// pieces (MaxJobDocumentDepth): a deeper value is refused as soon as the reading meets it.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -28,6 +30,9 @@ namespace tresvane {
 
 inline constexpr std::string_view JobFormatName = "tresvane-job";
 inline constexpr int JobFormatVersion = 1;
+// The document, "result", its "steps", a step, its "pieces", a piece: six containers deep; two
+// more let a value of the wrong type be named as such.
+inline constexpr int MaxJobDocumentDepth = 8;
 
 // The result of reading a job. When it failed, `message` names the file and what is wrong and
 // where: "order.json: parts[2]: unknown key 'quantiy'" (array indices from 0, as in the JSON).

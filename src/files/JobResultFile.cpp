@@ -6,11 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "files/JobFile.h"
+#include "files/JsonReading.h"
+#include "files/MessageExcerpt.h"
+#include "model/JobStamp.h"
+
 namespace tresvane {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 struct ResultError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -38,7 +43,7 @@ JobStatus StatusOf(const Json& value) {
   if (text == "proven") return JobStatus::Proven;
   if (text == "best found") return JobStatus::BestFound;
   if (text == "stock short") return JobStatus::StockShort;
-  Refuse("result.status: " + value.dump() + " is no status");
+  Refuse("result.status: " + Excerpt(value.dump()) + " is no status");
 }
 
 StopReason StopReasonOf(const Json& value) {
@@ -47,7 +52,7 @@ StopReason StopReasonOf(const Json& value) {
   if (text == "work_limit") return StopReason::WorkLimit;
   if (text == "time_limit") return StopReason::TimeLimit;
   if (text == "stopped") return StopReason::Stopped;
-  Refuse("result.stopped_by: " + value.dump() + " is no reason a search ends");
+  Refuse("result.stopped_by: " + Excerpt(value.dump()) + " is no reason a search ends");
 }
 
 JobStep StepOf(const Json& value, const Job& job, const std::string& where) {
@@ -109,10 +114,29 @@ JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::strin
   JobPlanOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
-    const Json document = Json::parse(text);
-    const auto result = document.find("result");
+    const JsonReading reading = ReadJsonDocument(text, MaxJobDocumentDepth, "a job file");
+    if (!reading) {
+      outcome.message = prefix + reading.message;
+      return outcome;
+    }
+    const Json& document = reading.document;
+    const auto result = document.is_object() ? document.find("result") : document.end();
     if (result == document.end() || result->is_null()) {
       outcome.ok = true;
+      return outcome;
+    }
+    // A plan is only read for the job it was solved for: another version of the job (a price, a
+    // method or a row changed by hand) may still take its steps, but not its proof or its bound.
+    if (!result->is_object()) throw ResultError("result: expected an object");
+    const auto stamp = result->find("solved_for");
+    if (stamp == result->end()) {
+      outcome.message = "the plan in " + std::string(file_name) +
+                        " does not say which version of the job it was made for: solve again";
+      return outcome;
+    }
+    if (!stamp->is_string() || stamp->get<std::string>() != JobStamp(job)) {
+      outcome.message = "the plan in " + std::string(file_name) +
+                        " was made for another version of the job: solve again";
       return outcome;
     }
     outcome.plan = PlanOf(*result, job);

@@ -1,9 +1,10 @@
 #pragma once
 
 // The plan a job file keeps beside its job: the "result" member that report/JobResultJson.h
-// writes, read back for the job read from the same document. Only the steps are taken from it;
-// the figures are worked out again from the job, so a result that does not fit the job any more
-// (a row edited by another program since) is found out instead of shown.
+// writes, read back for the job read from the same document. A result is taken only when its
+// stamp ("solved_for") is that of the job, so a job edited since its solve (by hand or by another
+// program) never shows a proof or a bound of its former version. Only the steps are taken from
+// it; the figures are worked out again from the job.
 
 #include <optional>
 #include <string>
@@ -22,9 +23,11 @@ struct JobPlanOutcome {
 };
 
 // The result of the job document's text, checked against `job` (the job read from the same
-// text) with CheckJobSteps: a document without "result" is ok with no plan; a result of the
-// wrong shape, naming rows the job does not have, or no valid plan of the job is not ok, with a
-// message that starts with `file_name`. Never throws.
+// text): a document without "result" is ok with no plan. A result without a stamp (an earlier
+// version wrote it) or with the stamp of another job is not ok, with the message "the plan in
+// order.json was made for another version of the job: solve again" (`file_name` as given). A
+// result of the wrong shape, naming rows the job does not have, or no valid plan of the job
+// (CheckJobSteps) is not ok, with a message that starts with `file_name`. Never throws.
 JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::string_view file_name);
 
 }  // namespace tresvane

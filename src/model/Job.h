@@ -43,6 +43,8 @@ struct Job {
   // An offcut at least this long is a remnant the workshop keeps; a shorter one is scrap. 0: every
   // offcut is scrap.
   double min_offcut = 0;
+  // The seconds the search for the best plan may take; none: the program's own default.
+  std::optional<double> time_limit;
   std::vector<StockRow> stock;
   std::vector<PartRow> parts;
   friend bool operator==(const Job&, const Job&) = default;

@@ -13,6 +13,7 @@ namespace {
 constexpr double MaxLength = 99999.99;
 constexpr double MaxSawCut = 999.99;
 constexpr std::int32_t MaxQuantity = 999999;
+constexpr double MaxTimeLimit = 3600;  // seconds: an hour
 
 bool InRange(double x, double low, double high) {
   return std::isfinite(x) && x >= low && x <= high && HasTwoDecimals(x);
@@ -47,6 +48,7 @@ void CheckSettings(const Job& job, std::vector<std::string>& problems) {
   CheckNumber(problems, "trim start", "", job.trim.start, 0, MaxLength);
   CheckNumber(problems, "trim end", "", job.trim.end, 0, MaxLength);
   CheckNumber(problems, "min_offcut", "", job.min_offcut, 0, MaxLength);
+  if (job.time_limit) CheckNumber(problems, "time limit", "", *job.time_limit, 0.01, MaxTimeLimit);
   if (job.stock.empty()) problems.push_back("the job has no stock rows");
   if (job.parts.empty()) problems.push_back("the job has no part rows");
 }

@@ -16,8 +16,8 @@ namespace tresvane {
 // The problems of the job, in the order of its settings, its stock rows and its part rows; empty
 // when the job can be solved. Lengths are 0.01 to 99999.99, prices, trims, the minimum remnant 0
 // to 99999.99 and the saw cut 0 to 999.99, all with at most two decimals; a quantity is 1 to
-// 999999 and bars on hand 0 to 999999; names are UTF-8 text; under Method A every stock row needs
-// a price.
+// 999999 and bars on hand 0 to 999999; a time limit, where the job has one, 0.01 to 3600
+// seconds; names are UTF-8 text; under Method A every stock row needs a price.
 std::vector<std::string> JobProblems(const Job& job);
 
 // True when x has at most two decimals, as every length, price and saw cut of a job.

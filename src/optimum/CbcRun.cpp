@@ -2,6 +2,7 @@
 
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
+#include <ClpEventHandler.hpp>
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +40,26 @@ class EffortHandler : public CbcEventHandler {
   std::int64_t value_step_;
 };
 
+// Clp asks after every iteration of its simplex.
+class ClpEffortHandler : public ClpEventHandler {
+ public:
+  explicit ClpEffortHandler(Effort& effort) : effort_(&effort) {}
+  int event(Event which) override {
+    if (which != endOfIteration && which != endOfFactorization) return -1;
+    return effort_->Passed() ? 0 : -1;
+  }
+  ClpEventHandler* clone() const override { return new ClpEffortHandler(*this); }
+
+ private:
+  Effort* effort_;
+};
+
 }  // namespace
+
+void StopAtSafetyStop(ClpSimplex& lp, Effort& effort) {
+  const ClpEffortHandler handler(effort);
+  lp.passInEventHandler(&handler);
+}
 
 void SilenceSolver(OsiClpSolverInterface& solver) {
   solver.messageHandler()->setLogLevel(0);
@@ -62,6 +82,7 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
     SilenceSolver(*clp);
     // The root's simplex of a large problem takes seconds: the safety clock holds there too.
     clp->getModelPtr()->setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
+    StopAtSafetyStop(*clp->getModelPtr(), effort);
   }
   model.setUseElapsedTime(true);
   model.setMaximumSeconds(std::max(0.001, effort.SecondsLeft()));

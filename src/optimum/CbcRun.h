@@ -4,6 +4,7 @@
 // iterations, stopped from inside the search by a safety stop.
 
 #include <CbcModel.hpp>
+#include <ClpSimplex.hpp>
 #include <OsiClpSolverInterface.hpp>
 
 #include "optimum/Effort.h"
@@ -25,5 +26,10 @@ int NodesFor(const SearchBudget& budget, int columns, int share = 1);
 
 // A solver interface whose messages are silenced.
 void SilenceSolver(OsiClpSolverInterface& solver);
+
+// Ends every simplex solve of `lp` (and of its copies) at the effort's safety stop, asked after
+// each iteration: one solve of a large master takes seconds. The effort must outlive `lp`. A solve
+// so ended has status 5 (stopped by an event).
+void StopAtSafetyStop(ClpSimplex& lp, Effort& effort);
 
 }  // namespace tresvane::optimum

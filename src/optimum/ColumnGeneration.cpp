@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "optimum/CbcRun.h"
 #include "optimum/PatternPricing.h"
 #include "optimum/Tolerances.h"
 
@@ -51,17 +52,35 @@ MasterRows AddRows(ClpSimplex& lp, const IntegerJob& job) {
   return rows;
 }
 
-void AddColumn(ClpSimplex& lp, const IntegerJob& job, const MasterRows& rows,
-               const Pattern& pattern) {
-  SparseColumn column = SparseColumnOf(pattern);
-  const int row = rows.of_stock[static_cast<std::size_t>(pattern.stock)];
-  if (row >= 0) {
-    column.rows.push_back(row);
-    column.elements.push_back(1);
+// Columns waiting to join the simplex: added one at a time, each would copy every column before.
+struct NewColumns {
+  std::vector<CoinBigIndex> starts{0};
+  std::vector<int> rows;
+  std::vector<double> elements, lower, upper, objective;
+
+  void Add(const IntegerJob& job, const MasterRows& master, const Pattern& pattern) {
+    for (const auto& [cut, count] : pattern.pieces) {
+      rows.push_back(cut);
+      elements.push_back(static_cast<double>(count));
+    }
+    const int row = master.of_stock[static_cast<std::size_t>(pattern.stock)];
+    if (row >= 0) {
+      rows.push_back(row);
+      elements.push_back(1);
+    }
+    starts.push_back(static_cast<CoinBigIndex>(rows.size()));
+    lower.push_back(0);
+    upper.push_back(COIN_DBL_MAX);
+    objective.push_back(ObjectiveOf(job, pattern.stock));
   }
-  lp.addColumn(static_cast<int>(column.rows.size()), column.rows.data(), column.elements.data(),
-               0.0, COIN_DBL_MAX, ObjectiveOf(job, pattern.stock));
-}
+
+  void JoinTo(ClpSimplex& lp) {
+    if (lower.empty()) return;
+    lp.addColumns(static_cast<int>(lower.size()), lower.data(), upper.data(), objective.data(),
+                  starts.data(), rows.data(), elements.data());
+    *this = NewColumns{};
+  }
+};
 
 // One column per cut for its pieces left uncut, where the job allows that.
 void AddUncutColumns(ClpSimplex& lp, const IntegerJob& job, const MasterRows& rows) {
@@ -147,12 +166,15 @@ class Master {
     } else if (in_simplex_[at->second]) {
       return false;
     }
-    AddColumn(lp_, job_, rows_, pattern);
+    waiting_.Add(job_, rows_, pattern);
     columns_.push_back(at->second);
     in_simplex_[at->second] = true;
     idle_.push_back(0);
     return true;
   }
+
+  // The patterns added since the last solve join the simplex.
+  void JoinNew() { waiting_.JoinTo(lp_); }
 
   // Bars of every pattern in the simplex's solution, 0 for those out of it.
   std::vector<double> Bars(std::size_t patterns) const {
@@ -164,6 +186,7 @@ class Master {
 
   // After a solve: columns out of the basis for many rounds leave the simplex.
   void Prune() {
+    JoinNew();
     if (!prune_) return;
     std::vector<int> drop;
     std::size_t kept = 0;
@@ -193,6 +216,7 @@ class Master {
   const MasterRows& rows_;
   int first_;
   bool prune_;
+  NewColumns waiting_;
   PatternMap<std::size_t> index_;
   std::vector<bool> in_simplex_;      // per pattern: a column of the simplex now
   std::vector<std::size_t> columns_;  // the pattern of each simplex column from first_ on
@@ -207,6 +231,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
   ClpSimplex lp;
   lp.setLogLevel(0);
   lp.messageHandler()->setLogLevel(0);
+  StopAtSafetyStop(lp, effort);
   const int m = static_cast<int>(job.cuts.size());
   const MasterRows rows = AddRows(lp, job);
   AddUncutColumns(lp, job, rows);
@@ -224,6 +249,7 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
       break;
     }
     // A large master takes seconds to solve: the safety clock holds inside it too.
+    master.JoinNew();
     lp.setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
     lp.primal();
     if (lp.status() != 0) {

@@ -18,7 +18,7 @@ class Effort {
  public:
   using Clock = std::chrono::steady_clock;
   explicit Effort(const SearchBudget& budget)
-      : budget_(budget), end_(Clock::now() + budget.time_cap) {}
+      : budget_(budget), end_(budget.deadline ? *budget.deadline : Now() + budget.time_cap) {}
   // The effort keeps a reference to its budget, which must outlive it.
   explicit Effort(SearchBudget&&) = delete;
 
@@ -28,25 +28,26 @@ class Effort {
   bool Passed() {
     if (budget_.stop.stop_requested()) {
       stopped_ = true;
-    } else if (Clock::now() >= end_) {
+    } else if (Now() >= end_) {
       timed_out_ = true;
     }
     return stopped_ || timed_out_;
   }
   double SecondsLeft() {
     if (Passed()) return 0;
-    return std::chrono::duration<double>(end_ - Clock::now()).count();
+    return std::chrono::duration<double>(end_ - Now()).count();
   }
 
   // One step of a search over patterns (a node of a knapsack or of a listing). False once the
   // search has used the visits of its budget or a safety stop is reached; the clock is read only
-  // every so many steps.
+  // every so many steps (a step of a job of thousands of rows takes microseconds).
   bool Visit() {
     if (++visits_ > budget_.max_visits) {
       worked_out_ = true;
       return false;
     }
-    return visits_ % 1024 != 0 || !Passed();
+    if (stopped_ || timed_out_) return false;
+    return visits_ % 128 != 0 || !Passed();
   }
   // `steps` steps at once, for a search whose work is known before it starts (a table over the
   // bar's length); false when they are more than the budget has left.
@@ -59,6 +60,9 @@ class Effort {
     return !Passed();
   }
   std::int64_t Visits() const { return visits_; }
+  // A safety stop was met (without reading the clock again): what a solver ended then proves
+  // nothing.
+  bool SafetyStopped() const { return stopped_ || timed_out_; }
   bool VisitsLeft() const { return visits_ < budget_.max_visits && !stopped_ && !timed_out_; }
 
   // A part of the search gave up at its own limit (nodes, iterations, patterns, rounds).
@@ -87,6 +91,8 @@ class Effort {
   }
 
  private:
+  Clock::time_point Now() const { return budget_.clock ? budget_.clock() : Clock::now(); }
+
   const SearchBudget& budget_;
   Clock::time_point end_;
   std::int64_t visits_ = 0;

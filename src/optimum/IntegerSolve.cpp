@@ -170,7 +170,7 @@ IntegerSolution SolveOverPatterns(const IntegerJob& job, const std::vector<Patte
                              static_cast<double>(known_bound), job.step);
 
   // A run stopped early leaves Cbc's own bound unreliable; the root relaxation still holds.
-  result.finished = model.status() == 0 && model.isProvenOptimal();
+  result.finished = model.status() == 0 && model.isProvenOptimal() && !effort.SafetyStopped();
   result.bound = root;
   if (model.bestSolution() != nullptr) {
     std::vector<Column> found = ColumnsOf(patterns, model.bestSolution());

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 
 #include "model/OptimumResult.h"
@@ -20,6 +21,11 @@ namespace tresvane {
 struct SearchBudget {
   // Wall-clock safety stop for the whole search; the best schedule known by then is returned.
   std::chrono::milliseconds time_cap{2000};
+  // The safety stop as an instant instead, where given: a caller whose time limit also holds
+  // what it does before the search (reading, a first plan) and after it (writing) sets it.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  // The clock the safety stop reads; the steady clock when empty.
+  std::function<std::chrono::steady_clock::time_point()> clock;
   // A stop requested from another thread ends the search as the cap would.
   std::stop_token stop;
   // With no more maximal patterns than this the integer problem is solved over all of them;

@@ -190,12 +190,14 @@ class Table {
     return (size_ + 1) * std::max<std::int64_t>(1, static_cast<std::int64_t>(chunks_.size()));
   }
 
-  // best(c): the most worth within c units; taken(k, c): chunk k is in that best.
-  void Fill() {
+  // best(c): the most worth within c units; taken(k, c): chunk k is in that best. False when a
+  // safety stop came first.
+  bool Fill(Effort& effort) {
     best_.assign(static_cast<std::size_t>(size_ + 1), 0);
     words_ = static_cast<std::size_t>(size_ / 64 + 1);
     taken_.assign(words_ * chunks_.size(), 0);
     for (std::size_t k = 0; k < chunks_.size(); ++k) {
+      if (effort.Passed()) return false;
       const Chunk& chunk = chunks_[k];
       std::uint64_t* bits = taken_.data() + k * words_;
       for (std::int64_t c = size_; c >= chunk.weight; --c) {
@@ -208,6 +210,7 @@ class Table {
         }
       }
     }
+    return true;
   }
 
   PricedPattern Read(int stock) const {
@@ -260,8 +263,7 @@ std::vector<PricedPattern> PriceEveryStock(const IntegerJob& job, const std::vec
   }
   Table table(job, worth);
   if (table.Cells() <= MaxTableCells) {
-    if (effort.Spend(table.Cells() / CellsPerVisit + 1)) {
-      table.Fill();
+    if (effort.Spend(table.Cells() / CellsPerVisit + 1) && table.Fill(effort)) {
       for (std::size_t s = 0; s < job.stock.size(); ++s) {
         priced.push_back(table.Read(static_cast<int>(s)));
       }

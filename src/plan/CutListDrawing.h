@@ -58,6 +58,9 @@ class CutListDrawing {
 struct PlacedBlock {
   int block = 0;
   double y = 0;
+  // Of a block of lines that goes on over a page: its first line here and how many; -1 for all.
+  int first_line = 0;
+  int lines = -1;
 };
 std::vector<std::vector<PlacedBlock>> CutListPages(const CutListDrawing& drawing, double height);
 

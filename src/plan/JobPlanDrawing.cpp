@@ -12,6 +12,7 @@
 #include "plan/PlanDrawing.h"
 #include "report/CutOrder.h"
 #include "report/IsolatedName.h"
+#include "report/JobFigures.h"
 
 namespace tresvane {
 
@@ -60,8 +61,13 @@ QColor JobPartColour(std::size_t row) {
 }
 
 JobPlanDrawing::JobPlanDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device,
-                               double width)
-    : job_(job), plan_(plan), device_(device), dpi_(device.logicalDpiY()), width_(width) {
+                               double width, PlanHeading heading)
+    : job_(job),
+      plan_(plan),
+      heading_(heading),
+      device_(device),
+      dpi_(device.logicalDpiY()),
+      width_(width) {
   Layout();
 }
 
@@ -105,6 +111,13 @@ void JobPlanDrawing::Layout() {
   if (const QStringList uncut = UncutLines(); !uncut.isEmpty()) {
     blocks_.push_back({Kind::Uncut, 0, text * static_cast<double>(uncut.size()), false});
   }
+  // The last step goes over the page with the key and the totals, so that no page holds only
+  // them.
+  std::size_t last = 0;
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    if (blocks_[b].kind == Kind::Step) last = b;
+  }
+  for (std::size_t b = last; b + 1 < blocks_.size(); ++b) blocks_[b].keep_with_next = true;
 }
 
 QStringList JobPlanDrawing::TitleLines() const {
@@ -116,6 +129,7 @@ QStringList JobPlanDrawing::TitleLines() const {
   settings += job_.min_offcut > 0 ? "  ·  Offcuts from " + Figure(job_.min_offcut) + " kept"
                                   : QString("  ·  Every offcut scrap");
   lines << settings;
+  if (heading_ == PlanHeading::WithoutVerdict) return lines;
   switch (plan_.status) {
     case JobStatus::Proven:
       lines << "Proven best plan";
@@ -208,22 +222,12 @@ std::vector<JobBarPart> JobPlanDrawing::LayOutBar(std::size_t s) const {
 
 QStringList JobPlanDrawing::TotalsLines() const {
   const JobTotals& t = plan_.totals;
-  std::int64_t kept = 0;
-  for (const Remnant& r : plan_.remnants) kept += r.count;
-  QStringList lines = {
-      "Totals",
-      "Cost: " + Figure(t.cost),
-      "Length used: " + Figure(t.length_used),
-      "Parts length: " + Figure(t.parts_length),
-      "Scrap (trims and offcuts too short to keep): " + Figure(t.scrap),
-      "Remnants to keep: " + Figure(t.remnant_length) + " in " + Plural(kept, "offcut", "offcuts")};
+  QStringList lines = {"Totals", "Cost: " + Figure(t.cost), "Length used: " + Figure(t.length_used),
+                       "Parts length: " + Figure(t.parts_length),
+                       "Scrap (trims and offcuts too short to keep): " + Figure(t.scrap)};
   // Where each remnant to keep comes from, so the workshop can mark it.
-  for (const Remnant& r : plan_.remnants) {
-    lines << QString("  %1 × %2 from %3")
-                 .arg(r.count)
-                 .arg(Figure(r.length))
-                 .arg(RowName("stock", static_cast<std::size_t>(r.stock),
-                              job_.stock.at(static_cast<std::size_t>(r.stock)).name));
+  for (const std::string& line : RemnantLines(job_, plan_, true)) {
+    lines << QString::fromStdString(line);
   }
   lines << "Saw cuts: " + Figure(t.saw_cuts);
   return lines;
@@ -263,6 +267,26 @@ void JobPlanDrawing::PaintBlock(QPainter& painter, int b, QPointF at) const {
     case Kind::Uncut:
       return PaintLines(painter, UncutLines(), at);
   }
+}
+
+QStringList JobPlanDrawing::LinesOf(int b) const {
+  switch (blocks_[static_cast<std::size_t>(b)].kind) {
+    case Kind::Totals:
+      return TotalsLines();
+    case Kind::Uncut:
+      return UncutLines();
+    default:
+      return {};
+  }
+}
+
+int JobPlanDrawing::LineCount(int b) const { return static_cast<int>(LinesOf(b).size()); }
+
+double JobPlanDrawing::TextLineHeight() const { return Line(PlanFont(TextPoints)); }
+
+void JobPlanDrawing::PaintBlockLines(QPainter& painter, int b, int first, int count,
+                                     QPointF at) const {
+  PaintLines(painter, LinesOf(b).mid(first, count), at);
 }
 
 void JobPlanDrawing::PaintTitle(QPainter& painter, QPointF at) const {

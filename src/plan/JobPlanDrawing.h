@@ -41,9 +41,14 @@ struct JobBarPart {
   bool kept = false;  // an offcut long enough to keep as a remnant
 };
 
+// Whether the heading says if the plan is proven best: on paper it does; a window that shows its
+// verdict above the drawing says it once there.
+enum class PlanHeading { WithVerdict, WithoutVerdict };
+
 class JobPlanDrawing {
  public:
-  JobPlanDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device, double width);
+  JobPlanDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device, double width,
+                 PlanHeading heading = PlanHeading::WithVerdict);
 
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
   double BlockHeight(int b) const { return blocks_[static_cast<std::size_t>(b)].height; }
@@ -54,6 +59,15 @@ class JobPlanDrawing {
   int HeadingOf(int b) const;
 
   void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
+  // The heading's lines: the job's name, its settings and, with PlanHeading::WithVerdict, the
+  // verdict.
+  QStringList TitleLines() const;
+
+  // A block of lines (the totals, the pieces left uncut) may go on over a page between its lines:
+  // how many it has, each of TextLineHeight; 0 for a block that stays whole.
+  int LineCount(int b) const;
+  double TextLineHeight() const;
+  void PaintBlockLines(QPainter& painter, int b, int first, int count, QPointF top_left) const;
 
   // One bar of step s, left to right.
   const std::vector<JobBarPart>& Bar(std::size_t s) const { return bars_[s]; }
@@ -76,7 +90,6 @@ class JobPlanDrawing {
   std::vector<JobBarPart> LayOutBar(std::size_t s) const;
   QString StepCaption(std::size_t s) const;
   QString PieceLabel(std::size_t part, double width) const;
-  QStringList TitleLines() const;
   QStringList TotalsLines() const;
   QStringList UncutLines() const;
 
@@ -85,9 +98,11 @@ class JobPlanDrawing {
   void PaintStep(QPainter& painter, std::size_t s, QPointF at) const;
   void PaintKey(QPainter& painter, QPointF at) const;
   void PaintLines(QPainter& painter, const QStringList& lines, QPointF at) const;
+  QStringList LinesOf(int b) const;
 
   Job job_;
   JobPlan plan_;
+  PlanHeading heading_;
   const QPaintDevice& device_;
   double dpi_;
   double width_;

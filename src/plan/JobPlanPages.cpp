@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <vector>
 
 #include "model/TextFiles.h"
@@ -17,43 +18,91 @@ namespace tresvane {
 
 namespace {
 
-struct Placed {
-  int block;
-  double y;
-};
+// A block of lines that must go on over a page takes at least this many lines with it.
+constexpr int LeastLinesTogether = 2;
 
-// The blocks of the drawing on pages of the given height: a block that does not fit what is left
-// starts a new page, and a heading goes with the block after it.
-std::vector<std::vector<Placed>> Paginate(const JobPlanDrawing& drawing, double height) {
-  std::vector<std::vector<Placed>> pages(1);
-  double y = 0;
-  for (int b = 0; b < drawing.BlockCount(); ++b) {
-    double needed = drawing.BlockHeight(b);
-    if (drawing.KeepWithNext(b) && b + 1 < drawing.BlockCount()) {
-      needed += drawing.Spacing() + drawing.BlockHeight(b + 1);
-    }
-    if (y > 0 && y + needed > height) {
-      pages.emplace_back();
-      y = 0;
-      // A stock row's steps that go on over the page keep its heading above them.
-      if (const int heading = drawing.HeadingOf(b); heading >= 0) {
-        pages.back().push_back({heading, y});
-        y += drawing.BlockHeight(heading) + drawing.Spacing();
-      }
-    }
-    pages.back().push_back({b, y});
-    y += drawing.BlockHeight(b) + drawing.Spacing();
-  }
-  return pages;
+double HeadingRoom(const JobPlanDrawing& drawing, int b) {
+  const int heading = drawing.HeadingOf(b);
+  return heading >= 0 ? drawing.BlockHeight(heading) + drawing.Spacing() : 0;
 }
 
+// The height block b needs where it starts: itself and the blocks it keeps with; where those do
+// not fit on a page at all, up to the first block of lines, and of that only its first lines.
+double NeededFrom(const JobPlanDrawing& drawing, int b, double height) {
+  double whole = drawing.BlockHeight(b);
+  for (int next = b; drawing.KeepWithNext(next) && next + 1 < drawing.BlockCount(); ++next) {
+    whole += drawing.Spacing() + drawing.BlockHeight(next + 1);
+  }
+  if (whole + HeadingRoom(drawing, b) <= height) return whole;
+  double needed = 0;
+  for (int c = b;; ++c) {
+    if (drawing.LineCount(c) > 0) {
+      return needed +
+             std::min(drawing.BlockHeight(c), LeastLinesTogether * drawing.TextLineHeight());
+    }
+    needed += drawing.BlockHeight(c);
+    if (!drawing.KeepWithNext(c) || c + 1 >= drawing.BlockCount()) return needed;
+    needed += drawing.Spacing();
+  }
+}
+
+struct PageFlow {
+  const JobPlanDrawing& drawing;
+  std::vector<std::vector<PlacedBlock>> pages{1};
+  double y = 0;
+
+  // A new page; one that goes on with a stock row's steps shows its heading again.
+  void NewPage(int b) {
+    pages.emplace_back();
+    y = 0;
+    if (const int heading = drawing.HeadingOf(b); heading >= 0) {
+      pages.back().push_back({heading, y});
+      y += drawing.BlockHeight(heading) + drawing.Spacing();
+    }
+  }
+
+  // The lines of block b, as many on each page as fit.
+  void PlaceLines(int b, double height) {
+    const int count = drawing.LineCount(b);
+    const double line = drawing.TextLineHeight();
+    for (int first = 0; first < count;) {
+      const int fit = static_cast<int>((height - y) / line + 1e-9);
+      if (fit < std::min(LeastLinesTogether, count - first) && y > 0) {
+        NewPage(b);
+        continue;
+      }
+      const int take = std::clamp(fit, 1, count - first);
+      pages.back().push_back({b, y, first, take});
+      y += take * line;
+      first += take;
+      if (first < count) NewPage(b);
+    }
+    y += drawing.Spacing();
+  }
+};
+
 }  // namespace
+
+std::vector<std::vector<PlacedBlock>> JobPlanPageBlocks(const JobPlanDrawing& drawing,
+                                                        double height) {
+  PageFlow flow{drawing};
+  for (int b = 0; b < drawing.BlockCount(); ++b) {
+    if (flow.y > 0 && flow.y + NeededFrom(drawing, b, height) > height) flow.NewPage(b);
+    if (drawing.LineCount(b) > 0 && flow.y + drawing.BlockHeight(b) > height) {
+      flow.PlaceLines(b, height);
+      continue;
+    }
+    flow.pages.back().push_back({b, flow.y});
+    flow.y += drawing.BlockHeight(b) + drawing.Spacing();
+  }
+  return flow.pages;
+}
 
 int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& plan,
                       const std::string& date) {
   const JobPlanDrawing drawing(job, plan, device, device.width());
   const double footer = PageFooterHeight(device);
-  const auto pages = Paginate(drawing, device.height() - footer);
+  const auto pages = JobPlanPageBlocks(drawing, device.height() - footer);
   // The operator's cut list follows on pages of its own.
   const CutListDrawing cut_list(job, plan, device, device.width());
   const auto cut_pages = plan.steps.empty() ? std::vector<std::vector<PlacedBlock>>{}
@@ -66,8 +115,13 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
   int number = 0;
   for (const auto& page : pages) {
     if (number++ > 0) device.newPage();
-    for (const Placed& placed : page) {
-      drawing.PaintBlock(painter, placed.block, QPointF(0, placed.y));
+    for (const PlacedBlock& placed : page) {
+      if (placed.lines < 0) {
+        drawing.PaintBlock(painter, placed.block, QPointF(0, placed.y));
+      } else {
+        drawing.PaintBlockLines(painter, placed.block, placed.first_line, placed.lines,
+                                QPointF(0, placed.y));
+      }
     }
     PaintPageFooter(painter, device, "Tresvane cutting plan" + name, number, total, date);
   }
@@ -83,6 +137,10 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
   return total;
 }
 
+QString JobPlanTitle(const Job& job) {
+  return job.name.empty() ? QString("Cutting plan") : QString::fromStdString(job.name);
+}
+
 QByteArray JobPlanPdf(const Job& job, const JobPlan& plan, const std::string& date,
                       const QPageLayout& layout) {
   QBuffer buffer;
@@ -90,7 +148,7 @@ QByteArray JobPlanPdf(const Job& job, const JobPlan& plan, const std::string& da
   {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(layout);
-    writer.setTitle(job.name.empty() ? "Cutting plan" : QString::fromUtf8(job.name));
+    writer.setTitle(JobPlanTitle(job));
     writer.setCreator("Tresvane");
     if (PaintJobPlanPages(writer, job, plan, date) == 0) return {};
   }

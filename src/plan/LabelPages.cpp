@@ -214,13 +214,18 @@ int PaintLabels(QPagedPaintDevice& device, const std::vector<LabelText>& labels,
   return static_cast<int>(page + 1);
 }
 
-QByteArray LabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout) {
+QString LabelsTitle(const std::string& job_name) {
+  return job_name.empty() ? QString("Labels") : "Labels of " + QString::fromStdString(job_name);
+}
+
+QByteArray LabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout,
+                     const std::string& job_name) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(LabelPageLayout(layout));
-    writer.setTitle("Labels");
+    writer.setTitle(LabelsTitle(job_name));
     writer.setCreator("Tresvane");
     if (PaintLabels(writer, labels, layout) == 0) return {};
   }
@@ -228,9 +233,9 @@ QByteArray LabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout) {
 }
 
 FileOutcome WriteLabelsPdf(const std::filesystem::path& file, const std::vector<LabelText>& labels,
-                           LabelLayout layout) {
+                           LabelLayout layout, const std::string& job_name) {
   if (labels.empty()) return {false, "the plan has no piece to label"};
-  const QByteArray pdf = LabelsPdf(labels, layout);
+  const QByteArray pdf = LabelsPdf(labels, layout, job_name);
   if (pdf.isEmpty()) return {false, "its pages could not be drawn"};
   return WriteBytesReplacing(
       file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));

@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QString>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/FileAccess.h"
@@ -31,10 +33,16 @@ int PaintLabels(QPagedPaintDevice& device, const std::vector<LabelText>& labels,
 // One label filling the rectangle (device pixels), its padding `padding` pixels.
 void PaintLabel(QPainter& painter, const LabelText& label, const QRectF& place, double padding);
 
-QByteArray LabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout);
+// The title of the labels' document: "Labels of Flats" for the job Flats, "Labels" for a job
+// without a name.
+QString LabelsTitle(const std::string& job_name);
+
+// The labels as a PDF titled LabelsTitle; empty when painting failed.
+QByteArray LabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout,
+                     const std::string& job_name = {});
 
 // Writes LabelsPdf to the file, complete or not at all.
 FileOutcome WriteLabelsPdf(const std::filesystem::path& file, const std::vector<LabelText>& labels,
-                           LabelLayout layout);
+                           LabelLayout layout, const std::string& job_name = {});
 
 }  // namespace tresvane

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/JobChecks.h"
+#include "report/IsolatedName.h"
 #include "report/PlanJson.h"
 
 namespace tresvane {
@@ -58,21 +59,6 @@ void AddBars(const Job& job, const JobPlan& plan, std::vector<std::string>& line
   }
 }
 
-void AddRemnants(const Job& job, const JobPlan& plan, std::vector<std::string>& lines) {
-  std::int64_t count = 0;
-  for (const Remnant& r : plan.remnants) count += r.count;
-  if (count == 0) {
-    lines.emplace_back("Remnants: none to keep");
-    return;
-  }
-  lines.push_back("Remnants: " + JobFigure(plan.totals.remnant_length) + " in " +
-                  std::to_string(count) + (count == 1 ? " offcut" : " offcuts") + " to keep");
-  for (const Remnant& r : plan.remnants) {
-    lines.push_back("  " + std::to_string(r.count) + " x " + JobFigure(r.length) + " from " +
-                    StockRowName(job, static_cast<std::size_t>(r.stock)));
-  }
-}
-
 void AddUncut(const Job& job, const JobPlan& plan, std::vector<std::string>& lines) {
   if (Sum(plan.uncut) == 0) return;
   lines.emplace_back("Left uncut:");
@@ -87,11 +73,37 @@ void AddUncut(const Job& job, const JobPlan& plan, std::vector<std::string>& lin
 
 std::string JobFigure(double x) { return JsonNumber(x); }
 
+std::vector<std::string> RemnantLines(const Job& job, const JobPlan& plan, bool isolated_names) {
+  std::int64_t count = 0;
+  for (const Remnant& r : plan.remnants) count += r.count;
+  if (count == 0) return {"Remnants to keep: none"};
+  std::vector<std::string> lines = {"Remnants to keep: " + JobFigure(plan.totals.remnant_length) +
+                                    " in " + std::to_string(count) +
+                                    (count == 1 ? " offcut" : " offcuts")};
+  for (const Remnant& r : plan.remnants) {
+    const auto row = static_cast<std::size_t>(r.stock);
+    std::string from = StockRowName(job, row);
+    if (isolated_names && row < job.stock.size() && !job.stock[row].name.empty()) {
+      from =
+          "stock row " + std::to_string(row + 1) + " (" + IsolatedName(job.stock[row].name) + ")";
+    }
+    lines.push_back("  " + std::to_string(r.count) + " \u00d7 " + JobFigure(r.length) + " from " +
+                    from);
+  }
+  return lines;
+}
+
 std::vector<std::string> JobFigureLines(const Job& job, const JobPlan& plan) {
   std::vector<std::string> lines;
   if (!job.name.empty()) lines.push_back("Job: " + job.name);
   lines.push_back(Settings(job));
   lines.push_back(Status(job, plan));
+  for (std::string& line : JobFigureLinesBelowHeading(job, plan)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> JobFigureLinesBelowHeading(const Job& job, const JobPlan& plan) {
+  std::vector<std::string> lines;
   AddBars(job, plan, lines);
   const JobTotals& t = plan.totals;
   bool priced = false;
@@ -100,7 +112,7 @@ std::vector<std::string> JobFigureLines(const Job& job, const JobPlan& plan) {
   lines.push_back("Length used: " + JobFigure(t.length_used));
   lines.push_back("Parts length: " + JobFigure(t.parts_length));
   lines.push_back("Scrap: " + JobFigure(t.scrap));
-  AddRemnants(job, plan, lines);
+  for (std::string& line : RemnantLines(job, plan)) lines.push_back(std::move(line));
   lines.push_back("Saw cuts: " + JobFigure(t.saw_cuts));
   AddUncut(job, plan, lines);
   return lines;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/Conversions.h"
+#include "model/JobStamp.h"
 #include "report/CutList.h"
 #include "report/PlanJson.h"
 
@@ -92,6 +93,7 @@ Json JobResultJson(const Job& job, const JobPlan& plan) {
     remnants.push_back({{"stock", r.stock}, {"length", Number(r.length)}, {"count", r.count}});
   }
   Json out;
+  out["solved_for"] = JobStamp(job);
   out["status"] = JobStatusName(plan.status);
   out["steps"] = std::move(steps);
   out["bars_used"] = plan.bars_used;

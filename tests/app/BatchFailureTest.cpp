@@ -75,11 +75,10 @@ TEST(BatchFailureTest, AFailedSolveWritesNothing) {
   for (const Escape& escape : Escapes()) {
     SCOPED_TRACE(escape.name);
     std::ostringstream out, err;
-    const int status =
-        RunJobBatch(options, out, err, [&](const Job&, std::chrono::milliseconds) -> JobPlan {
-          escape.raise();
-          return {};
-        });
+    const int status = RunJobBatch(options, out, err, [&](const Job&, const BatchTime&) -> JobPlan {
+      escape.raise();
+      return {};
+    });
     EXPECT_EQ(status, BatchFailed);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "tresvane-batch: the solve of job.json failed: " + escape.cause + "\n");

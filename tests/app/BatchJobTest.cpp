@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,8 +12,10 @@
 
 #include "FakePorts.h"
 #include "app/Batch.h"
+#include "app/BatchJobSolve.h"
 #include "app/BatchPdf.h"
 #include "files/JobFile.h"
+#include "optimum/FirstPlan.h"
 
 namespace tresvane {
 namespace {
@@ -62,7 +65,7 @@ TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
             "Length used: 248700\n"
             "Parts length: 246961\n"
             "Scrap: 1186.3\n"
-            "Remnants: none to keep\n"
+            "Remnants to keep: none\n"
             "Saw cuts: 552.7\n");
   // A job writes no report of the main window and keeps no settings.
   EXPECT_FALSE(std::filesystem::exists("last.sol"));
@@ -102,9 +105,9 @@ TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
   for (const auto& [key, value] : document["result"].items()) result_keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "name", "method", "saw_cut",
                                             "trim", "min_offcut", "stock", "parts", "result"}));
-  EXPECT_EQ(result_keys,
-            (std::vector<std::string>{"status", "steps", "bars_used", "uncut", "remnants", "totals",
-                                      "lower_bound", "stopped_by", "cut_list"}));
+  EXPECT_EQ(result_keys, (std::vector<std::string>{"solved_for", "status", "steps", "bars_used",
+                                                   "uncut", "remnants", "totals", "lower_bound",
+                                                   "stopped_by", "cut_list"}));
   EXPECT_EQ(document["result"]["uncut"].size(), 20u);
   EXPECT_EQ(document["result"]["bars_used"].size(), 3u);
 
@@ -119,6 +122,21 @@ TEST(BatchJobTest, JsonIsTheJobWithItsResult) {
   const BatchRun again = Batch({"out.json", "--time-limit", "3600", "--json", "again.json"});
   EXPECT_EQ(again.out, run.out);
   EXPECT_EQ(ReadFile("again.json"), ReadFile("out.json"));
+}
+
+// A job file's own time limit takes the place of the default; --time-limit takes the place of
+// both. A hundredth of a second cannot prove the sample job; an hour does.
+TEST(BatchJobTest, TheJobsTimeLimitHoldsUnlessOneIsGiven) {
+  TempWorkDir dir;
+  JobOutcome sample = ReadJobFile(WindowJob);
+  ASSERT_TRUE(sample) << sample.message;
+  sample.job.time_limit = 0.01;
+  ASSERT_TRUE(WriteJobFile("timed.json", sample.job));
+  const BatchRun own = Batch({"timed.json"});
+  EXPECT_EQ(own.status, BatchReportWritten) << own.err;
+  EXPECT_NE(own.out.find("(stopped at the time limit)"), std::string::npos) << own.out;
+  const BatchRun given = Batch({"timed.json", "--time-limit", "3600"});
+  EXPECT_NE(given.out.find("Status: proven best\n"), std::string::npos) << given.out;
 }
 
 // A part that only the bar on hand holds, beside bars to buy too short for it.
@@ -327,6 +345,24 @@ TEST(BatchJobTest, WritesThePlanAsAPdf) {
         << page;
     EXPECT_EQ(page.starts_with("Cut list"), p == 3) << page;
   }
+}
+
+// The time limit holds the whole run, reading the job included: a solve that starts with the limit
+// spent gives the first plan at once, saying the time limit stopped it; with the limit ahead the
+// search improves on it.
+TEST(BatchJobTest, TimeSpentBeforeTheSolveCountsInTheLimit) {
+  const JobOutcome read = ReadJobFile(WindowJob);
+  ASSERT_TRUE(read.ok);
+  const JobPlan first = FirstPlan(read.job);
+  ASSERT_NE(first.status, JobStatus::Proven);
+  const auto now = std::chrono::steady_clock::now();
+  const std::chrono::seconds limit(10);
+  const JobPlan spent = SearchJobForBatch(read.job, {limit, now - limit, {}});
+  EXPECT_EQ(spent.stopped_by, StopReason::TimeLimit);
+  EXPECT_EQ(spent.steps, first.steps);
+  const JobPlan ahead = SearchJobForBatch(read.job, {limit, now, {}});
+  EXPECT_EQ(ahead.status, JobStatus::Proven);
+  EXPECT_LT(JobPlanValue(read.job, ahead), JobPlanValue(read.job, first));
 }
 
 }  // namespace

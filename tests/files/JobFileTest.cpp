@@ -21,6 +21,7 @@ Job WindowJob() {
   job.saw_cut = 0.3;
   job.trim = {10, 10};
   job.min_offcut = 500;
+  job.time_limit = 10;
   job.stock = {{6000, 30.89, std::nullopt, "6 m bar"}};
   job.parts = {{1089, 14, "Mullion"}};
   return job;
@@ -40,6 +41,7 @@ TEST(JobFileTest, WritesTheDocumentInItsKeyOrder) {
     "end": 10
   },
   "min_offcut": 500,
+  "time_limit": 10,
   "stock": [
     {
       "length": 6000,
@@ -74,11 +76,12 @@ TEST(JobFileTest, AWrittenJobReadsBackEqual) {
   numbers.saw_cut = 999.99;
   numbers.trim = {0.01, 0};
   numbers.min_offcut = 0;
+  numbers.time_limit = 0.25;
   numbers.stock = {{99999.99, std::nullopt, 0, ""}, {0.01, 0, 999999, ""}, {2.35, 0.1, 7, "x"}};
   numbers.parts = {{8.1, 999999, ""}, {0.3, 1, ""}, {1e-2, 2, ""}};
   const std::vector<RoundTrip> cases = {
       {"the window job", WindowJob()},
-      {"an empty job", Job{}},
+      {"an empty job, without a time limit", Job{}},
       {"names with quotes, UTF-8 and control characters", names},
       {"numbers at their limits, Method B and bars on hand", numbers},
   };
@@ -176,6 +179,32 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
       {"broken JSON", "{\"format\": \"tresvane-job\",\n  \"version\": 1,,\n}",
        "a.json: line 2, column 16: syntax error while parsing object key - unexpected ','; "
        "expected string literal"},
+      {"a time limit as text", Document(R"("time_limit": "10", )"),
+       "a.json: time_limit: expected a number, not string"},
+      {"a number beyond a double", "{\"format\": \"tresvane-job\",\n  \"saw_cut\": 1e309}",
+       "a.json: line 2, column 14: number 1e309 is out of range"},
+      {"a number of 5000 digits",
+       Document("", R"("stock": [{"length": 6000, "on_hand": )" + std::string(5000, '9') +
+                        R"(}], "parts": [])"),
+       "a.json: line 1, column 80: number 99999999999999999999999999999999… is out of range"},
+      {"a name of 100000 nested lists",
+       Document(R"("name": )" + std::string(100000, '[') + std::string(100000, ']') + ", "),
+       "a.json: name[0][0][0][0][0][0][0]: nested deeper than a job file can be"},
+      {"a name as deep as a job file can be",
+       Document(R"("name": )" + std::string(7, '[') + std::string(7, ']') + ", "),
+       "a.json: name: expected a text, not array"},
+      {"a method of 100000 letters", Document(R"("method": ")" + std::string(100000, 'x') + "\", "),
+       "a.json: method: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… is neither \"A\" nor \"B\""},
+      {"a format of nested lists", R"({"format": [[[[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]]]]})",
+       "a.json: format [[[[1,2,3,4,5,6,7,8,9,10,11,12]]… is not a job file (\"tresvane-job\")"},
+      {"an unknown key of 1000 letters", Document("\"" + std::string(1000, 'k') + "\": 1, "),
+       "a.json: unknown key 'kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk…'"},
+      {"UTF-16 with its byte-order mark", std::string("\xFF\xFE{\0\"\0}\0", 8),
+       "a.json: line 1, column 1: UTF-16 text; save it as UTF-8"},
+      {"UTF-16 without one", std::string("\0{\0}", 4),
+       "a.json: line 1, column 1: UTF-16 text; save it as UTF-8"},
+      {"UTF-32", std::string("\xFF\xFE\0\0{\0\0\0}\0\0\0", 12),
+       "a.json: line 1, column 1: UTF-32 text; save it as UTF-8"},
       {"a name that is not UTF-8",
        Document("",
                 "\"stock\": [],\n\"parts\": [{\"length\": 1, \"quantity\": 1, \"name\": "

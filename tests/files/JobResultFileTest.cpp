@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "files/JobFile.h"
 #include "files/JobResultFile.h"
@@ -65,40 +66,124 @@ TEST(JobResultFileTest, AJobWithoutAResultHasNoPlan) {
   EXPECT_FALSE(result.plan.has_value());
 }
 
-// The job as another program may have changed it after the plan was written, and results spoilt
-// by hand: each is dropped with a message that names the file and says what does not fit.
+// The saved job edited by hand (or by another program) in any value it is solved for: the job
+// opens as edited, and the plan of its former version is dropped, never shown as proven.
+TEST(JobResultFileTest, AJobEditedInWhatItIsSolvedForDropsItsPlan) {
+  const Job job = RackJob();
+  const std::string text = DocumentText(job, RackPlan(job, JobStatus::Proven));
+  using Edit = std::function<void(nlohmann::json&)>;
+  const std::pair<const char*, Edit> edits[] = {
+      {"the method", [](nlohmann::json& d) { d["method"] = "B"; }},
+      {"the saw cut", [](nlohmann::json& d) { d["saw_cut"] = 2; }},
+      {"the trim at the start", [](nlohmann::json& d) { d["trim"]["start"] = 4; }},
+      {"the trim at the end", [](nlohmann::json& d) { d["trim"]["end"] = 6; }},
+      {"the minimum remnant", [](nlohmann::json& d) { d["min_offcut"] = 300; }},
+      {"a stock length", [](nlohmann::json& d) { d["stock"][0]["length"] = 6500; }},
+      {"a price", [](nlohmann::json& d) { d["stock"][0]["price"] = 41; }},
+      {"a price taken away", [](nlohmann::json& d) { d["stock"][1]["price"] = nullptr; }},
+      {"bars on hand", [](nlohmann::json& d) { d["stock"][1]["on_hand"] = 3; }},
+      {"bars on hand made unlimited",
+       [](nlohmann::json& d) { d["stock"][1]["on_hand"] = nullptr; }},
+      {"a stock row added",
+       [](nlohmann::json& d) {
+         d["stock"].push_back({{"length", 1000}, {"price", 5}});
+       }},
+      {"a part length", [](nlohmann::json& d) { d["parts"][1]["length"] = 1400; }},
+      {"a quantity", [](nlohmann::json& d) { d["parts"][2]["quantity"] = 2; }},
+      {"a part row removed", [](nlohmann::json& d) { d["parts"].erase(2); }},
+      {"two part rows swapped", [](nlohmann::json& d) { std::swap(d["parts"][0], d["parts"][1]); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    nlohmann::json document = nlohmann::json::parse(text);
+    edit(document);
+    const std::string edited = document.dump(2);
+    const JobOutcome read = JobOfJson(edited, "order.json");
+    ASSERT_TRUE(read) << read.message;
+    EXPECT_NE(read.job, job);
+    const JobPlanOutcome result = JobPlanOfResult(edited, read.job, "order.json");
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.plan.has_value());
+    EXPECT_EQ(result.message,
+              "the plan in order.json was made for another version of the job: solve again");
+  }
+}
+
+// Names and the time limit are not what a plan is solved for: the plan stays with the job.
+TEST(JobResultFileTest, AJobEditedInItsNamesKeepsItsPlan) {
+  const Job job = RackJob();
+  const JobPlan plan = RackPlan(job, JobStatus::Proven);
+  const std::string text = DocumentText(job, plan);
+  using Edit = std::function<void(nlohmann::json&)>;
+  const std::pair<const char*, Edit> edits[] = {
+      {"the job's name", [](nlohmann::json& d) { d["name"] = "Rack, second week"; }},
+      {"a stock row's name", [](nlohmann::json& d) { d["stock"][1]["name"] = "Offcuts"; }},
+      {"a part's name", [](nlohmann::json& d) { d["parts"][0]["name"] = "Post W3"; }},
+      {"the time limit", [](nlohmann::json& d) { d["time_limit"] = 60; }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    nlohmann::json document = nlohmann::json::parse(text);
+    edit(document);
+    const std::string edited = document.dump(2);
+    const JobOutcome read = JobOfJson(edited, "order.json");
+    ASSERT_TRUE(read) << read.message;
+    const JobPlanOutcome result = JobPlanOfResult(edited, read.job, "order.json");
+    ASSERT_TRUE(result) << result.message;
+    ASSERT_TRUE(result.plan.has_value());
+    EXPECT_EQ(*result.plan, plan);
+  }
+}
+
+// A result an earlier version wrote has no stamp; nothing tells whether the job was edited since,
+// so its plan is not taken.
+TEST(JobResultFileTest, AResultWithoutItsStampIsDropped) {
+  const Job job = RackJob();
+  nlohmann::json document =
+      nlohmann::json::parse(DocumentText(job, RackPlan(job, JobStatus::Proven)));
+  document["result"].erase("solved_for");
+  const JobPlanOutcome result = JobPlanOfResult(document.dump(), job, "order.json");
+  EXPECT_FALSE(result);
+  EXPECT_FALSE(result.plan.has_value());
+  EXPECT_EQ(result.message,
+            "the plan in order.json does not say which version of the job it was made for: solve "
+            "again");
+}
+
+// A result spoilt by hand under its right stamp: dropped with a message that names the file and
+// says what does not fit.
 TEST(JobResultFileTest, AResultThatDoesNotFitTheJobIsDroppedWithItsReason) {
   const Job job = RackJob();
   const std::string text = DocumentText(job, RackPlan(job, JobStatus::Proven));
   struct Case {
     const char* name;
-    std::function<void(Job&)> change_job;
     std::function<void(nlohmann::json&)> change_result;
     std::string message_part;
   };
   const Case cases[] = {
-      {"a quantity raised", [](Job& j) { j.parts[2].quantity = 4; }, nullptr,
-       "no plan of this job"},
-      {"fewer bars on hand", [](Job& j) { j.stock[1].on_hand = 1; }, nullptr,
-       "no plan of this job"},
-      {"a part row removed", [](Job& j) { j.parts.pop_back(); }, nullptr, "out of range"},
-      {"a price changed", [](Job& j) { j.stock[0].price = 41; }, nullptr, "cost"},
-      {"a bar too long for its step", nullptr,
+      {"a bar too long for its step",
        [](nlohmann::json& r) { r["steps"][1]["pieces"][0]["count"] = 3; }, "no plan of this job"},
-      {"an unknown status", nullptr, [](nlohmann::json& r) { r["status"] = "perfect"; },
-       "result.status"},
-      {"steps that are no list", nullptr, [](nlohmann::json& r) { r["steps"] = 3; },
+      {"more pieces than asked", [](nlohmann::json& r) { r["steps"][0]["bars"] = 3; },
+       "no plan of this job"},
+      {"a stock row the job does not have", [](nlohmann::json& r) { r["steps"][0]["stock"] = 2; },
+       "out of range"},
+      {"a cost that is not the plan's", [](nlohmann::json& r) { r["totals"]["cost"] = 70; },
+       "cost"},
+      {"an unknown status", [](nlohmann::json& r) { r["status"] = "perfect"; }, "result.status"},
+      {"a status of a thousand letters",
+       [](nlohmann::json& r) { r["status"] = std::string(1000, 'p'); },
+       "result.status: \"ppppppppppppppppppppppppppppppp… is no status"},
+      {"steps that are no list", [](nlohmann::json& r) { r["steps"] = 3; },
        "result.steps: expected a list"},
-      {"no bound", nullptr, [](nlohmann::json& r) { r.erase("lower_bound"); },
-       "missing key 'lower_bound'"},
+      {"no bound", [](nlohmann::json& r) { r.erase("lower_bound"); }, "missing key 'lower_bound'"},
+      {"a result that is no object", [](nlohmann::json& r) { r = 3; },
+       "result: expected an object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Job changed = job;
-    if (c.change_job) c.change_job(changed);
     nlohmann::json document = nlohmann::json::parse(text);
-    if (c.change_result) c.change_result(document["result"]);
-    const JobPlanOutcome result = JobPlanOfResult(document.dump(), changed, "rack.json");
+    c.change_result(document["result"]);
+    const JobPlanOutcome result = JobPlanOfResult(document.dump(), job, "rack.json");
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.plan.has_value());
     EXPECT_EQ(result.message.rfind("rack.json: ", 0), 0u) << result.message;

@@ -500,5 +500,32 @@ TEST(JobOptimiseTest, ProgressReportsABestThatFallsAndABoundThatRisesToTheResult
   EXPECT_DOUBLE_EQ(told.back().second, plan.lower_bound);
 }
 
+// The work budget decides where the search ends; the clock only stops it where the machine is too
+// slow for that work. A clock that runs three times fast stands for a machine a third as fast: the
+// same plan, bound and reason. A clock that runs far faster meets the safety stop with a valid
+// plan, which shows that the search reads the clock it is given.
+TEST(JobOptimiseTest, AClockThreeTimesFastGivesTheSamePlanWhereTheWorkBudgetEndsTheSearch) {
+  const Job job = FiftyRowJob(Method::A);
+  const JobPlan first = FirstPlan(job);
+  const auto solve = [&](int speed) {
+    // The work of a short limit under a far safety stop, so that a slow build (under the
+    // sanitizers) with a clock three times fast still ends by its work.
+    SearchBudget budget = JobBudget(std::chrono::milliseconds(200));
+    budget.time_cap = std::chrono::seconds(10);
+    const auto origin = std::chrono::steady_clock::now();
+    budget.clock = [origin, speed] {
+      return origin + speed * (std::chrono::steady_clock::now() - origin);
+    };
+    return ImproveFirstPlan(job, first, budget);
+  };
+  const JobPlan plan = solve(1);
+  ASSERT_EQ(plan.stopped_by, StopReason::WorkLimit);
+  EXPECT_EQ(solve(3), plan);
+  const JobPlan far_faster = solve(100'000);
+  EXPECT_EQ(far_faster.stopped_by, StopReason::TimeLimit);
+  EXPECT_EQ(CheckJobSteps(job, far_faster.steps, false), "");
+  EXPECT_LE(ValueOfPlan(job, far_faster), ValueOfPlan(job, first));
+}
+
 }  // namespace
 }  // namespace tresvane

@@ -7,10 +7,12 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "optimum/FirstPlan.h"
 #include "plan/JobPlanDrawing.h"
@@ -19,6 +21,7 @@
 #include "plan/PlanPages.h"
 #include "report/CutList.h"
 #include "report/IsolatedName.h"
+#include "report/JobFigures.h"
 #include "report/LabelTexts.h"
 
 namespace tresvane {
@@ -212,6 +215,105 @@ TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
       EXPECT_EQ(text.find(flipped), std::string::npos) << flipped << " in\n" << text;
     }
   }
+}
+
+// The drawn totals say the remnants to keep in the figures' words, "none" where there are none.
+TEST(JobPlanDrawingTest, TheTotalsSayTheRemnantsAsTheFiguresDo) {
+  Job job = TwoBarsJob();
+  const JobPlan kept = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
+  job.min_offcut = 0;
+  const JobPlan scrap = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
+  const Job kept_job = TwoBarsJob();
+  for (const auto& [plan_job, plan, first] :
+       {std::tuple{kept_job, kept, "Remnants to keep: 2920 in 2 offcuts"},
+        std::tuple{job, scrap, "Remnants to keep: none"}}) {
+    SCOPED_TRACE(first);
+    const std::vector<std::string> lines = RemnantLines(plan_job, plan);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), first);
+    const std::string text = TextOfPdf(JobPlanPdf(plan_job, plan, "", DefaultPageLayout()));
+    for (const std::string& line : lines) {
+      EXPECT_NE(text.find(line.substr(line.find_first_not_of(' ')) + "\n"), std::string::npos)
+          << line << " in\n"
+          << text;
+    }
+    EXPECT_EQ(text.find(" x "), std::string::npos);
+    EXPECT_EQ(text.find("0 in 0"), std::string::npos);
+  }
+}
+
+// One step a part row of its own, n of them, each a bar of 6000.
+JobPlan OneStepAPart(Job& job, int n) {
+  job.parts.clear();
+  std::vector<JobStep> steps;
+  for (int i = 0; i < n; ++i) {
+    job.parts.push_back({100.0 + i, 1, ""});
+    steps.push_back({0, 1, std::vector<std::int32_t>(static_cast<std::size_t>(n), 0)});
+    steps.back().pieces[static_cast<std::size_t>(i)] = 1;
+  }
+  return PlanOfSteps(job, steps);
+}
+
+// Every block, or every run of a block's lines, ends within the page; each line of a block that
+// goes on over pages is placed once, in order.
+void ExpectWithinPages(const JobPlanDrawing& drawing,
+                       const std::vector<std::vector<PlacedBlock>>& pages, double page) {
+  std::vector<int> next_line(static_cast<std::size_t>(drawing.BlockCount()), 0);
+  for (const auto& blocks : pages) {
+    for (const PlacedBlock& placed : blocks) {
+      const double height = placed.lines < 0 ? drawing.BlockHeight(placed.block)
+                                             : placed.lines * drawing.TextLineHeight();
+      EXPECT_LE(placed.y + height, page + 1e-9) << "block " << placed.block;
+      if (placed.lines >= 0) {
+        EXPECT_EQ(placed.first_line, next_line[static_cast<std::size_t>(placed.block)]);
+        next_line[static_cast<std::size_t>(placed.block)] += placed.lines;
+      }
+    }
+  }
+  for (int b = 0; b < drawing.BlockCount(); ++b) {
+    const int placed = next_line[static_cast<std::size_t>(b)];
+    if (placed > 0) {
+      EXPECT_EQ(placed, drawing.LineCount(b)) << "block " << b;
+    }
+  }
+}
+
+// Whatever the number of steps, the last page of the plan holds a step beside the totals.
+TEST(JobPlanDrawingTest, TheTotalsNeverStandAloneOnAPage) {
+  const QImage device = Device();
+  constexpr double page = 700;
+  std::size_t most_pages = 0;
+  for (int n = 1; n <= 40; ++n) {
+    SCOPED_TRACE(n);
+    Job job = TwoBarsJob();
+    job.min_offcut = 0;
+    const JobPlanDrawing drawing(job, OneStepAPart(job, n), device, 900);
+    const auto pages = JobPlanPageBlocks(drawing, page);
+    most_pages = std::max(most_pages, pages.size());
+    const auto& last = pages.back();
+    EXPECT_TRUE(std::any_of(last.begin(), last.end(),
+                            [&](const PlacedBlock& p) { return drawing.HeadingOf(p.block) >= 0; }));
+    ExpectWithinPages(drawing, pages, page);
+  }
+  EXPECT_GE(most_pages, 3U);
+}
+
+// Totals and pieces left uncut longer than a page go on over the next pages, line by line.
+TEST(JobPlanDrawingTest, LongListsGoOnOverPages) {
+  const QImage device = Device();
+  constexpr double page = 400;
+  Job job = TwoBarsJob();  // every step leaves a remnant of a length of its own
+  JobPlan plan = OneStepAPart(job, 30);
+  plan.uncut.assign(job.parts.size(), 1);
+  plan.status = JobStatus::StockShort;
+  const JobPlanDrawing drawing(job, plan, device, 900);
+  const auto pages = JobPlanPageBlocks(drawing, page);
+  int split = 0;
+  for (const auto& blocks : pages) {
+    for (const PlacedBlock& placed : blocks) split += placed.lines >= 0 ? 1 : 0;
+  }
+  EXPECT_GE(split, 3);
+  ExpectWithinPages(drawing, pages, page);
 }
 
 }  // namespace

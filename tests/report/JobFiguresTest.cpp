@@ -36,9 +36,9 @@ TEST(JobFiguresTest, ProvenPlanWithRemnants) {
             "Length used: 3600\n"
             "Parts length: 1800\n"
             "Scrap: 124\n"
-            "Remnants: 1662 in 3 offcuts to keep\n"
-            "  2 x 738 from stock row 1 (Bar)\n"
-            "  1 x 186 from stock row 2 (Offcut)\n"
+            "Remnants to keep: 1662 in 3 offcuts\n"
+            "  2 \u00d7 738 from stock row 1 (Bar)\n"
+            "  1 \u00d7 186 from stock row 2 (Offcut)\n"
             "Saw cuts: 14\n");
 }
 
@@ -71,7 +71,7 @@ TEST(JobFiguresTest, StockShortNamesThePiecesLeftUncut) {
   EXPECT_NE(text.find("Status: stock short, 3 pieces left uncut\n"), std::string::npos);
   EXPECT_NE(text.find("every offcut scrap\n"), std::string::npos);
   EXPECT_NE(text.find("Cost: 0 (no stock row has a price)\n"), std::string::npos);
-  EXPECT_NE(text.find("Remnants: none to keep\n"), std::string::npos);
+  EXPECT_NE(text.find("Remnants to keep: none\n"), std::string::npos);
   EXPECT_TRUE(
       text.ends_with("Left uncut:\n"
                      "  part row 1 (Rail), 300: 2 pieces of 6\n"

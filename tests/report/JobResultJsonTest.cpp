@@ -18,7 +18,7 @@ TEST(JobResultJsonTest, SmallPlanIsTheWholeResult) {
   plan.lower_bound = 29.996;
   plan.stopped_by = StopReason::WorkLimit;
   EXPECT_EQ(JobResultJson(job, plan).dump(),
-            R"({"status":"best found","steps":[)"
+            R"({"solved_for":"b1808899f6fa3db1","status":"best found","steps":[)"
             R"({"stock":0,"bars":1,"pieces":[{"part":0,"count":3}],"offcut":84,"waste":100,)"
             R"("remnant":false},)"
             R"({"stock":0,"bars":2,"pieces":[{"part":1,"count":1}],"offcut":738,"waste":750,)"

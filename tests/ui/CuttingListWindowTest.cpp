@@ -6,16 +6,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest/QTest>
@@ -23,6 +27,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <new>
@@ -34,6 +39,7 @@
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
 #include "optimum/JobOptimise.h"
+#include "plan/JobPlanDrawing.h"
 #include "ui/CutListView.h"
 #include "ui/Form1.h"
 #include "ui/cutting_list/CuttingListWindow.h"
@@ -405,15 +411,36 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   labels.setOutputFormat(QPrinter::PdfFormat);
   labels.setOutputFileName(QString::fromStdString((work_dir_.path() / "labels.pdf").string()));
   EXPECT_GT(report->CutList()->PrintLabelsTo(labels, LabelLayout::A4_3x8), 0);
+  QPrinter plan(QPrinter::HighResolution);
+  plan.setOutputFormat(QPrinter::PdfFormat);
+  plan.setOutputFileName(QString::fromStdString((work_dir_.path() / "printed.pdf").string()));
+  EXPECT_GT(report->PrintTo(plan), 0);
   EXPECT_EQ(report->Verdict()->text(), "Proven best");
   EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
   EXPECT_EQ(report->ShownPlan(), *window_.LastPlan());
   EXPECT_TRUE(report->Figures()->text().contains("stock row 2 (Rack), 3000: 2 of 2 on hand"))
       << report->Figures()->text().toStdString();
   EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
+  // The verdict says it once: neither the figures nor the drawing's heading repeat it.
+  QString shown = report->Figures()->text();
+  for (const QString& line : report->Drawing()->DrawingFor(600).TitleLines()) shown += line;
+  EXPECT_FALSE(shown.contains("proven", Qt::CaseInsensitive)) << shown.toStdString();
   // The report window prints what it shows.
   ASSERT_TRUE(report->SavePdf(work_dir_.path() / "plan.pdf"));
   EXPECT_EQ(ReadFile(work_dir_.path() / "plan.pdf").rfind("%PDF", 0), 0u);
+  // Every PDF it writes has a title, printed to a file or saved.
+  for (const auto& [file, title] : {std::pair{"labels.pdf", "Labels of Order 7"},
+                                    {"printed.pdf", "Order 7"},
+                                    {"plan.pdf", "Order 7"}}) {
+    const std::string info = (work_dir_.path() / "info.txt").string();
+    const std::string command =
+        "pdfinfo '" + (work_dir_.path() / file).string() + "' > '" + info + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_NE(ReadFile(info).find(std::string("Title:           ") + title + "\n"),
+              std::string::npos)
+        << file << ":\n"
+        << ReadFile(info);
+  }
 }
 
 // Ctrl+Return while a cell is still being typed in solves what it shows.
@@ -665,6 +692,52 @@ TEST_F(CuttingList, ALongMessageNeverWidensTheWindow) {
   window_.SetJob(job);
   ASSERT_TRUE(SolveAndWait());
   EXPECT_LE(window_.Report()->minimumSizeHint().width(), 900);
+}
+
+// A dark desktop's palette, given after the window is open: the rings of the Method buttons stand
+// out from the ground, the one not chosen too.
+TEST_F(CuttingList, TheMethodButtonsShowInADarkPalette) {
+  QPalette dark;
+  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(49, 54, 59)},
+                              {QPalette::WindowText, QColor(239, 240, 241)},
+                              {QPalette::Base, QColor(35, 38, 41)},
+                              {QPalette::Text, QColor(239, 240, 241)},
+                              {QPalette::Button, QColor(49, 54, 59)},
+                              {QPalette::ButtonText, QColor(239, 240, 241)}}) {
+    dark.setColor(role, colour);
+  }
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  const QImage shown = window_.MethodB()->grab().toImage();
+  QApplication::setPalette(before);
+  const int ring = window_.MethodB()->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  int strongest = 0;  // left of the text
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < ring; ++x) {
+      strongest = std::max(strongest, QColor(shown.pixel(x, y)).lightness() - 49);
+    }
+  }
+  EXPECT_GE(strongest, 80);
+}
+
+// Print… and Print labels… offer to print to a file beside the job, not in the home folder.
+TEST_F(CuttingList, PrintingToAFileIsOfferedBesideTheJob) {
+  window_.SetJob(SmallJob());
+  ASSERT_TRUE(window_.SaveTo(work_dir_.path() / "order-7.json"));
+  ASSERT_TRUE(SolveAndWait());
+  QStringList offered;
+  DialogAnswerer answer([&offered](QWidget& dialog) {
+    if (auto* input = qobject_cast<QInputDialog*>(&dialog)) return input->accept();
+    if (auto* field = dialog.findChild<QLineEdit*>("filename")) offered << field->text();
+    static_cast<QDialog&>(dialog).reject();
+  });
+  window_.Report()->findChild<QAction*>("actionPrint")->trigger();
+  window_.Report()->findChild<QAction*>("actionLabels")->trigger();
+  EXPECT_EQ(
+      offered,
+      (QStringList{QString::fromStdString((work_dir_.path() / "order-7.pdf").string()),
+                   QString::fromStdString((work_dir_.path() / "order-7-labels.pdf").string())}));
 }
 
 TEST_F(CuttingList, AFailedSaveLosesNothing) {

@@ -24,6 +24,7 @@
 #include "report/JobFigures.h"
 #include "ui/CutListView.h"
 #include "ui/PaperLook.h"
+#include "ui/PrintFileSuggestion.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 
@@ -44,7 +45,9 @@ std::string Today() {
 // The figures without the lines the verdict and the drawing's heading say already.
 QString FigureText(const Job& job, const JobPlan& plan) {
   QStringList lines;
-  for (const std::string& line : JobFigureLines(job, plan)) lines << QString::fromStdString(line);
+  for (const std::string& line : JobFigureLinesBelowHeading(job, plan)) {
+    lines << QString::fromStdString(line);
+  }
   return lines.join('\n');
 }
 
@@ -72,7 +75,9 @@ void JobPlanView::SetPlan(const Job& job, const JobPlan& plan) {
 
 const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
   if (!drawing_ || drawn_width_ != width) {
-    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100));
+    // The verdict stands above the drawing: its heading need not say it again.
+    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100),
+                                                PlanHeading::WithoutVerdict);
     drawn_width_ = width;
   }
   return *drawing_;
@@ -210,6 +215,13 @@ void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& t
   statusBar()->clearMessage();
 }
 
+void JobReportWindow::SuggestPdf(const std::filesystem::path& file) {
+  suggested_pdf_ = file;
+  std::filesystem::path labels = file;
+  labels.replace_filename(file.stem().string() + "-labels" + file.extension().string());
+  cut_list_->SuggestLabelsFile(QString::fromStdString(labels.string()));
+}
+
 void JobReportWindow::SetOutOfDate(bool out_of_date) {
   if (out_of_date == out_of_date_) return;
   out_of_date_ = out_of_date;
@@ -222,6 +234,8 @@ void JobReportWindow::SetOutOfDate(bool out_of_date) {
 }
 
 int JobReportWindow::PrintTo(QPrinter& printer) const {
+  // The title of a PDF the printer writes.
+  printer.setDocName(JobPlanTitle(job_));
   return PaintJobPlanPages(printer, job_, plan_, Today());
 }
 
@@ -230,6 +244,7 @@ void JobReportWindow::Print() {
   printer.setPageLayout(DefaultPageLayout());
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle("Print the plan");
+  SuggestPrintFile(dialog, QString::fromStdString(suggested_pdf_.string()));
   if (dialog.exec() != QDialog::Accepted) return;
   if (PrintTo(printer) == 0 || printer.printerState() == QPrinter::Error) {
     statusBar()->showMessage("The plan could not be printed.");

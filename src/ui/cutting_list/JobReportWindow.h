@@ -34,13 +34,13 @@ class JobPlanView : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override { return {640, heightForWidth(640)}; }
+  // The drawing as the view paints it at the width.
+  const JobPlanDrawing& DrawingFor(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const JobPlanDrawing& DrawingFor(int width) const;
-
   Job job_;
   JobPlan plan_;
   mutable std::unique_ptr<JobPlanDrawing> drawing_;
@@ -75,7 +75,8 @@ class JobReportWindow : public QMainWindow {
   // The pages as a PDF file, complete or not at all; a failure shows in the status bar.
   bool SavePdf(const std::filesystem::path& file);
   // Where Save as PDF… suggests to save, e.g. "order-114.pdf" beside the job's file.
-  void SuggestPdf(const std::filesystem::path& file) { suggested_pdf_ = file; }
+  // Print… offers it for printing to a file, Print labels… the same name ending in "-labels".
+  void SuggestPdf(const std::filesystem::path& file);
 
  private:
   void BuildMenus();
