@@ -23,7 +23,7 @@ bool WriteCutListOutputs(const BatchOptions& options, const Job& job, const JobP
   }
   if (!options.labels.empty()) {
     const LabelLayout layout = options.label_layout.value_or(LabelLayout::A4_3x8);
-    ok = Written(WriteBatchLabels(options.labels, LabelTextsOf(job, list, date), layout),
+    ok = Written(WriteBatchLabels(options.labels, LabelTextsOf(job, list, date), layout, job.name),
                  options.labels, err) &&
          ok;
   }

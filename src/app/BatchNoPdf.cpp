@@ -16,7 +16,7 @@ FileOutcome WriteBatchJobPdf(const std::filesystem::path&, const Job&, const Job
 }
 
 FileOutcome WriteBatchLabels(const std::filesystem::path&, const std::vector<LabelText>&,
-                             LabelLayout) {
+                             LabelLayout, const std::string&) {
   return {false, "this build has no window layer to draw it"};
 }
 

@@ -66,9 +66,10 @@ FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, 
 }
 
 FileOutcome WriteBatchLabels(const std::filesystem::path& file,
-                             const std::vector<LabelText>& labels, LabelLayout layout) {
+                             const std::vector<LabelText>& labels, LabelLayout layout,
+                             const std::string& job_name) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
-  return WriteLabelsPdf(file, labels, layout);
+  return WriteLabelsPdf(file, labels, layout, job_name);
 }
 
 }  // namespace tresvane

@@ -27,8 +27,9 @@ FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& f
 FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
                              const std::string& date);
 
-// The labels on the paper of the layout, written as a PDF the same way.
+// The labels on the paper of the layout, written as a PDF the same way, titled by the job's name.
 FileOutcome WriteBatchLabels(const std::filesystem::path& file,
-                             const std::vector<LabelText>& labels, LabelLayout layout);
+                             const std::vector<LabelText>& labels, LabelLayout layout,
+                             const std::string& job_name);
 
 }  // namespace tresvane

@@ -24,7 +24,8 @@ struct LabelText {
   std::vector<std::string> lines;
   // What the QR code holds, short so that a small code stays legible at a label printer's
   // 200 dots an inch: the job's name, the part (or "Remnant"), the length and the bar, one a
-  // line ("Flats\nMullion W3\n1089\nG2 bar 3/11"), each name cut to MaxCodedName bytes.
+  // line ("Flats\nMullion W3\n1089\nG2 bar 3/11"; the first empty for a job without a name), each
+  // name cut to MaxCodedName bytes.
   std::string code;
   // Where the headline is a part's name: "row 3", its part row, which the label prints beside a
   // name cut short so that two parts never print alike; empty otherwise.

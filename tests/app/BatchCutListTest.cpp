@@ -172,5 +172,22 @@ TEST(BatchCutListTest, RefusesWhatItCannotWrite) {
   EXPECT_NE(taken.err.find("taken.csv"), std::string::npos) << taken.err;
 }
 
+// The PDFs of a job's plan and labels carry its name in their titles.
+TEST(BatchCutListTest, AJobsPdfsAreTitledByTheJob) {
+  if (!BatchCanWritePdf()) GTEST_SKIP() << "built without the window layer";
+  TempWorkDir dir;
+  const BatchRun run =
+      Batch({WindowJob, "--time-limit", "1", "--pdf", "plan.pdf", "--labels", "labels.pdf"});
+  ASSERT_EQ(run.status, BatchReportWritten) << run.err;
+  for (const auto& [file, title] : {std::pair{"plan.pdf", "Window frames, order 114"},
+                                    {"labels.pdf", "Labels of Window frames, order 114"}}) {
+    const std::string command = std::string("pdfinfo ") + file + " > info.txt 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(ReadFile("info.txt").find(std::string("Title:           ") + title + "\n"),
+              std::string::npos)
+        << ReadFile("info.txt");
+  }
+}
+
 }  // namespace
 }  // namespace tresvane

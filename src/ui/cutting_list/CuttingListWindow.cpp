@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -73,7 +73,8 @@ int ChangedField(const Job& a, const Job& b) {
   if (a.saw_cut != b.saw_cut) return 2;
   if (a.trim.start != b.trim.start) return 3;
   if (a.trim.end != b.trim.end) return 4;
-  return 5;
+  if (a.min_offcut != b.min_offcut) return 5;
+  return 6;
 }
 
 QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double high, const QString& tip) {
@@ -97,7 +98,26 @@ JobTableView* TableInBox(JobTableModel& model, const char* title, const char* ti
   return view;
 }
 
+// The ring of a radio button is drawn a shade darker than the window's ground, which on a dark
+// ground leaves it unseen: there the ring is drawn from the text's colour instead.
+void RingsThatShow(QRadioButton& button, const QPalette& window) {
+  if (window.color(QPalette::Window).lightness() >= 128) {
+    button.setPalette(QPalette());
+    return;
+  }
+  QPalette ring = window;
+  ring.setColor(QPalette::Window, window.color(QPalette::WindowText));
+  button.setPalette(ring);
+}
+
 }  // namespace
+
+void CuttingListWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && method_a_ != nullptr) {
+    for (QRadioButton* button : {method_a_, method_b_}) RingsThatShow(*button, palette());
+  }
+}
 
 CuttingListWindow::CuttingListWindow() {
   setObjectName("CuttingListWindow");
@@ -176,7 +196,11 @@ CuttingListWindow::CuttingListWindow() {
   settings_ = Settings();
   UpdateTotals();
   UpdateTitle();
-  resize(1100, 720);
+  // Within a small screen, its frame and title bar aside.
+  QSize size(1100, 720);
+  if (screen() != nullptr)
+    size = size.boundedTo(screen()->availableGeometry().size() - QSize(24, 64));
+  resize(size);
   parts_view_->setFocus(Qt::OtherFocusReason);
   parts_view_->setCurrentIndex(parts_->index(0, 0));
 }
@@ -204,6 +228,7 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
   method_b_->setToolTip(
       "Method B: the plan that uses the least length of bars; prices are not needed");
   method_a_->setChecked(true);
+  for (QRadioButton* button : {method_a_, method_b_}) RingsThatShow(*button, palette());
   auto* methods = new QButtonGroup(box);
   methods->addButton(method_a_);
   methods->addButton(method_b_);
@@ -229,10 +254,12 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
                           "An offcut at least this long is a remnant to keep; a shorter one is "
                           "scrap. 0: every offcut is scrap");
   form->addRow("&Minimum remnant:", min_offcut_);
-  time_limit_ = new QSpinBox(box);
+  // Kept in the job file; tenths, since a job file may ask for less than a second.
+  time_limit_ = new QDoubleSpinBox(box);
   time_limit_->setObjectName("TimeLimit");
-  time_limit_->setRange(1, 3600);
-  time_limit_->setValue(10);
+  time_limit_->setDecimals(1);
+  time_limit_->setRange(0.1, 3600);
+  time_limit_->setValue(DefaultTimeLimit);
   time_limit_->setSuffix(" s");
   time_limit_->setToolTip("The longest the search for the best plan may take; Stop ends it sooner");
   form->addRow("T&ime limit:", time_limit_);
@@ -240,7 +267,7 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
 
   connect(name_, &QLineEdit::editingFinished, this, &CuttingListWindow::SettingEdited);
   connect(method_a_, &QRadioButton::toggled, this, &CuttingListWindow::SettingEdited);
-  for (QDoubleSpinBox* spin : {saw_cut_, trim_start_, trim_end_, min_offcut_}) {
+  for (QDoubleSpinBox* spin : {saw_cut_, trim_start_, trim_end_, min_offcut_, time_limit_}) {
     connect(spin, &QDoubleSpinBox::valueChanged, this, &CuttingListWindow::SettingEdited);
   }
 }
@@ -364,6 +391,7 @@ Job CuttingListWindow::Settings() const {
   job.saw_cut = saw_cut_->value();
   job.trim = {trim_start_->value(), trim_end_->value()};
   job.min_offcut = min_offcut_->value();
+  job.time_limit = time_limit_->value();
   return job;
 }
 
@@ -375,6 +403,7 @@ void CuttingListWindow::ApplySettings(const Job& settings) {
   trim_start_->setValue(settings.trim.start);
   trim_end_->setValue(settings.trim.end);
   min_offcut_->setValue(settings.min_offcut);
+  time_limit_->setValue(settings.time_limit.value_or(DefaultTimeLimit));
   applying_ = false;
   settings_ = Settings();
   stock_->Recheck();
