@@ -112,7 +112,7 @@ double CutListDrawing::GroupHeight(std::size_t g) const {
   const CutGroup& group = list_.groups[g];
   const double row = Line(TextFont()) * 1.15;
   const std::size_t rows = 1 + (group.trim > 0 ? 1 : 0) + group.pieces.size() + 1;
-  const int lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
+  const std::int64_t lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
   return Line(GroupFont()) * 1.3 + row * static_cast<double>(rows) + Pt(4) +
          Line(TextFont()) * 1.3 * lines;
 }
@@ -195,8 +195,8 @@ void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) co
   const double box = Pt(8), step = width_ / BoxesPerLine(), line = Line(TextFont()) * 1.3;
   painter.setPen(QPen(QColor(40, 40, 40), Pt(0.6)));
   painter.setBrush(Qt::NoBrush);
-  for (std::int32_t bar = 0; bar < group.bars; ++bar) {
-    const int column = bar % BoxesPerLine();
+  for (std::int64_t bar = 0; bar < group.bars; ++bar) {
+    const int column = static_cast<int>(bar % BoxesPerLine());
     const double top = y + line * (bar / BoxesPerLine());
     const double left = at.x() + column * step;
     painter.drawRect(QRectF(left, top + (line - box) / 2, box, box));
