@@ -14,6 +14,7 @@
 #include "plan/PlanDrawing.h"
 #include "report/LabelTexts.h"
 #include "ui/PaperLook.h"
+#include "ui/PrintFileSuggestion.h"
 
 namespace tresvane {
 
@@ -134,6 +135,7 @@ CutListView::Labels CutListView::AskAndPrintLabels(LabelLayout& paper, QString& 
   printer.setPageLayout(LabelPageLayout(paper));
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle("Print the labels");
+  SuggestPrintFile(dialog, labels_file_);
   if (dialog.exec() != QDialog::Accepted) return Labels::Cancelled;
   if (PrintLabelsTo(printer, paper) == 0 || printer.printerState() == QPrinter::Error) {
     return Labels::Failed;

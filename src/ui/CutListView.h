@@ -45,6 +45,8 @@ class CutListView : public QScrollArea {
   // time, then for the printer, and prints; `file` is the PDF file a printer to file wrote.
   enum class Labels { Cancelled, Printed, Failed };
   Labels AskAndPrintLabels(LabelLayout& paper, QString& file);
+  // The PDF file the print dialog offers to print the labels to, e.g. beside the job's file.
+  void SuggestLabelsFile(const QString& file) { labels_file_ = file; }
 
  private:
   class Picture;
@@ -52,6 +54,7 @@ class CutListView : public QScrollArea {
   std::optional<JobPlan> plan_;
   CutList list_;  // of the plan, worked out once
   QString message_;
+  QString labels_file_;
   Picture* picture_ = nullptr;
 };
 

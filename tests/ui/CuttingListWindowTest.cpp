@@ -6,16 +6,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest/QTest>
@@ -688,6 +692,52 @@ TEST_F(CuttingList, ALongMessageNeverWidensTheWindow) {
   window_.SetJob(job);
   ASSERT_TRUE(SolveAndWait());
   EXPECT_LE(window_.Report()->minimumSizeHint().width(), 900);
+}
+
+// A dark desktop's palette, given after the window is open: the rings of the Method buttons stand
+// out from the ground, the one not chosen too.
+TEST_F(CuttingList, TheMethodButtonsShowInADarkPalette) {
+  QPalette dark;
+  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(49, 54, 59)},
+                              {QPalette::WindowText, QColor(239, 240, 241)},
+                              {QPalette::Base, QColor(35, 38, 41)},
+                              {QPalette::Text, QColor(239, 240, 241)},
+                              {QPalette::Button, QColor(49, 54, 59)},
+                              {QPalette::ButtonText, QColor(239, 240, 241)}}) {
+    dark.setColor(role, colour);
+  }
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  const QImage shown = window_.MethodB()->grab().toImage();
+  QApplication::setPalette(before);
+  const int ring = window_.MethodB()->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  int strongest = 0;  // left of the text
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < ring; ++x) {
+      strongest = std::max(strongest, QColor(shown.pixel(x, y)).lightness() - 49);
+    }
+  }
+  EXPECT_GE(strongest, 80);
+}
+
+// Print… and Print labels… offer to print to a file beside the job, not in the home folder.
+TEST_F(CuttingList, PrintingToAFileIsOfferedBesideTheJob) {
+  window_.SetJob(SmallJob());
+  ASSERT_TRUE(window_.SaveTo(work_dir_.path() / "order-7.json"));
+  ASSERT_TRUE(SolveAndWait());
+  QStringList offered;
+  DialogAnswerer answer([&offered](QWidget& dialog) {
+    if (auto* input = qobject_cast<QInputDialog*>(&dialog)) return input->accept();
+    if (auto* field = dialog.findChild<QLineEdit*>("filename")) offered << field->text();
+    static_cast<QDialog&>(dialog).reject();
+  });
+  window_.Report()->findChild<QAction*>("actionPrint")->trigger();
+  window_.Report()->findChild<QAction*>("actionLabels")->trigger();
+  EXPECT_EQ(
+      offered,
+      (QStringList{QString::fromStdString((work_dir_.path() / "order-7.pdf").string()),
+                   QString::fromStdString((work_dir_.path() / "order-7-labels.pdf").string())}));
 }
 
 TEST_F(CuttingList, AFailedSaveLosesNothing) {

@@ -3,12 +3,41 @@
 # person would: a job opened from the command line, a part added at the end of its Parts table,
 # Ctrl+Return to solve, Ctrl+S to save. Checks the title's mark of unsaved changes and that the
 # saved job file holds the new part and the plan; then that --cutting-list opens an empty job.
-# Usage: cutting_list_end_to_end.sh path/to/tresvane path/to/job.json
+# Usage: cutting_list_end_to_end.sh path/to/tresvane path/to/job.json [openbox]
+#   openbox  runs the openbox window manager, and checks that the plan window opens in front of
+#            the job and comes to the front again on the next Solve, the keyboard staying with
+#            the job all the while
 set -euo pipefail
 program=$(realpath "$1")
 job=$(realpath "$2")
+manager_name=${3:-}
 source "$(dirname "$0")/virtual_display.sh"
 export XDG_CONFIG_HOME="$work/config"
+
+if [[ "$manager_name" == openbox ]]; then
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 100); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox did not start"
+fi
+
+# The window manager's order of its windows, bottom first, as decimal ids.
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' |
+    while read -r -a ids; do for id in "${ids[@]}"; do printf '%d\n' "$id"; done; done
+}
+# The plan is in front of the job and the job has the keyboard (with a window manager only).
+check_plan_in_front() {
+  [[ -n "$manager" ]] || return 0
+  local order
+  for _ in $(seq 30); do
+    order=$(stacking | grep -n -x -e "$list" -e "$plan" | cut -d: -f2 | tr '\n' ' ')
+    [[ "$order" == "$list $plan " ]] && break
+    sleep 0.1
+  done
+  [[ "$order" == "$list $plan " ]] || fail "$1: the plan window is behind the job (bottom first: $order)"
+  [[ "$(xdotool getactivewindow)" == "$list" ]] || fail "$1: the job window lost the keyboard"
+}
 
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
 title() { xdotool getwindowname "$1"; }
@@ -32,6 +61,7 @@ sleep 0.3
 keys ctrl+Return
 plan=$(window '^Plan of ')
 [[ -n "$plan" ]] || fail "the plan did not show"
+check_plan_in_front "the first Solve"
 # A person waits for the verdict, then saves; the plan is saved once the search has ended.
 for _ in $(seq 60); do
   sleep 1
@@ -56,6 +86,17 @@ for step in result["steps"]:
         cut[piece["part"]] += piece["count"] * step["bars"]
 assert cut == [p["quantity"] for p in document["parts"]], cut
 PY
+
+# The job brought to the front, and solved again: the plan comes to the front again.
+if [[ -n "$manager" ]]; then
+  xdotool windowactivate --sync "$list"
+  sleep 0.5
+  order=$(stacking | grep -n -x -e "$list" -e "$plan" | cut -d: -f2 | tr '\n' ' ')
+  [[ "$order" == "$plan $list " ]] || fail "the job did not come to the front ($order)"
+  keys ctrl+Return
+  sleep 1
+  check_plan_in_front "the second Solve"
+fi
 
 # An empty job from the command line.
 kill "$app" 2>/dev/null || true

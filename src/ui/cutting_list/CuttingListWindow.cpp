@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -97,7 +98,26 @@ JobTableView* TableInBox(JobTableModel& model, const char* title, const char* ti
   return view;
 }
 
+// The ring of a radio button is drawn a shade darker than the window's ground, which on a dark
+// ground leaves it unseen: there the ring is drawn from the text's colour instead.
+void RingsThatShow(QRadioButton& button, const QPalette& window) {
+  if (window.color(QPalette::Window).lightness() >= 128) {
+    button.setPalette(QPalette());
+    return;
+  }
+  QPalette ring = window;
+  ring.setColor(QPalette::Window, window.color(QPalette::WindowText));
+  button.setPalette(ring);
+}
+
 }  // namespace
+
+void CuttingListWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && method_a_ != nullptr) {
+    for (QRadioButton* button : {method_a_, method_b_}) RingsThatShow(*button, palette());
+  }
+}
 
 CuttingListWindow::CuttingListWindow() {
   setObjectName("CuttingListWindow");
@@ -176,7 +196,11 @@ CuttingListWindow::CuttingListWindow() {
   settings_ = Settings();
   UpdateTotals();
   UpdateTitle();
-  resize(1100, 720);
+  // Within a small screen, its frame and title bar aside.
+  QSize size(1100, 720);
+  if (screen() != nullptr)
+    size = size.boundedTo(screen()->availableGeometry().size() - QSize(24, 64));
+  resize(size);
   parts_view_->setFocus(Qt::OtherFocusReason);
   parts_view_->setCurrentIndex(parts_->index(0, 0));
 }
@@ -204,6 +228,7 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
   method_b_->setToolTip(
       "Method B: the plan that uses the least length of bars; prices are not needed");
   method_a_->setChecked(true);
+  for (QRadioButton* button : {method_a_, method_b_}) RingsThatShow(*button, palette());
   auto* methods = new QButtonGroup(box);
   methods->addButton(method_a_);
   methods->addButton(method_b_);

@@ -103,6 +103,7 @@ class CuttingListWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildSettings(QWidget* panel);

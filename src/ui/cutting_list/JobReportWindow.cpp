@@ -24,6 +24,7 @@
 #include "report/JobFigures.h"
 #include "ui/CutListView.h"
 #include "ui/PaperLook.h"
+#include "ui/PrintFileSuggestion.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 
@@ -214,6 +215,13 @@ void JobReportWindow::Show(const Job& job, const JobPlan& plan, const QString& t
   statusBar()->clearMessage();
 }
 
+void JobReportWindow::SuggestPdf(const std::filesystem::path& file) {
+  suggested_pdf_ = file;
+  std::filesystem::path labels = file;
+  labels.replace_filename(file.stem().string() + "-labels" + file.extension().string());
+  cut_list_->SuggestLabelsFile(QString::fromStdString(labels.string()));
+}
+
 void JobReportWindow::SetOutOfDate(bool out_of_date) {
   if (out_of_date == out_of_date_) return;
   out_of_date_ = out_of_date;
@@ -236,6 +244,7 @@ void JobReportWindow::Print() {
   printer.setPageLayout(DefaultPageLayout());
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle("Print the plan");
+  SuggestPrintFile(dialog, QString::fromStdString(suggested_pdf_.string()));
   if (dialog.exec() != QDialog::Accepted) return;
   if (PrintTo(printer) == 0 || printer.printerState() == QPrinter::Error) {
     statusBar()->showMessage("The plan could not be printed.");

@@ -75,7 +75,8 @@ class JobReportWindow : public QMainWindow {
   // The pages as a PDF file, complete or not at all; a failure shows in the status bar.
   bool SavePdf(const std::filesystem::path& file);
   // Where Save as PDF… suggests to save, e.g. "order-114.pdf" beside the job's file.
-  void SuggestPdf(const std::filesystem::path& file) { suggested_pdf_ = file; }
+  // Print… offers it for printing to a file, Print labels… the same name ending in "-labels".
+  void SuggestPdf(const std::filesystem::path& file);
 
  private:
   void BuildMenus();
