@@ -101,6 +101,7 @@ Job SmallJob() {
   Job job;
   job.name = "Order 7";
   job.saw_cut = 3;
+  job.time_limit = CuttingListWindow::DefaultTimeLimit;
   job.stock = {{6000, 30, std::nullopt, "6 m"}, {3000, 0, 2, "Rack"}};
   job.parts = {{2500, 4, "Post"}, {1450, 2, "Rail"}, {900, 3, ""}};
   return job;
@@ -738,6 +739,42 @@ TEST_F(CuttingList, PrintingToAFileIsOfferedBesideTheJob) {
       offered,
       (QStringList{QString::fromStdString((work_dir_.path() / "order-7.pdf").string()),
                    QString::fromStdString((work_dir_.path() / "order-7-labels.pdf").string())}));
+}
+
+// The time limit is the job's: kept in its file and taken from it, undone like any setting.
+TEST_F(CuttingList, TheTimeLimitIsKeptInTheJobFile) {
+  window_.SetJob(SmallJob());
+  window_.TimeLimit()->setValue(25);
+  const fs::path file = work_dir_.path() / "order-7.json";
+  ASSERT_TRUE(window_.SaveTo(file));
+  const JobOutcome read = ReadJobFile(file);
+  ASSERT_TRUE(read) << read.message;
+  EXPECT_EQ(read.job.time_limit, 25);
+  window_.UndoStack()->undo();
+  EXPECT_EQ(window_.TimeLimit()->value(), 10);
+  Job quick = SmallJob();
+  quick.time_limit = 2.5;
+  ASSERT_TRUE(WriteJobFile(work_dir_.path() / "quick.json", quick));
+  CuttingListWindow* opened = CuttingListWindow::OpenFile(work_dir_.path() / "quick.json");
+  EXPECT_EQ(opened->TimeLimit()->value(), 2.5);
+  EXPECT_EQ(opened->CurrentJob(), quick);
+  EXPECT_FALSE(opened->Modified());
+  // A job without one gets the window's own.
+  Job none = SmallJob();
+  none.time_limit.reset();
+  opened->SetJob(none);
+  EXPECT_EQ(opened->TimeLimit()->value(), CuttingListWindow::DefaultTimeLimit);
+}
+
+// Save As offers a file name made of the job's name, with what a file name cannot hold replaced.
+TEST_F(CuttingList, SaveAsOffersTheJobsNameAsAFileName) {
+  Job job = SmallJob();
+  job.name = "Monday – Müller windows W12/D3";
+  window_.SetJob(job);
+  EXPECT_EQ(window_.SuggestedFileName(), "Monday – Müller windows W12-D3.json");
+  ASSERT_TRUE(window_.SaveTo(work_dir_.path() / "monday.json"));
+  EXPECT_EQ(window_.SuggestedFileName(),
+            QString::fromStdString((work_dir_.path() / "monday.json").string()));
 }
 
 TEST_F(CuttingList, AFailedSaveLosesNothing) {

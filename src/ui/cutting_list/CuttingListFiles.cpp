@@ -19,6 +19,7 @@
 #include "files/JobResultFile.h"
 #include "files/JobSpreadsheet.h"
 #include "files/ProblemFiles.h"
+#include "files/SuggestedFileName.h"
 #include "model/Conversions.h"
 #include "model/FileAccess.h"
 #include "report/JobResultJson.h"
@@ -264,11 +265,14 @@ bool CuttingListWindow::Save() {
   return SaveTo(file_);
 }
 
+QString CuttingListWindow::SuggestedFileName() const {
+  if (!file_.empty()) return Q(file_);
+  return QString::fromStdString(SuggestedJobFileName(name_->text().trimmed().toStdString()));
+}
+
 bool CuttingListWindow::SaveAs() {
-  QString suggested = file_.empty() ? name_->text().trimmed() : Q(file_);
-  if (suggested.isEmpty()) suggested = "job";
-  if (!suggested.endsWith(".json")) suggested += ".json";
-  QFileDialog dialog(this, "Save the job", suggested, "Job files (*.json);;All files (*)");
+  QFileDialog dialog(this, "Save the job", SuggestedFileName(),
+                     "Job files (*.json);;All files (*)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("json");
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

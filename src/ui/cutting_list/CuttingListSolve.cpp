@@ -3,15 +3,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QStatusBar>
+#include <cmath>
 
 #include "model/JobChecks.h"
+#include "model/JobStamp.h"
 #include "optimum/JobOptimise.h"
 #include "ui/WindowPlaces.h"
 #include "ui/cutting_list/CuttingListWindow.h"
@@ -94,7 +96,8 @@ bool CuttingListWindow::Solve() {
     return false;
   }
   const Job job = CurrentJob();
-  SearchBudget budget = JobBudget(std::chrono::seconds(time_limit_->value()));
+  SearchBudget budget =
+      JobBudget(std::chrono::milliseconds(std::llround(time_limit_->value() * 1000)));
   if (safety_clock_) budget.time_cap = *safety_clock_;
   focus_before_solve_ = QApplication::focusWidget();
   failure_.clear();
@@ -159,22 +162,23 @@ void CuttingListWindow::ShowProgress() {
   if (solver_->Running()) ShowSolveState();
 }
 
+// As the job file tells a plan of its job: by what the job is solved for, names and the time
+// limit aside.
 bool CuttingListWindow::PlanIsOfJob() const {
-  if (!last_plan_) return false;
-  Job now = CurrentJob();
-  now.name = last_plan_job_.name;  // a new name leaves the plan as it was
-  return now == last_plan_job_;
+  return last_plan_ && JobStamp(CurrentJob()) == JobStamp(last_plan_job_);
 }
 
 // Whether the plan shown is still of the job: the plan window says so at its top and prints it
-// only while it is; a new name goes onto the plan as it is.
+// only while it is; new names go onto the plan as it is.
 void CuttingListWindow::ShowPlanState() {
   if (!report_ || !last_plan_) return;
   const bool current = PlanIsOfJob();
-  const QString name = name_->text().trimmed();
-  if (current && last_plan_job_.name != name.toStdString()) {
-    last_plan_job_.name = name.toStdString();
-    report_->Show(last_plan_job_, *last_plan_, TitleName());
+  if (current) {
+    const Job now = CurrentJob();
+    if (now != last_plan_job_) {
+      last_plan_job_ = now;
+      report_->Show(last_plan_job_, *last_plan_, TitleName());
+    }
   }
   report_->SetOutOfDate(!current);
 }
@@ -192,7 +196,7 @@ void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan, bool raise
     report_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
   report_->Show(job, plan, TitleName());
-  std::filesystem::path pdf = file_.empty() ? std::filesystem::path("cutting-plan.pdf") : file_;
+  std::filesystem::path pdf = SuggestedFileName().toStdString();
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
   report_->SetOutOfDate(false);
   const bool first_time = !report_->isVisible();

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -74,7 +73,8 @@ int ChangedField(const Job& a, const Job& b) {
   if (a.saw_cut != b.saw_cut) return 2;
   if (a.trim.start != b.trim.start) return 3;
   if (a.trim.end != b.trim.end) return 4;
-  return 5;
+  if (a.min_offcut != b.min_offcut) return 5;
+  return 6;
 }
 
 QDoubleSpinBox* LengthBox(QWidget* parent, const char* name, double high, const QString& tip) {
@@ -254,10 +254,12 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
                           "An offcut at least this long is a remnant to keep; a shorter one is "
                           "scrap. 0: every offcut is scrap");
   form->addRow("&Minimum remnant:", min_offcut_);
-  time_limit_ = new QSpinBox(box);
+  // Kept in the job file; tenths, since a job file may ask for less than a second.
+  time_limit_ = new QDoubleSpinBox(box);
   time_limit_->setObjectName("TimeLimit");
-  time_limit_->setRange(1, 3600);
-  time_limit_->setValue(10);
+  time_limit_->setDecimals(1);
+  time_limit_->setRange(0.1, 3600);
+  time_limit_->setValue(DefaultTimeLimit);
   time_limit_->setSuffix(" s");
   time_limit_->setToolTip("The longest the search for the best plan may take; Stop ends it sooner");
   form->addRow("T&ime limit:", time_limit_);
@@ -265,7 +267,7 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
 
   connect(name_, &QLineEdit::editingFinished, this, &CuttingListWindow::SettingEdited);
   connect(method_a_, &QRadioButton::toggled, this, &CuttingListWindow::SettingEdited);
-  for (QDoubleSpinBox* spin : {saw_cut_, trim_start_, trim_end_, min_offcut_}) {
+  for (QDoubleSpinBox* spin : {saw_cut_, trim_start_, trim_end_, min_offcut_, time_limit_}) {
     connect(spin, &QDoubleSpinBox::valueChanged, this, &CuttingListWindow::SettingEdited);
   }
 }
@@ -389,6 +391,7 @@ Job CuttingListWindow::Settings() const {
   job.saw_cut = saw_cut_->value();
   job.trim = {trim_start_->value(), trim_end_->value()};
   job.min_offcut = min_offcut_->value();
+  job.time_limit = time_limit_->value();
   return job;
 }
 
@@ -400,6 +403,7 @@ void CuttingListWindow::ApplySettings(const Job& settings) {
   trim_start_->setValue(settings.trim.start);
   trim_end_->setValue(settings.trim.end);
   min_offcut_->setValue(settings.min_offcut);
+  time_limit_->setValue(settings.time_limit.value_or(DefaultTimeLimit));
   applying_ = false;
   settings_ = Settings();
   stock_->Recheck();

@@ -24,7 +24,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QUndoStack;
 
 namespace tresvane {
@@ -57,7 +56,13 @@ class CuttingListWindow : public QMainWindow {
   bool SaveAs();
   bool ExportSpreadsheet(const std::filesystem::path& file);
 
-  // The settings and rows on the window as a job (meaningful when no cell is faulty).
+  // The seconds a search takes when the job names none.
+  static constexpr double DefaultTimeLimit = 10;
+  // The file name Save As offers: the job's file, or one made of the job's name.
+  QString SuggestedFileName() const;
+
+  // The settings and rows on the window as a job (meaningful when no cell is faulty); the time
+  // limit is always the window's.
   Job CurrentJob() const;
   std::vector<CellFault> Faults() const;
   // Starts the solve; false (with the first fault said and its cell alone selected) when the job
@@ -82,7 +87,7 @@ class CuttingListWindow : public QMainWindow {
   QLineEdit* NameField() const { return name_; }
   QRadioButton* MethodB() const { return method_b_; }
   QDoubleSpinBox* SawCut() const { return saw_cut_; }
-  QSpinBox* TimeLimit() const { return time_limit_; }
+  QDoubleSpinBox* TimeLimit() const { return time_limit_; }
   QLabel* TotalsLine() const { return totals_; }
   QLabel* ProgressLine() const { return progress_; }
   QPushButton* StopButton() const { return stop_button_; }
@@ -157,7 +162,7 @@ class CuttingListWindow : public QMainWindow {
   QDoubleSpinBox* trim_start_ = nullptr;
   QDoubleSpinBox* trim_end_ = nullptr;
   QDoubleSpinBox* min_offcut_ = nullptr;
-  QSpinBox* time_limit_ = nullptr;
+  QDoubleSpinBox* time_limit_ = nullptr;
   QLabel* totals_ = nullptr;
   QLabel* progress_ = nullptr;
   QPushButton* solve_button_ = nullptr;
