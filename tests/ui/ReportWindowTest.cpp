@@ -350,7 +350,9 @@ TEST_F(ReportWindowTest, OpenAsCuttingListCarriesTheLastFindIntoANewJob) {
   }
   ASSERT_NE(job, nullptr);
   EXPECT_TRUE(job->isVisible());
-  EXPECT_EQ(job->CurrentJob(), JobOfProblem(State.LastFind->problem, Method::B));
+  Job carried = JobOfProblem(State.LastFind->problem, Method::B);
+  carried.time_limit = CuttingListWindow::DefaultTimeLimit;  // the window's own
+  EXPECT_EQ(job->CurrentJob(), carried);
   EXPECT_EQ(job->CurrentJob().method, Method::B);
   EXPECT_EQ(job->CurrentJob().parts.size(), 2u);
   EXPECT_TRUE(job->Modified());  // never saved: closing it asks
