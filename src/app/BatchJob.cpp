@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,31 +33,6 @@ std::string LowerAscii(std::string text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return text;
-}
-
-std::string Trimmed(const std::string& field) {
-  const auto first = field.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return field.substr(first, field.find_last_not_of(" \t") - first + 1);
-}
-
-// The first line of a sheet read as its header: the byte-order mark, blanks and the quotes
-// around each name do not count.
-bool IsJobHeader(std::string line) {
-  if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  std::vector<std::string> names;
-  for (std::size_t from = 0;;) {
-    const std::size_t comma = line.find(',', from);
-    std::string name = Trimmed(line.substr(from, comma - from));
-    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
-      name = name.substr(1, name.size() - 2);
-    }
-    names.push_back(LowerAscii(name));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  return names == std::vector<std::string>{"kind", "name", "length", "quantity", "price"};
 }
 
 bool IsJson(const std::filesystem::path& file) {
@@ -119,10 +93,7 @@ std::string ProblemOnlyOption(const BatchOptions& options) {
 bool IsJobFile(const std::filesystem::path& file) {
   if (IsJson(file)) return true;
   if (LowerAscii(file.extension().string()) != ".csv") return false;
-  std::ifstream in(file, std::ios::binary);
-  std::string first;
-  if (!in || !std::getline(in, first)) return false;
-  return IsJobHeader(first);
+  return IsJobSpreadsheetFile(file);
 }
 
 int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& err,

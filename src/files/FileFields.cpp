@@ -30,13 +30,13 @@ std::string CleanField(std::string_view raw) {
 
 }  // namespace
 
-std::vector<std::string> SplitFields(std::string_view line) {
+std::vector<std::string> SplitFields(std::string_view line, char separator) {
   std::vector<std::string> fields;
   bool quoted = false;
   std::size_t start = 0;
   for (std::size_t pos = 0; pos < line.size(); ++pos) {
     if (line[pos] == '"') quoted = !quoted;
-    if (line[pos] == ',' && !quoted) {
+    if (line[pos] == separator && !quoted) {
       fields.push_back(CleanField(line.substr(start, pos - start)));
       start = pos + 1;
     }

@@ -14,8 +14,9 @@ namespace tresvane {
 
 // The comma-separated fields of one line, as a spreadsheet writes them: a comma inside double
 // quotes belongs to its field; blanks and tabs around a field and the quotes around it are
-// removed. A line always has at least one field (the empty line has one empty field).
-std::vector<std::string> SplitFields(std::string_view line);
+// removed. A line always has at least one field (the empty line has one empty field). A sheet of
+// a comma-decimal spreadsheet gives ';' as the separator.
+std::vector<std::string> SplitFields(std::string_view line, char separator = ',');
 
 // A whole number read from a file, brought into the range of a 32-bit quantity: out-of-range
 // values are clamped to its limits, so that no conversion is undefined (NaN reads 0); halves go

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "files/FileFields.h"
+#include "files/MessageExcerpt.h"
+#include "files/ProblemFileFormat.h"
+#include "files/TextEncoding.h"
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
 #include "model/TextFiles.h"
@@ -16,33 +19,68 @@ namespace tresvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> Header = {"kind", "name", "length", "quantity", "price"};
+enum Column : std::uint8_t { Kind, Name, Length, Quantity, Price, ColumnCount };
+constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"kind", "name", "length",
+                                                                   "quantity", "price"};
 constexpr std::size_t MaxSheetBytes = 64 * 1024 * 1024;
+constexpr std::string_view HeaderRule =
+    "the first row must name the columns kind, name, length, quantity and price, in any order, "
+    "separated by commas or semicolons";
 
-// One row of the sheet: its fields and the line it starts on, from 1.
-struct SheetRecord {
+// One row of the sheet as it stands in the text: its line ends inside quotes made line feeds, and
+// the line it starts on, from 1.
+struct RawRecord {
   std::size_t line = 0;
-  std::vector<std::string> fields;
+  std::string text;
   bool unclosed = false;  // a quote opened and never closed before the end of the text
 };
 
-bool InsideQuotes(std::string_view text) {
-  return std::count(text.begin(), text.end(), '"') % 2 == 1;
+// The records of the text in one pass: a line end (CR LF, LF or a lone CR) ends a record unless
+// it stands inside quotes, where it is kept as a line feed.
+std::vector<RawRecord> RawRecordsOf(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<RawRecord> records;
+  RawRecord record{1, "", false};
+  std::size_t line = 1;
+  bool quoted = false;
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c != '\r' && c != '\n') {
+      if (c == '"') quoted = !quoted;
+      record.text += c;
+      continue;
+    }
+    if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+    ++line;
+    if (quoted) {
+      record.text += '\n';
+      continue;
+    }
+    records.push_back(std::move(record));
+    record = {line, "", false};
+  }
+  if (!record.text.empty() || quoted) {
+    record.unclosed = quoted;
+    records.push_back(std::move(record));
+  }
+  return records;
 }
 
-// The records of the text: lines by the program's line-end rules, joined again where a line end
-// stands inside quotes; rows whose fields are all empty are left out.
-std::vector<SheetRecord> RecordsOf(std::string_view text) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+// One row of the sheet: its fields and the line it starts on.
+struct SheetRecord {
+  std::size_t line = 0;
+  std::vector<std::string> fields;
+  bool unclosed = false;
+};
+
+std::vector<SheetRecord> RecordsOf(std::vector<RawRecord> raw, char separator) {
   std::vector<SheetRecord> records;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::size_t first = i;
-    std::string record(lines[i]);
-    while (InsideQuotes(record) && i + 1 < lines.size()) record += "\n" + std::string(lines[++i]);
-    std::vector<std::string> fields = SplitFields(record);
+  for (RawRecord& record : raw) {
+    std::vector<std::string> fields = SplitFields(record.text, separator);
+    std::string().swap(record.text);  // the raw text is not needed twice
     const bool empty = std::all_of(fields.begin(), fields.end(),
                                    [](const std::string& field) { return field.empty(); });
-    if (!empty) records.push_back({first + 1, std::move(fields), InsideQuotes(record)});
+    if (!empty) records.push_back({record.line, std::move(fields), record.unclosed});
   }
   return records;
 }
@@ -56,56 +94,127 @@ std::string Lowered(std::string text) {
 
 std::string LinePrefix(std::size_t line) { return "line " + std::to_string(line) + ": "; }
 
-// A number field by the strict rule of the problem files; nothing when the field is empty.
-std::optional<double> NumberField(const std::string& field, std::string_view what,
+// Where each column stands in a row: the index of its field.
+using ColumnPlaces = std::array<std::size_t, ColumnCount>;
+
+// The places of the columns the header names; empty `why` when it names each of them once and
+// nothing else, else what is wrong with it.
+ColumnPlaces PlacesOf(const std::vector<std::string>& header, std::string& why) {
+  ColumnPlaces places;
+  places.fill(header.size());
+  for (std::size_t f = 0; f < header.size(); ++f) {
+    const std::string name = Lowered(header[f]);
+    const auto column = std::find(ColumnNames.begin(), ColumnNames.end(), name);
+    if (column == ColumnNames.end()) {
+      why = "'" + Excerpt(header[f]) + "' is none of them";
+      return places;
+    }
+    std::size_t& place = places[static_cast<std::size_t>(column - ColumnNames.begin())];
+    if (place != header.size()) {
+      why = "'" + name + "' is named twice";
+      return places;
+    }
+    place = f;
+  }
+  for (std::size_t c = 0; c < ColumnCount; ++c) {
+    if (places[c] == header.size()) {
+      why = "'" + std::string(ColumnNames[c]) + "' is missing";
+      return places;
+    }
+  }
+  return places;
+}
+
+// The separator the header is written with: a comma, or a semicolon where a comma-decimal
+// spreadsheet wrote the sheet; empty `why` when the header is one, else why it is none.
+char SeparatorOf(const RawRecord& first, std::string& why) {
+  std::string why_comma;
+  std::string why_semicolon;
+  const std::vector<std::string> by_comma = SplitFields(first.text, ',');
+  PlacesOf(by_comma, why_comma);
+  if (why_comma.empty()) return ',';
+  const std::vector<std::string> by_semicolon = SplitFields(first.text, ';');
+  PlacesOf(by_semicolon, why_semicolon);
+  if (why_semicolon.empty()) return ';';
+  why = by_semicolon.size() > by_comma.size() ? why_semicolon : why_comma;
+  return ',';
+}
+
+// How the numbers of the sheet are written: with a decimal point where fields are separated by
+// commas, with a decimal comma where by semicolons.
+struct NumberRule {
+  bool decimal_comma = false;
+};
+
+// A number field by the strict rule of the problem files, its decimal mark as the sheet writes
+// it; nothing when the field is empty.
+std::optional<double> NumberField(const std::string& field, std::string_view what, NumberRule rule,
                                   std::string& error) {
   if (field.empty()) return std::nullopt;
-  if (const auto x = ReadDecimal(field, DecimalMode::Strict)) return *x;
+  const std::string quoted = std::string(what) + " \"" + Excerpt(field) + "\"";
   std::string with_point = field;
   std::replace(with_point.begin(), with_point.end(), ',', '.');
+  if (rule.decimal_comma) {
+    // A point in a comma-decimal sheet may group thousands: "1.089" is not 1.089.
+    if (field.find('.') != std::string::npos) {
+      error = quoted + " has a point, where numbers in a sheet separated by semicolons take a " +
+              "decimal comma";
+      return std::nullopt;
+    }
+    if (const auto x = ReadDecimal(with_point, DecimalMode::Strict)) return *x;
+    error = quoted + " is not a number";
+    return std::nullopt;
+  }
+  if (const auto x = ReadDecimal(field, DecimalMode::Strict)) return *x;
   if (field.find(',') != std::string::npos && ReadDecimal(with_point, DecimalMode::Strict)) {
-    error = std::string(what) + " \"" + field + "\" has a decimal comma; write " + with_point;
+    error = quoted + " has a decimal comma; write " + Excerpt(with_point);
   } else {
-    error = std::string(what) + " \"" + field + "\" is not a number";
+    error = quoted + " is not a number";
   }
   return std::nullopt;
 }
 
 std::optional<std::int32_t> WholeField(const std::string& field, std::string_view what,
-                                       std::string& error) {
-  const std::optional<double> x = NumberField(field, what, error);
+                                       NumberRule rule, std::string& error) {
+  const std::optional<double> x = NumberField(field, what, rule, error);
   if (!x) return std::nullopt;
   if (*x != std::floor(*x) || std::abs(*x) > 2147483647.0) {
-    error = std::string(what) + " \"" + field + "\" is not a whole number";
+    error = std::string(what) + " \"" + Excerpt(field) + "\" is not a whole number";
     return std::nullopt;
   }
   return static_cast<std::int32_t>(*x);
 }
 
 // Adds the row of the record to the job; empty, or what is wrong with the row.
-std::string AddRow(const SheetRecord& record, Job& job) {
-  std::vector<std::string> fields = record.fields;
-  if (fields.size() > Header.size()) {
-    return std::to_string(fields.size()) + " fields where the header has 5 (a decimal comma? " +
-           "numbers take a point)";
+std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, NumberRule rule,
+                   Job& job) {
+  const std::string columns = std::to_string(ColumnCount);
+  if (record.fields.size() > ColumnCount) {
+    return std::to_string(record.fields.size()) + " fields where the header has " + columns +
+           (rule.decimal_comma ? "" : " (a decimal comma? numbers take a point)");
   }
-  if (fields.size() < Header.size() - 1) {
-    return std::to_string(fields.size()) + " fields where the header has 5";
+  // The last field may be left out, as spreadsheets do with an empty last column.
+  if (record.fields.size() < ColumnCount - 1) {
+    return std::to_string(record.fields.size()) + " fields where the header has " + columns;
   }
-  fields.resize(Header.size());
-  const std::string kind = Lowered(fields[0]);
-  const std::string& name = fields[1];
+  static const std::string Empty;
+  const auto field = [&](Column c) -> const std::string& {
+    const std::size_t place = places[c];
+    return place < record.fields.size() ? record.fields[place] : Empty;
+  };
+  const std::string kind = Lowered(field(Kind));
+  const std::string& name = field(Name);
   if (!IsUtf8Text(name)) return "the name is not UTF-8 text";
   if (kind != "stock" && kind != "part") {
-    return "kind \"" + fields[0] + "\" is neither stock nor part";
+    return "kind \"" + Excerpt(field(Kind)) + "\" is neither stock nor part";
   }
   std::string error;
-  const std::optional<double> length = NumberField(fields[2], "length", error);
+  const std::optional<double> length = NumberField(field(Length), "length", rule, error);
   if (!error.empty()) return error;
   if (!length) return "a " + kind + " row needs a length";
-  const std::optional<std::int32_t> quantity = WholeField(fields[3], "quantity", error);
+  const std::optional<std::int32_t> quantity = WholeField(field(Quantity), "quantity", rule, error);
   if (!error.empty()) return error;
-  const std::optional<double> price = NumberField(fields[4], "price", error);
+  const std::optional<double> price = NumberField(field(Price), "price", rule, error);
   if (!error.empty()) return error;
   if (kind == "stock") {
     job.stock.push_back({*length, price, quantity, name});
@@ -117,14 +226,6 @@ std::string AddRow(const SheetRecord& record, Job& job) {
   return "";
 }
 
-bool IsHeader(const std::vector<std::string>& fields) {
-  if (fields.size() != Header.size()) return false;
-  for (std::size_t c = 0; c < Header.size(); ++c) {
-    if (Lowered(fields[c]) != Header[c]) return false;
-  }
-  return true;
-}
-
 // A name as a field: quoted, its quotes doubled, where it holds a comma, a quote or a line end.
 std::string NameField(const std::string& name) {
   if (name.find_first_of(",\"\n") == std::string::npos) return name;
@@ -133,12 +234,15 @@ std::string NameField(const std::string& name) {
   return field + "\"";
 }
 
+// Money keeps its two decimals: a price typed 38.20 is written 38.20.
+std::string PriceText(double price) { return FormatByPattern(price, "######0.00"); }
+
 std::vector<std::string> SheetLines(const Job& job) {
   std::vector<std::string> lines = {"kind,name,length,quantity,price"};
   for (const StockRow& row : job.stock) {
     lines.push_back("stock," + NameField(row.name) + "," + JobNumberText(row.length) + "," +
                     (row.on_hand ? std::to_string(*row.on_hand) : "") + "," +
-                    (row.price ? JobNumberText(*row.price) : ""));
+                    (row.price ? PriceText(*row.price) : ""));
   }
   for (const PartRow& row : job.parts) {
     lines.push_back("part," + NameField(row.name) + "," + JobNumberText(row.length) + "," +
@@ -147,23 +251,43 @@ std::vector<std::string> SheetLines(const Job& job) {
   return lines;
 }
 
+// The first record that holds more than separators and blanks.
+const RawRecord* FirstFilled(const std::vector<RawRecord>& records) {
+  for (const RawRecord& record : records) {
+    if (record.text.find_first_not_of(",; \t\"") != std::string::npos) return &record;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-JobOutcome JobOfSpreadsheet(std::string_view text, std::string_view file_name,
+JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
                             const std::string& job_name) {
   JobOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
-  const std::vector<SheetRecord> records = RecordsOf(text);
-  if (records.empty() || !IsHeader(records.front().fields)) {
-    const std::size_t line = records.empty() ? 1 : records.front().line;
-    outcome.message = prefix + LinePrefix(line) + "the first row must be the header " +
-                      "kind,name,length,quantity,price";
+  const Utf8Text text = AsUtf8(bytes);
+  if (!text.ok) {
+    outcome.message = prefix + text.message;
     return outcome;
   }
+  std::vector<RawRecord> raw = RawRecordsOf(text.text);
+  const RawRecord* header = FirstFilled(raw);
+  std::string why = header == nullptr ? "the sheet is empty" : "";
+  const char separator = header == nullptr ? ',' : SeparatorOf(*header, why);
+  if (!why.empty()) {
+    outcome.message = prefix + LinePrefix(header == nullptr ? 1 : header->line) +
+                      std::string(HeaderRule) + " (" + why + ")";
+    return outcome;
+  }
+  const ColumnPlaces places = PlacesOf(SplitFields(header->text, separator), why);
+  const std::size_t header_line = header->line;
+  const std::vector<SheetRecord> records = RecordsOf(std::move(raw), separator);
+  const NumberRule rule{separator == ';'};
   outcome.job.name = job_name;
-  for (std::size_t r = 1; r < records.size(); ++r) {
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    if (records[r].line <= header_line) continue;
     std::string error = records[r].unclosed ? "a quote opens a field that never closes"
-                                            : AddRow(records[r], outcome.job);
+                                            : AddRow(records[r], places, rule, outcome.job);
     if (!error.empty()) {
       outcome.message = prefix + LinePrefix(records[r].line) + error;
       outcome.job = Job{};
@@ -172,6 +296,32 @@ JobOutcome JobOfSpreadsheet(std::string_view text, std::string_view file_name,
   }
   outcome.ok = true;
   return outcome;
+}
+
+bool IsJobSpreadsheetText(std::string_view bytes) {
+  // What reads as a problem file stays one; nothing else can: a first row that names a column
+  // is never two numbers.
+  if (ParseProblemFile(bytes).ok) return false;
+  const Utf8Text text = AsUtf8(bytes);
+  if (!text.ok) return false;
+  const std::vector<RawRecord> raw = RawRecordsOf(text.text);
+  const RawRecord* first = FirstFilled(raw);
+  if (first == nullptr) return false;
+  for (const char separator : {',', ';'}) {
+    for (const std::string& field : SplitFields(first->text, separator)) {
+      const std::string name = Lowered(field);
+      if (std::find(ColumnNames.begin(), ColumnNames.end(), name) != ColumnNames.end()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool IsJobSpreadsheetFile(const std::filesystem::path& file) {
+  std::string bytes;
+  return ReadFileBytes(file, bytes, MaxSheetBytes) && bytes.size() <= MaxSheetBytes &&
+         IsJobSpreadsheetText(bytes);
 }
 
 JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file) {

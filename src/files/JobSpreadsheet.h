@@ -1,7 +1,7 @@
 #pragma once
 
-// The spreadsheet form of a job: a CSV file with the header row kind,name,length,quantity,price
-// and then one row per stock row or part row, in that column order.
+// The spreadsheet form of a job: a CSV file whose header row names the columns kind, name,
+// length, quantity and price, in any order, and then one row per stock row or part row.
 //
 //   kind,name,length,quantity,price
 //   stock,6 m bar,6000,,30.89        quantity of a stock row: the bars on hand, empty for as
@@ -9,12 +9,16 @@
 //   part,Mullion W3,1089,14,         a part's quantity is needed and it has no price
 //
 // Lines end as in every text file the program reads (model/TextFiles.h), a UTF-8 byte-order mark
-// is dropped, numbers are read as in the problem files (a point before the decimals; a decimal
-// comma is refused with a message), fields may be quoted as spreadsheets do ("a,b", a doubled
-// quote for a quote, a line end inside the quotes, which reads back as a line feed); blanks
-// around a field do not count and a row of empty fields is skipped. The sheet holds no settings:
+// is dropped and UTF-16 or UTF-32 text with its mark is read too. Fields are separated by commas,
+// or by semicolons as a comma-decimal spreadsheet writes them, whichever the header is written
+// with. Numbers are read as in the problem files: in a sheet of commas with a point before the
+// decimals (a decimal comma is refused with a message), in a sheet of semicolons with a decimal
+// comma (a point, which may group thousands there, is refused). Fields may be quoted as
+// spreadsheets do ("a,b", a doubled quote for a quote, a line end inside the quotes, which reads
+// back as a line feed); blanks around a field do not count and a row of empty fields is skipped.
+// The text is read in one pass, in time that grows with its length. The sheet holds no settings:
 // a job read from it has Method A, no saw cut, no trims, min_offcut 0 and the file's name without
-// its extension as its name.
+// its extension as its name. Prices are written with two decimals, as money is.
 
 #include <filesystem>
 #include <string>
@@ -33,6 +37,16 @@ JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file);
 // The job of the sheet's text, with the given name and the default settings.
 JobOutcome JobOfSpreadsheet(std::string_view text, std::string_view file_name,
                             const std::string& job_name);
+
+// True when the text of a .csv file is to be read as a job sheet rather than as a problem file
+// (files/ProblemFileFormat.h): it is no problem file, and its first row names a job sheet's
+// column, by commas or semicolons, in UTF-8, UTF-16 or UTF-32. A sheet whose header is wrong is
+// taken so too, so that its reading says what the header must be.
+bool IsJobSpreadsheetText(std::string_view text);
+
+// IsJobSpreadsheetText of the file's bytes; false when it cannot be read, which the problem
+// file's reader then says.
+bool IsJobSpreadsheetFile(const std::filesystem::path& file);
 
 // The rows of the job as the sheet's text, each line ending in CR LF.
 std::string JobSpreadsheetText(const Job& job);

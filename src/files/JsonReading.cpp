@@ -39,17 +39,40 @@ std::string PlaceOf(std::string_view text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(offset - line_start + 1);
 }
 
+// What the parser says it expected, after the bytes it read last.
+constexpr std::string_view ExpectedTokens[] = {"'[', '{', or a literal",
+                                               "string literal",
+                                               "number literal",
+                                               "true literal",
+                                               "false literal",
+                                               "null literal",
+                                               "'['",
+                                               "'{'",
+                                               "']'",
+                                               "'}'",
+                                               "':'",
+                                               "','",
+                                               "end of input",
+                                               "unknown token"};
+
 // The parser's own words without its code and without the bytes it read last, which may be
-// anything: "line 3, column 7: syntax error while parsing object - unexpected '}'".
+// anything (its words "; expected" too): "line 3, column 7: syntax error while parsing object -
+// unexpected '}'".
 std::string ParseErrorText(const std::string& what) {
   std::string text = what;
   constexpr std::string_view At = "parse error at ";
   if (const auto at = text.find(At); at != std::string::npos) text.erase(0, at + At.size());
-  if (const auto last = text.find("; last read:"); last != std::string::npos) {
-    const auto expected = text.find("; expected", last);
-    text.erase(last, expected == std::string::npos ? std::string::npos : expected - last);
+  const auto last = text.find("; last read:");
+  if (last == std::string::npos) return text;
+  std::string expected;
+  for (const std::string_view token : ExpectedTokens) {
+    const std::string tail = "; expected " + std::string(token);
+    if (text.ends_with(tail)) {
+      expected = tail;
+      break;
+    }
   }
-  return text;
+  return text.substr(0, last) + expected;
 }
 
 std::string Member(const std::string& where, const std::string& key) {

@@ -72,20 +72,36 @@ TEST(BatchJobTest, PrintsTheFiguresOfTheSampleJob) {
   EXPECT_FALSE(std::filesystem::exists("tv3.cnf"));
 }
 
-// A CSV is a job when its first row is the job's header, whatever its case, blanks, quotes or
-// byte-order mark; any other CSV is still a problem file.
+// A CSV is a job when its first row names the job's columns, whatever their order, case, blanks,
+// quotes, separator, line ends, byte-order mark or encoding; a sheet whose header is wrong is told
+// what it must be; any other CSV is still a problem file.
 TEST(BatchJobTest, TellsAJobSheetFromAProblemFile) {
   TempWorkDir dir;
   const std::string rows = "stock,Bar,6000,,30\r\npart,Rail,1500,8,\r\n";
-  const char* headers[] = {"kind,name,length,quantity,price\r\n",
-                           "\xEF\xBB\xBF Kind , NAME,\"length\",quantity,Price\n"};
-  for (const char* header : headers) {
-    SCOPED_TRACE(header);
-    WriteFile("order.CSV", header + rows);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : "kind,name,length,quantity,price\r\n" + rows) utf16 += {c, '\0'};
+  const std::string sheets[] = {
+      "kind,name,length,quantity,price\r\n" + rows,
+      "\xEF\xBB\xBF Kind , NAME,\"length\",quantity,Price\n" + rows,
+      "kind,name,length,quantity,price\rstock,Bar,6000,,30\rpart,Rail,1500,8,\r",
+      "Name,Kind,Price,Length,Quantity\r\nBar,stock,30,6000,\r\nRail,part,,1500,8\r\n",
+      "kind;name;length;quantity;price\r\nstock;Bar;6000;;30,00\r\npart;Rail;1500;8;\r\n",
+      utf16,
+  };
+  for (const std::string& sheet : sheets) {
+    SCOPED_TRACE(sheet);
+    WriteFile("order.CSV", sheet);
     const BatchRun run = Batch({"order.CSV"});
     EXPECT_EQ(run.status, BatchReportWritten) << run.err;
     EXPECT_TRUE(run.out.starts_with("Job: order\nMethod A, saw cut 0, trims 0 and 0")) << run.out;
   }
+  WriteFile("typo.csv", "kind,name,length,qty,price\r\n" + rows);
+  const BatchRun typo = Batch({"typo.csv"});
+  EXPECT_EQ(typo.status, BatchUsageOrUnreadable);
+  EXPECT_EQ(typo.err,
+            "tresvane-batch: typo.csv: line 1: the first row must name the columns kind, name, "
+            "length, quantity and price, in any order, separated by commas or semicolons ('qty' "
+            "is none of them)\n");
   const BatchRun problem = Batch({Examples + "/window-frames.csv"});
   EXPECT_EQ(problem.status, BatchReportWritten);
   EXPECT_TRUE(problem.out.starts_with(" Done !.")) << problem.out;

@@ -179,6 +179,10 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
       {"broken JSON", "{\"format\": \"tresvane-job\",\n  \"version\": 1,,\n}",
        "a.json: line 2, column 16: syntax error while parsing object key - unexpected ','; "
        "expected string literal"},
+      {"a key that never ends, holding the parser's own words",
+       "{\"forma; expected s" + std::string(1000, 'h'),
+       "a.json: line 1, column 1020: syntax error while parsing object key - invalid string: "
+       "missing closing quote; expected string literal"},
       {"a time limit as text", Document(R"("time_limit": "10", )"),
        "a.json: time_limit: expected a number, not string"},
       {"a number beyond a double", "{\"format\": \"tresvane-job\",\n  \"saw_cut\": 1e309}",

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakePorts.h"
@@ -23,6 +25,22 @@ Job SheetJob(std::vector<StockRow> stock, std::vector<PartRow> parts) {
   job.stock = std::move(stock);
   job.parts = std::move(parts);
   return job;
+}
+
+// The text as a spreadsheet saves "Unicode text": its byte-order mark, then each code unit in the
+// given byte order.
+template <typename Unit>
+std::string Wide(std::basic_string_view<Unit> text, bool big_endian) {
+  std::string bytes;
+  const auto put = [&](Unit unit) {
+    for (std::size_t b = 0; b < sizeof(Unit); ++b) {
+      const std::size_t shift = 8 * (big_endian ? sizeof(Unit) - 1 - b : b);
+      bytes += static_cast<char>((static_cast<std::uint32_t>(unit) >> shift) & 0xFF);
+    }
+  };
+  put(Unit{0xFEFF});
+  for (const Unit unit : text) put(unit);
+  return bytes;
 }
 
 struct GoodSheet {
@@ -53,6 +71,28 @@ TEST(JobSpreadsheetTest, ReadsTheRowsOfGoodSheets) {
              "part,\"Mullion\r\nW3\",\"1089\",14,"}),
        SheetJob({{6000, 30.89, std::nullopt, "6 m, \"Alu\""}}, {{1089, 14, "Mullion\nW3"}})},
       {"only the header", "kind,name,length,quantity,price", SheetJob({}, {})},
+      {"columns in another order, the price left out at the end",
+       CrLf({"", "Name,Kind,Price,Length,Quantity", "6 m bar,stock,30.89,6000",
+             "Offcuts,stock,0,2400,6", "Mullion W3,part,,1089,14", ",part,,.5,2"}),
+       window},
+      {"CR alone ending each line",
+       "kind,name,length,quantity,price\rstock,6 m bar,6000,,30.89\rstock,Offcuts,2400,6,0\r"
+       "part,Mullion W3,1089,14,\rpart,,.5,2,\r",
+       window},
+      {"UTF-16, little-endian",
+       Wide<char16_t>(u"kind,name,length,quantity,price\r\nstock,Stange Ø 🔩,6000,,\r\n", false),
+       SheetJob({{6000, std::nullopt, std::nullopt, "Stange Ø 🔩"}}, {})},
+      {"UTF-16, big-endian",
+       Wide<char16_t>(u"kind,name,length,quantity,price\r\nstock,Stange Ø 🔩,6000,,\r\n", true),
+       SheetJob({{6000, std::nullopt, std::nullopt, "Stange Ø 🔩"}}, {})},
+      {"UTF-32, little-endian",
+       Wide<char32_t>(U"kind,name,length,quantity,price\r\nstock,Stange Ø 🔩,6000,,\r\n", false),
+       SheetJob({{6000, std::nullopt, std::nullopt, "Stange Ø 🔩"}}, {})},
+      {"semicolons and decimal commas",
+       CrLf({"kind;name;length;quantity;price", "stock;6 m bar;6000;;30,89",
+             "stock;\"Offcuts; rack\";2400;6;0", "part;Mullion W3;1089;14;", "part;;0,5;2;"}),
+       SheetJob({{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0, 6, "Offcuts; rack"}},
+                {{1089, 14, "Mullion W3"}, {0.5, 2, ""}})},
   };
   for (const GoodSheet& row : cases) {
     SCOPED_TRACE(row.name);
@@ -60,6 +100,14 @@ TEST(JobSpreadsheetTest, ReadsTheRowsOfGoodSheets) {
     ASSERT_TRUE(read) << read.message;
     EXPECT_EQ(read.job, row.job);
   }
+}
+
+// The message of a header that is none, on the given line.
+std::string HeaderRule(int line, const std::string& why) {
+  return "order.csv: line " + std::to_string(line) +
+         ": the first row must name the columns kind, name, length, quantity and price, in any "
+         "order, separated by commas or semicolons (" +
+         why + ")";
 }
 
 struct BadSheet {
@@ -102,15 +150,31 @@ TEST(JobSpreadsheetTest, RefusesBadRowsNamingTheLine) {
       {"a name that is not UTF-8",
        {header, "part,Mullion \xC3,1089,2,"},
        "order.csv: line 2: the name is not UTF-8 text"},
-      {"no header",
-       {"part,Mullion,1089,2,"},
-       "order.csv: line 1: the first row must be the header kind,name,length,quantity,price"},
-      {"columns in another order",
-       {"", "kind,name,quantity,length,price"},
-       "order.csv: line 2: the first row must be the header kind,name,length,quantity,price"},
-      {"an empty file",
-       {},
-       "order.csv: line 1: the first row must be the header kind,name,length,quantity,price"},
+      {"no header", {"part,Mullion,1089,2,"}, HeaderRule(1, "'part' is none of them")},
+      {"a column of another name",
+       {"", "kind,name,length,qty,price"},
+       HeaderRule(2, "'qty' is none of them")},
+      {"a column named twice",
+       {"kind;name;length;quantity;Length"},
+       HeaderRule(1, "'length' is named twice")},
+      {"a column missing", {"kind,name,length,quantity"}, HeaderRule(1, "'price' is missing")},
+      {"an empty file", {}, HeaderRule(1, "the sheet is empty")},
+      {"a header of 100000 letters",
+       {"kind,name,length,quantity," + std::string(100000, 'p')},
+       HeaderRule(1, "'pppppppppppppppppppppppppppppppp…' is none of them")},
+      {"a point in a sheet of semicolons",
+       {"kind;name;length;quantity;price", "part;Mullion;1.089;2;"},
+       "order.csv: line 2: length \"1.089\" has a point, where numbers in a sheet separated by "
+       "semicolons take a decimal comma"},
+      {"too many fields in a sheet of semicolons",
+       {"kind;name;length;quantity;price", "part;Mullion;1089;2;;"},
+       "order.csv: line 2: 6 fields where the header has 5"},
+      {"a quote that never closes",
+       {header, "part,\"Mullion,1089,2,", "part,Sill,1000,2,"},
+       "order.csv: line 2: a quote opens a field that never closes"},
+      {"a length of 100000 digits",
+       {header, "part,Mullion," + std::string(100000, '1') + "x,2,"},
+       "order.csv: line 2: length \"11111111111111111111111111111111…\" is not a number"},
   };
   for (const BadSheet& row : cases) {
     SCOPED_TRACE(row.name);
@@ -120,20 +184,36 @@ TEST(JobSpreadsheetTest, RefusesBadRowsNamingTheLine) {
   }
 }
 
+TEST(JobSpreadsheetTest, RefusesWideTextItCannotRead) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"k\0i\0n\0d\0"s,
+       "order.csv: line 1: UTF-16 or UTF-32 text without a byte-order mark: save it as UTF-8"},
+      {Wide<char16_t>(u"kind,name,length,quantity,price\r\nstock,", false) + "\x00\xD8"s +
+           Wide<char16_t>(u"x", false).substr(2),
+       "order.csv: line 2: not UTF-16 text (a broken or cut character)"},
+  };
+  for (const auto& [text, message] : cases) {
+    const JobOutcome read = JobOfSpreadsheet(text, "order.csv", "order");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.message, message);
+  }
+}
+
 TEST(JobSpreadsheetTest, AWrittenSheetReadsBackEqualForItsRows) {
   Job job;
   job.name = "window-job";
   job.method = Method::B;  // not in the sheet
   job.saw_cut = 3.2;
-  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"},
+  job.stock = {{6000, 38.2, std::nullopt, "6 m bar"},
                {2400, 0, 6, "Offcuts, \"rack 2\""},
                {99999.99, std::nullopt, 0, ""}};
   job.parts = {{1089, 14, "Mullion W3"}, {0.01, 999999, "Pfosten Ø 50\nlinks"}, {8.1, 1, ""}};
   TempWorkDir dir;
   ASSERT_TRUE(WriteJobSpreadsheet("window-job.csv", job));
   EXPECT_EQ(ReadFile("window-job.csv"),
-            CrLf({"kind,name,length,quantity,price", "stock,6 m bar,6000,,30.89",
-                  "stock,\"Offcuts, \"\"rack 2\"\"\",2400,6,0", "stock,,99999.99,0,",
+            CrLf({"kind,name,length,quantity,price", "stock,6 m bar,6000,,38.20",
+                  "stock,\"Offcuts, \"\"rack 2\"\"\",2400,6,0.00", "stock,,99999.99,0,",
                   "part,Mullion W3,1089,14,", "part,\"Pfosten Ø 50\nlinks\",0.01,999999,",
                   "part,,8.1,1,"}));
   const JobOutcome read = ReadJobSpreadsheet("window-job.csv");
