@@ -4,8 +4,10 @@
 // jobs. Where a job of one stock row is proven, it also tells whether the linear bound rounded up
 // was short of the optimum (the proof then needed a search beyond it). The default run is short;
 // the options choose the seeds, sizes and limit:
-//   job_figures [--seeds N] [--rows 10,50,100,500,1000] [--time-limit S] [--only families|growth]
-//               [--write-jobs DIR]
+//   job_figures [--seeds N] [--rows 10,50,100,500,1000] [--time-limit S]
+//               [--only families|growth|stop] [--write-jobs DIR]
+// --only stop tells, for the growth table's jobs, how long a stop from another thread takes to
+// end the search at several moments of it (the window's Stop).
 // --write-jobs writes the same jobs as job files into DIR instead of solving them.
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "JobFamilies.h"
@@ -35,7 +38,7 @@ struct Options {
   int seeds = 1;
   std::vector<int> rows = {10, 50, 100};
   double time_limit = 10;
-  bool families = true, growth = true;
+  bool families = true, growth = true, stop = false;
   std::string write_jobs;  // a folder to write every job into as a job file, solving none
 };
 
@@ -205,6 +208,39 @@ void PrintGrowth(const Options& options) {
   std::printf("\n");
 }
 
+// How long the search of each growth job takes to return after a stop requested from another
+// thread, the stop coming at several moments of the search under the time limit.
+void PrintStops(const Options& options) {
+  std::printf("Stop from another thread, growth jobs, %g s limit\n\n", options.time_limit);
+  std::printf("%9s %-10s %10s %12s\n", "part rows", "material", "stop at s", "returns ms");
+  for (const int part_rows : options.rows) {
+    for (const Job& job : GrowthJobs(part_rows, options.seeds)) {
+      const JobPlan first = FirstPlan(job);
+      for (const double at : {0.05, 0.2, 0.5, 1.0, 2.0}) {
+        if (at >= options.time_limit) break;
+        std::stop_source stop;
+        SearchBudget budget = JobBudget(
+            std::chrono::milliseconds(static_cast<std::int64_t>(options.time_limit * 1000)));
+        budget.stop = stop.get_token();
+        std::chrono::steady_clock::time_point asked, ended;
+        std::thread search([&] {
+          ImproveFirstPlan(job, first, budget);
+          ended = std::chrono::steady_clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::duration<double>(at));
+        asked = std::chrono::steady_clock::now();
+        stop.request_stop();
+        search.join();
+        // A search that ended before the stop came says so with a figure below 0.
+        std::printf("%9d %-10s %10.2f %12.1f\n", part_rows, job.name.c_str(), at,
+                    MillisecondsSince(asked) - MillisecondsSince(ended));
+        std::fflush(stdout);
+      }
+    }
+  }
+  std::printf("\n");
+}
+
 // Every job of both tables as a job file, to run one again with tresvane-batch: the families'
 // named after family and size, the growth table's after its rows and material, a number added
 // for each seed after the first.
@@ -253,9 +289,11 @@ std::optional<Options> Parse(int argc, char** argv) {
       }
     } else if (option == "--write-jobs") {
       options.write_jobs = value;
-    } else if (option == "--only" && (value == "families" || value == "growth")) {
+    } else if (option == "--only" &&
+               (value == "families" || value == "growth" || value == "stop")) {
       options.families = value == "families";
       options.growth = value == "growth";
+      options.stop = value == "stop";
     } else {
       return std::nullopt;
     }
@@ -274,11 +312,12 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: job_figures [--seeds N] [--rows 10,50,100,500,1000] [--time-limit S] "
-                 "[--only families|growth] [--write-jobs DIR]\n");
+                 "[--only families|growth|stop] [--write-jobs DIR]\n");
     return 2;
   }
   if (!options->write_jobs.empty()) return tresvane::bench::WriteJobs(*options);
   if (options->families) tresvane::bench::PrintFamilies(*options);
   if (options->growth) tresvane::bench::PrintGrowth(*options);
+  if (options->stop) tresvane::bench::PrintStops(*options);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/Conversions.h"
+#include "model/JobLimits.h"
 #include "model/JobPlan.h"
 
 namespace tresvane {
@@ -51,6 +52,19 @@ void CheckSettings(const Job& job, std::vector<std::string>& problems) {
   if (job.time_limit) CheckNumber(problems, "time limit", "", *job.time_limit, 0.01, MaxTimeLimit);
   if (job.stock.empty()) problems.push_back("the job has no stock rows");
   if (job.parts.empty()) problems.push_back("the job has no part rows");
+}
+
+// True when the job has more rows than JobLimits.h allows.
+bool CheckRowCounts(const Job& job, std::vector<std::string>& problems) {
+  const auto check = [&](std::size_t rows, std::size_t most, const char* kind) {
+    if (rows <= most) return false;
+    problems.push_back("the job has " + std::to_string(rows) + " " + kind + " rows; at most " +
+                       std::to_string(most) + " can be solved");
+    return true;
+  };
+  const bool stock = check(job.stock.size(), MostStockRows, "stock");
+  const bool parts = check(job.parts.size(), MostPartRows, "part");
+  return stock || parts;
 }
 
 bool TrimsValid(const Job& job) {
@@ -127,6 +141,10 @@ bool HasTwoDecimals(double x) {
 std::vector<std::string> JobProblems(const Job& job) {
   std::vector<std::string> problems;
   CheckSettings(job, problems);
+  // Rows beyond the limits are not checked one by one: a million of them would take longer than
+  // the solve may, and say the same thing a million times.
+  const bool too_many = CheckRowCounts(job, problems);
+  if (too_many) return problems;
   CheckStock(job, problems);
   CheckParts(job, problems);
   return problems;

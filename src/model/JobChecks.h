@@ -17,7 +17,9 @@ namespace tresvane {
 // when the job can be solved. Lengths are 0.01 to 99999.99, prices, trims, the minimum remnant 0
 // to 99999.99 and the saw cut 0 to 999.99, all with at most two decimals; a quantity is 1 to
 // 999999 and bars on hand 0 to 999999; a time limit, where the job has one, 0.01 to 3600
-// seconds; names are UTF-8 text; under Method A every stock row needs a price.
+// seconds; names are UTF-8 text; under Method A every stock row needs a price. At most
+// MostStockRows and MostPartRows rows (JobLimits.h); beyond, that is the problem told, and the
+// rows are not checked one by one.
 std::vector<std::string> JobProblems(const Job& job);
 
 // True when x has at most two decimals, as every length, price and saw cut of a job.

@@ -121,10 +121,44 @@ std::int64_t RoundUpToStep(double steps) {
   return static_cast<std::int64_t>(std::ceil(steps - BoundMargin(steps)));
 }
 
+namespace {
+
+// Past this many stock rows a pattern per stock row and cut would be millions of columns: each cut
+// starts on the rows that hold the most of it, those without a limit first.
+constexpr std::size_t MaxStockRowsForEveryStart = 64;
+constexpr std::size_t StartRowsPerCut = 16;
+
+// Per stock row, the cuts it starts with.
+std::vector<std::vector<std::size_t>> StartCuts(const IntegerJob& job) {
+  std::vector<std::vector<std::size_t>> cuts(job.stock.size());
+  const bool every = job.stock.size() <= MaxStockRowsForEveryStart;
+  std::vector<std::pair<std::int64_t, std::size_t>> rows;  // (rank, stock row), least rank first
+  for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    rows.clear();
+    for (std::size_t s = 0; s < job.stock.size(); ++s) {
+      const std::int64_t fit = Capacity(job, static_cast<int>(s)) / Width(job, static_cast<int>(i));
+      if (fit < 1) continue;
+      const bool unlimited = job.stock[s].on_hand < 0;
+      rows.emplace_back(every ? 0 : (unlimited ? 0 : 1) * (std::int64_t{1} << 40) - fit, s);
+    }
+    if (!every && rows.size() > StartRowsPerCut) {
+      std::partial_sort(rows.begin(), rows.begin() + StartRowsPerCut, rows.end());
+      rows.resize(StartRowsPerCut);
+    }
+    for (const auto& [rank, s] : rows) cuts[s].push_back(i);
+  }
+  return cuts;
+}
+
+}  // namespace
+
 std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job) {
   std::vector<Pattern> patterns;
+  const std::vector<std::vector<std::size_t>> start = StartCuts(job);
   for (std::size_t s = 0; s < job.stock.size(); ++s) {
-    for (std::size_t i = 0; i < job.cuts.size(); ++i) {
+    std::vector<std::size_t> cuts = start[s];
+    std::sort(cuts.begin(), cuts.end());
+    for (const std::size_t i : cuts) {
       const std::int64_t fit = Capacity(job, static_cast<int>(s)) / Width(job, static_cast<int>(i));
       const std::int64_t count = std::min(fit, job.cuts[i].quantity);
       if (count < 1) continue;
@@ -154,21 +188,28 @@ namespace {
 // (its work per iteration grows with the columns) and comes back when the pricing finds it again.
 class Master {
  public:
-  Master(const IntegerJob& job, ClpSimplex& lp, const MasterRows& rows, bool prune)
-      : job_(job), lp_(lp), rows_(rows), first_(lp.numberColumns()), prune_(prune) {}
+  // Every pattern the master gets joins `patterns`, which must outlive it.
+  Master(const IntegerJob& job, ClpSimplex& lp, const MasterRows& rows, bool prune,
+         std::vector<Pattern>& patterns)
+      : job_(job),
+        lp_(lp),
+        rows_(rows),
+        first_(lp.numberColumns()),
+        prune_(prune),
+        index_(patterns),
+        in_simplex_(patterns.size(), false) {}
 
   // False when the pattern is a column already.
-  bool Add(const Pattern& pattern, std::vector<Pattern>& patterns) {
-    auto [at, fresh] = index_.emplace(pattern, patterns.size());
+  bool Add(const Pattern& pattern) {
+    const auto [at, fresh] = index_.Insert(pattern);
     if (fresh) {
-      patterns.push_back(pattern);
       in_simplex_.push_back(false);
-    } else if (in_simplex_[at->second]) {
+    } else if (in_simplex_[at]) {
       return false;
     }
     waiting_.Add(job_, rows_, pattern);
-    columns_.push_back(at->second);
-    in_simplex_[at->second] = true;
+    columns_.push_back(at);
+    in_simplex_[at] = true;
     idle_.push_back(0);
     return true;
   }
@@ -217,7 +258,7 @@ class Master {
   int first_;
   bool prune_;
   NewColumns waiting_;
-  PatternMap<std::size_t> index_;
+  PatternIndex index_;
   std::vector<bool> in_simplex_;      // per pattern: a column of the simplex now
   std::vector<std::size_t> columns_;  // the pattern of each simplex column from first_ on
   std::vector<int> idle_;             // rounds each has been out of the basis
@@ -239,8 +280,8 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
   // its pricing: several columns a round, and a master kept small.
   const bool large = job.cuts.size() > MaxCutsForOneColumn;
   const bool several = large && rounds == Rounds::BySize;
-  Master master(job, lp, rows, several);
-  for (const Pattern& pattern : start) master.Add(pattern, result.patterns);
+  Master master(job, lp, rows, several, result.patterns);
+  for (const Pattern& pattern : start) master.Add(pattern);
 
   std::vector<double> worth(job.cuts.size(), 0), scarcity(job.stock.size(), 0);
   for (int round = 0;; ++round) {
@@ -298,11 +339,11 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
         theta = std::numeric_limits<double>::infinity();
       }
       if (priced.value - scarcity[s] > cost + ImprovesRelative * std::max(1.0, cost)) {
-        added = master.Add(priced.pattern, result.patterns) || added;
+        added = master.Add(priced.pattern) || added;
       }
       // Each of these improves the relaxation too; they save rounds, each a simplex solve.
       for (const Pattern& pattern : priced.more) {
-        added = master.Add(pattern, result.patterns) || added;
+        added = master.Add(pattern) || added;
       }
     }
     if (std::isfinite(theta)) {

@@ -42,7 +42,8 @@ Relaxation GeneratePatterns(const IntegerJob& job, std::vector<Pattern> start, E
 std::int64_t RoundUpToStep(double steps);
 
 // Patterns that hold as many pieces of one cutting length as a bar and the quantity allow, one
-// per stock row and cutting length that fit together: together they cover every row.
+// per stock row and cutting length that fit together: together they cover every row. Past 64
+// stock rows only the 16 rows that hold the most of each cut (those without a limit first).
 std::vector<Pattern> SinglePiecePatterns(const IntegerJob& job);
 
 // The pattern of every piece asked for in one bar, for each stock row whose bar holds them all:

@@ -99,6 +99,20 @@ std::size_t PatternHash::operator()(const Pattern& pattern) const noexcept {
   return static_cast<std::size_t>(hash);
 }
 
+PatternIndex::PatternIndex(std::vector<Pattern>& patterns)
+    : patterns_(patterns), places_(0, Hash{&patterns}, Equal{&patterns}) {
+  places_.reserve(patterns.size());
+  for (std::size_t j = 0; j < patterns.size(); ++j) places_.insert(j);
+}
+
+std::pair<std::size_t, bool> PatternIndex::Insert(const Pattern& pattern) {
+  // The pattern takes the next place to be hashed there, and leaves it again when known.
+  patterns_.push_back(pattern);
+  const auto [at, fresh] = places_.insert(patterns_.size() - 1);
+  if (!fresh) patterns_.pop_back();
+  return {*at, fresh};
+}
+
 std::int64_t PiecesLength(const IntegerJob& job, const Pattern& pattern) {
   std::int64_t used = 0;
   for (const auto& [cut, count] : pattern.pieces) {

@@ -77,6 +77,27 @@ using PatternSet = std::unordered_set<Pattern, PatternHash>;
 template <typename Value>
 using PatternMap = std::unordered_map<Pattern, Value, PatternHash>;
 
+// The patterns of a vector hashed by their place in it, to find one again without a copy of each:
+// a search holds tens of thousands. The vector must outlive the index and grow only through it.
+class PatternIndex {
+ public:
+  explicit PatternIndex(std::vector<Pattern>& patterns);
+  // The place of the pattern in the vector, appended there when new (then true).
+  std::pair<std::size_t, bool> Insert(const Pattern& pattern);
+
+ private:
+  struct Hash {
+    const std::vector<Pattern>* patterns;
+    std::size_t operator()(std::size_t j) const noexcept { return PatternHash{}((*patterns)[j]); }
+  };
+  struct Equal {
+    const std::vector<Pattern>* patterns;
+    bool operator()(std::size_t a, std::size_t b) const { return (*patterns)[a] == (*patterns)[b]; }
+  };
+  std::vector<Pattern>& patterns_;
+  std::unordered_set<std::size_t, Hash, Equal> places_;
+};
+
 // Bars cut alike: a pattern and how many bars.
 struct Column {
   Pattern pattern;

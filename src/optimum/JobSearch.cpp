@@ -23,10 +23,8 @@ std::vector<Pattern> PatternsOf(const std::vector<Column>& columns) {
 
 // The patterns to solve over, with the greedy ones among them.
 std::vector<Pattern> WithUnique(std::vector<Pattern> patterns, const std::vector<Pattern>& more) {
-  PatternSet known(patterns.begin(), patterns.end());
-  for (const Pattern& pattern : more) {
-    if (known.insert(pattern).second) patterns.push_back(pattern);
-  }
+  PatternIndex known(patterns);
+  for (const Pattern& pattern : more) known.Insert(pattern);
   return patterns;
 }
 

@@ -34,7 +34,7 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
   IntegerJob residual = job;
   std::vector<Column> kept;
   Relaxation here = relaxation;
-  PatternSet known(patterns.begin(), patterns.end());
+  PatternIndex known(patterns);
   while (!AllCut(residual)) {
     if (effort.Passed() || !effort.VisitsLeft()) return {};
     std::int64_t whole = 0;
@@ -73,13 +73,9 @@ std::vector<Column> RoundResidual(const IntegerJob& job, const Relaxation& relax
     start.erase(std::unique(start.begin(), start.end()), start.end());
     here = GeneratePatterns(residual, std::move(start), effort);
     if (here.bars.size() != here.patterns.size()) return {};
-    for (const Pattern& pattern : here.patterns) {
-      if (known.insert(pattern).second) patterns.push_back(pattern);
-    }
+    for (const Pattern& pattern : here.patterns) known.Insert(pattern);
   }
-  for (const Column& column : kept) {
-    if (known.insert(column.pattern).second) patterns.push_back(column.pattern);
-  }
+  for (const Column& column : kept) known.Insert(column.pattern);
   std::vector<Column> merged = MergeEqualPatterns(std::move(kept));
   if (!Admissible(job, merged)) return {};
   return merged;

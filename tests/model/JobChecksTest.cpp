@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/JobChecks.h"
+#include "model/JobLimits.h"
 
 namespace tresvane {
 namespace {
@@ -118,6 +119,30 @@ TEST(JobChecksTest, NameTheRowAndTheAllowedRange) {
     row.change(job);
     EXPECT_EQ(JobProblems(job), row.problems);
   }
+}
+
+// Rows up to the limits are checked one by one; one more is refused in one line naming the limit,
+// however bad the rows are (a million of them would give a million lines).
+TEST(JobChecksTest, RowsBeyondTheLimitsAreRefusedNamingTheLimit) {
+  const auto with_rows = [](std::size_t stock, std::size_t parts) {
+    Job job = GoodJob();
+    job.stock.resize(stock, {0, 1, std::nullopt, ""});  // length 0: a problem of each row
+    job.parts.resize(parts, {1000, 1, ""});
+    return job;
+  };
+  const std::string too_many_stock = "the job has " + std::to_string(MostStockRows + 1) +
+                                     " stock rows; at most " + std::to_string(MostStockRows) +
+                                     " can be solved";
+  const std::string too_many_parts = "the job has " + std::to_string(MostPartRows + 1) +
+                                     " part rows; at most " + std::to_string(MostPartRows) +
+                                     " can be solved";
+  EXPECT_EQ(JobProblems(with_rows(MostStockRows + 1, 3)), std::vector<std::string>{too_many_stock});
+  EXPECT_EQ(JobProblems(with_rows(2, MostPartRows + 1)), std::vector<std::string>{too_many_parts});
+  EXPECT_EQ(JobProblems(with_rows(MostStockRows + 1, MostPartRows + 1)),
+            (std::vector<std::string>{too_many_stock, too_many_parts}));
+  EXPECT_EQ(JobProblems(with_rows(2, MostPartRows)), std::vector<std::string>{});
+  // At the limit each bad row is still told.
+  EXPECT_EQ(JobProblems(with_rows(MostStockRows, 3)).size(), MostStockRows - 2);
 }
 
 TEST(JobChecksTest, Utf8TextIsWellFormed) {
