@@ -3,6 +3,7 @@
 # person would: a job opened from the command line, a part added at the end of its Parts table,
 # Ctrl+Return to solve, Ctrl+S to save. Checks the title's mark of unsaved changes and that the
 # saved job file holds the new part and the plan; then that --cutting-list opens an empty job.
+# Last, Quit while a search runs ends the program cleanly.
 # Usage: cutting_list_end_to_end.sh path/to/tresvane path/to/job.json [openbox]
 #   openbox  runs the openbox window manager, and checks that the plan window opens in front of
 #            the job and comes to the front again on the next Solve, the keyboard staying with
@@ -105,4 +106,36 @@ wait "$app" 2>/dev/null || true
 app=$!
 empty=$(window '^Untitled job')
 [[ -n "$empty" ]] || fail "tresvane --cutting-list opened no empty job"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+
+# Quit while a search runs: the search is stopped and the program ends cleanly.
+python3 - "$work/hard.json" <<'PY'
+import json, random, sys
+random.seed(5)
+parts = [{"length": l, "quantity": random.choice([1, 1, 1, 2, 3]), "name": ""}
+         for l in random.sample(range(20, 800), 500)]
+json.dump({"format": "tresvane-job", "version": 1, "name": "Hard", "method": "B", "saw_cut": 0,
+           "trim": {"start": 0, "end": 0}, "min_offcut": 0, "time_limit": 600,
+           "stock": [{"length": 1000, "price": None, "on_hand": None, "name": ""}],
+           "parts": parts}, open(sys.argv[1], "w"))
+PY
+(cd "$work" && exec "$program" hard.json) &
+app=$!
+hard=$(window 'hard\.json')
+[[ -n "$hard" ]] || fail "the hard job did not open"
+xdotool windowfocus --sync "$hard"
+sleep 0.5
+keys ctrl+Return
+window '^Plan of ' >/dev/null
+sleep 0.5
+[[ "$(title "$hard")" != *"json*"* ]] || fail "the hard job's search ended before Quit"
+xdotool windowfocus --sync "$hard" 2>/dev/null || true
+keys ctrl+q
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end while its search ran"
+status=0
+wait "$app" || status=$?
+app=
+[[ "$status" == 0 ]] || fail "the program ended with status $status while its search ran"
 echo "ok"
