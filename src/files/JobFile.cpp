@@ -210,6 +210,11 @@ std::string JobNumberText(double x) {
   return text == "-0" ? "0" : text;
 }
 
+std::string JobMoneyText(double x) {
+  const std::string text = FormatByPattern(x, "######0.00");
+  return text == "-0.00" ? "0.00" : text;
+}
+
 JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
   JobOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";

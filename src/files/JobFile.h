@@ -64,6 +64,10 @@ std::string JobDocumentText(const nlohmann::ordered_json& document);
 // zero, without trailing zeros or a trailing point ("30.89", "6000", "0.3").
 std::string JobNumberText(double x);
 
+// A price as a job is shown and its sheet writes it: money keeps its two decimals, halves away
+// from zero ("38.20", "0.00"). In the JSON document a price is a number, 38.2 as 38.20 are.
+std::string JobMoneyText(double x);
+
 // Writes the job as a kept file (replaced only by a complete new one). A job that cannot be
 // written is refused with the reason of WhyJobUnwritable and nothing is written.
 FileOutcome WriteJobFile(const std::filesystem::path& file, const Job& job);

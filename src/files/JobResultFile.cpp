@@ -1,5 +1,6 @@
 #include "files/JobResultFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,6 +17,9 @@ namespace tresvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Steps times part rows: 10^8 counts, 400 MB; a plan of a job at the most rows has a few per row.
+constexpr std::size_t MostPlanCounts = 100'000'000;
 
 struct ResultError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -91,6 +95,12 @@ void RefuseStaleTotals(const Json& totals, const JobPlan& plan) {
 JobPlan PlanOf(const Json& result, const Job& job) {
   const Json& steps_json = Member(result, "steps", "result");
   if (!steps_json.is_array()) Refuse("result.steps: expected a list");
+  // Each step keeps a count for every part row: a list of steps no solve makes would take memory
+  // and time beyond any plan's before it was found out.
+  if (steps_json.size() * std::max<std::size_t>(job.parts.size(), 1) > MostPlanCounts) {
+    Refuse("result.steps: " + std::to_string(steps_json.size()) +
+           " steps, more than a plan of this job has");
+  }
   std::vector<JobStep> steps;
   for (std::size_t s = 0; s < steps_json.size(); ++s) {
     steps.push_back(StepOf(steps_json[s], job, "result.steps[" + std::to_string(s) + "]"));

@@ -234,15 +234,12 @@ std::string NameField(const std::string& name) {
   return field + "\"";
 }
 
-// Money keeps its two decimals: a price typed 38.20 is written 38.20.
-std::string PriceText(double price) { return FormatByPattern(price, "######0.00"); }
-
 std::vector<std::string> SheetLines(const Job& job) {
   std::vector<std::string> lines = {"kind,name,length,quantity,price"};
   for (const StockRow& row : job.stock) {
     lines.push_back("stock," + NameField(row.name) + "," + JobNumberText(row.length) + "," +
                     (row.on_hand ? std::to_string(*row.on_hand) : "") + "," +
-                    (row.price ? PriceText(*row.price) : ""));
+                    (row.price ? JobMoneyText(*row.price) : ""));
   }
   for (const PartRow& row : job.parts) {
     lines.push_back("part," + NameField(row.name) + "," + JobNumberText(row.length) + "," +

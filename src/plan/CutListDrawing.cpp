@@ -108,13 +108,26 @@ int CutListDrawing::BoxesPerLine() const {
   return std::max(1, static_cast<int>(width_ / box));
 }
 
-double CutListDrawing::GroupHeight(std::size_t g) const {
-  const CutGroup& group = list_.groups[g];
+int CutListDrawing::TableRows(int b) const {
+  if (b <= 0) return 0;
+  const CutGroup& group = list_.groups[static_cast<std::size_t>(b - 1)];
+  return (group.trim > 0 ? 1 : 0) + static_cast<int>(group.pieces.size());
+}
+
+double CutListDrawing::PartHeight(int b, int first, int count) const {
+  const CutGroup& group = list_.groups[static_cast<std::size_t>(b - 1)];
   const double row = Line(TextFont()) * 1.15;
-  const std::size_t rows = 1 + (group.trim > 0 ? 1 : 0) + group.pieces.size() + 1;
-  const int lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
-  return Line(GroupFont()) * 1.3 + row * static_cast<double>(rows) + Pt(4) +
-         Line(TextFont()) * 1.3 * lines;
+  double height = Line(GroupFont()) * 1.3 + row * (1 + count);
+  if (first + count >= TableRows(b)) {
+    const int lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
+    height += row + Pt(4) + Line(TextFont()) * 1.3 * lines;
+  }
+  return height;
+}
+
+double CutListDrawing::GroupHeight(std::size_t g) const {
+  const int b = static_cast<int>(g) + 1;
+  return PartHeight(b, 0, TableRows(b));
 }
 
 void CutListDrawing::PaintBlock(QPainter& painter, int b, QPointF top_left) const {
@@ -137,14 +150,25 @@ void CutListDrawing::PaintHeading(QPainter& painter, QPointF at) const {
 }
 
 void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) const {
-  const CutGroup& group = list_.groups[g];
+  const int b = static_cast<int>(g) + 1;
+  PaintGroupRows(painter, b, 0, TableRows(b), at);
+}
+
+void CutListDrawing::PaintGroupRows(QPainter& painter, int b, int first, int count,
+                                    QPointF at) const {
+  const CutGroup& group = list_.groups[static_cast<std::size_t>(b - 1)];
   const double row = Line(TextFont()) * 1.15;
   painter.save();
   painter.setPen(QColor(20, 20, 20));
   painter.setFont(GroupFont());
   const QFontMetricsF group_metrics(GroupFont(), &device_);
+  const QString title = GroupTitle(static_cast<std::size_t>(b - 1));
   painter.drawText(QRectF(at.x(), at.y(), width_, Line(GroupFont())), Qt::AlignLeft,
-                   group_metrics.elidedText(GroupTitle(g), Qt::ElideRight, width_));
+                   first > 0 ? group_metrics.elidedText(
+                                   title, Qt::ElideRight,
+                                   width_ - group_metrics.horizontalAdvance(" (continued)")) +
+                                   " (continued)"
+                             : group_metrics.elidedText(title, Qt::ElideRight, width_));
   double y = at.y() + Line(GroupFont()) * 1.3;
 
   // One row of the table: its cells left to right, numbers aligned right.
@@ -166,11 +190,14 @@ void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) co
   };
   painter.fillRect(QRectF(at.x(), y, width_, row), QColor(232, 232, 232));
   cells({"#", "Piece", "Length", "From", "To", "Cut at"}, true);
-  if (group.trim > 0) {
+  const int trim_rows = group.trim > 0 ? 1 : 0;
+  const int end = std::min(first + count, TableRows(b));
+  if (trim_rows > 0 && first == 0) {
     cells({"", "Trim", Text(CutLength(group.trim)), "0", Text(CutLength(group.trim)), ""}, false);
   }
   const std::int64_t saw = JobHundredths(job_.saw_cut);
-  for (std::size_t p = 0; p < group.pieces.size(); ++p) {
+  for (int r = std::max(first, trim_rows); r < end; ++r) {
+    const auto p = static_cast<std::size_t>(r - trim_rows);
     const CutPiece& piece = group.pieces[p];
     if (p % 2 == 1) painter.fillRect(QRectF(at.x(), y, width_, row), QColor(246, 246, 246));
     const QString cut =
@@ -180,6 +207,10 @@ void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) co
            Text(CutLength(piece.end - piece.start)), Text(CutLength(piece.start)),
            Text(CutLength(piece.end)), cut},
           false);
+  }
+  if (end < TableRows(b)) {
+    painter.restore();
+    return;  // the offcut and the boxes follow with the last rows
   }
   QString offcut = "No offcut";
   if (group.offcut > 0) {
@@ -206,16 +237,54 @@ void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) co
   painter.restore();
 }
 
+namespace {
+
+// A group split over pages keeps at least this many rows of its table on a page.
+constexpr int LeastRowsTogether = 3;
+
+}  // namespace
+
 std::vector<std::vector<PlacedBlock>> CutListPages(const CutListDrawing& drawing, double height) {
   std::vector<std::vector<PlacedBlock>> pages(1);
   double y = 0;
+  auto new_page = [&] {
+    pages.emplace_back();
+    y = 0;
+  };
   for (int b = 0; b < drawing.BlockCount(); ++b) {
-    if (y > 0 && y + drawing.BlockHeight(b) > height) {
-      pages.emplace_back();
-      y = 0;
+    const double whole = drawing.BlockHeight(b);
+    const bool heading_alone = pages.back().size() == 1 && pages.back().front().block == 0;
+    if (y + whole <= height || b == 0 || (whole <= height && !heading_alone)) {
+      if (y > 0 && y + whole > height) new_page();
+      pages.back().push_back({b, y});
+      y += whole + drawing.Spacing();
+      continue;
     }
-    pages.back().push_back({b, y});
-    y += drawing.BlockHeight(b) + drawing.Spacing();
+    // Too long for what is left and for a page of its own, or the heading would stand alone:
+    // as many rows on each page as fit, the offcut and the boxes with the last.
+    const int rows = drawing.TableRows(b);
+    for (int first = 0; first < rows;) {
+      if (y + drawing.PartHeight(b, first, rows - first) <= height) {
+        pages.back().push_back({b, y, first, rows - first});
+        y += drawing.PartHeight(b, first, rows - first) + drawing.Spacing();
+        break;
+      }
+      int fit = 0;
+      while (first + fit + 1 < rows && y + drawing.PartHeight(b, first, fit + 1) <= height) ++fit;
+      if (fit < LeastRowsTogether && y > 0) {
+        new_page();
+        continue;
+      }
+      // The rows after the page go with a few of the table's rows, not alone.
+      const int left = rows - first;
+      if (left - fit < LeastRowsTogether && left >= 2 * LeastRowsTogether) {
+        fit = left - LeastRowsTogether;
+      }
+      fit = std::max(fit, 1);
+      pages.back().push_back({b, y, first, fit});
+      first += fit;
+      new_page();
+    }
   }
   return pages;
 }

@@ -33,6 +33,14 @@ class CutListDrawing {
   void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
   const CutList& List() const { return list_; }
 
+  // A group's block may go on over pages between the rows of its table (the trim's and each
+  // piece's): how many it has (0 for the heading), the height of `count` rows from `first` with
+  // the group's title and the table's header above them and, for the last rows, the offcut and
+  // the boxes below, and those rows painted so, the title marked "(continued)" after the first.
+  int TableRows(int b) const;
+  double PartHeight(int b, int first, int count) const;
+  void PaintGroupRows(QPainter& painter, int b, int first, int count, QPointF top_left) const;
+
  private:
   double Pt(double points) const { return points * dpi_ / 72.0; }
   double Line(const QFont& font) const;
@@ -54,7 +62,8 @@ class CutListDrawing {
 };
 
 // The blocks of the drawing on pages of the given height, each with its height on its page: a
-// block that does not fit what is left starts a new page.
+// block that does not fit what is left starts a new page; a group too long for a page of its
+// own, or one that would leave the heading alone on its page, goes on over pages between rows.
 struct PlacedBlock {
   int block = 0;
   double y = 0;

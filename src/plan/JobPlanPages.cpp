@@ -129,7 +129,12 @@ int PaintJobPlanPages(QPagedPaintDevice& device, const Job& job, const JobPlan& 
     device.newPage();
     ++number;
     for (const PlacedBlock& placed : page) {
-      cut_list.PaintBlock(painter, placed.block, QPointF(0, placed.y));
+      if (placed.lines < 0) {
+        cut_list.PaintBlock(painter, placed.block, QPointF(0, placed.y));
+      } else {
+        cut_list.PaintGroupRows(painter, placed.block, placed.first_line, placed.lines,
+                                QPointF(0, placed.y));
+      }
     }
     PaintPageFooter(painter, device, "Tresvane cut list" + name, number, total, date);
   }

@@ -9,6 +9,7 @@
 
 #include "files/JobFile.h"
 #include "files/JobResultFile.h"
+#include "model/JobStamp.h"
 #include "report/JobResultJson.h"
 
 namespace tresvane::testing {
@@ -175,6 +176,7 @@ TEST(JobResultFileTest, AResultThatDoesNotFitTheJobIsDroppedWithItsReason) {
        "result.status: \"ppppppppppppppppppppppppppppppp… is no status"},
       {"steps that are no list", [](nlohmann::json& r) { r["steps"] = 3; },
        "result.steps: expected a list"},
+
       {"no bound", [](nlohmann::json& r) { r.erase("lower_bound"); }, "missing key 'lower_bound'"},
       {"a result that is no object", [](nlohmann::json& r) { r = 3; },
        "result: expected an object"},
@@ -188,6 +190,25 @@ TEST(JobResultFileTest, AResultThatDoesNotFitTheJobIsDroppedWithItsReason) {
     EXPECT_FALSE(result.plan.has_value());
     EXPECT_EQ(result.message.rfind("rack.json: ", 0), 0u) << result.message;
     EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
+  }
+}
+
+// Steps beyond any plan of the job are refused before a count is kept for each of them: 4000 part
+// rows allow 25000 steps.
+TEST(JobResultFileTest, MoreStepsThanAnyPlanHasAreRefusedAtOnce) {
+  Job job = RackJob();
+  job.parts.assign(4000, {100, 1, ""});
+  const std::pair<std::size_t, std::string> cases[] = {
+      {25000, "big.json: result.steps[0]: expected an object"},
+      {25001, "big.json: result.steps: 25001 steps, more than a plan of this job has"},
+  };
+  for (const auto& [steps, message] : cases) {
+    nlohmann::ordered_json document = JobDocument(job);
+    document["result"] = {{"solved_for", JobStamp(job)}, {"steps", nlohmann::json::array()}};
+    for (std::size_t s = 0; s < steps; ++s) document["result"]["steps"].push_back(nullptr);
+    const JobPlanOutcome result = JobPlanOfResult(document.dump(), job, "big.json");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, message);
   }
 }
 

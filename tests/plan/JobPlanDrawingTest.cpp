@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "optimum/FirstPlan.h"
+#include "plan/CutListDrawing.h"
 #include "plan/JobPlanDrawing.h"
 #include "plan/JobPlanPages.h"
 #include "plan/LabelPages.h"
@@ -314,6 +315,50 @@ TEST(JobPlanDrawingTest, LongListsGoOnOverPages) {
   }
   EXPECT_GE(split, 3);
   ExpectWithinPages(drawing, pages, page);
+}
+
+// A group of more pieces than a page holds goes on over pages between the rows of its table, and
+// the cut list's heading never stands alone on its page; groups that fit a page stay whole.
+TEST(JobPlanDrawingTest, ACutListGroupLongerThanAPageGoesOnBetweenRows) {
+  const QImage device = Device();
+  constexpr double page = 600;
+  Job job;
+  job.saw_cut = 3;
+  job.trim = {10, 10};
+  job.stock = {{6000, std::nullopt, std::nullopt, "Alu"}};
+  job.parts = {{50, 400, "Spacer"}, {900, 2, "Rail"}};
+  job.method = Method::B;
+  const JobPlan plan = PlanOfSteps(job, {{0, 3, {100, 0}}, {0, 1, {0, 2}}, {0, 1, {70, 0}}});
+  const CutListDrawing drawing(job, plan, device, 900);
+  const auto pages = CutListPages(drawing, page);
+  EXPECT_GE(pages.size(), 4U);
+  std::vector<int> next_row(static_cast<std::size_t>(drawing.BlockCount()), 0);
+  for (const auto& blocks : pages) {
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_FALSE(blocks.size() == 1 && blocks.front().block == 0) << "the heading alone";
+    for (const PlacedBlock& placed : blocks) {
+      SCOPED_TRACE(placed.block);
+      const bool whole = placed.lines < 0;
+      const double height = whole
+                                ? drawing.BlockHeight(placed.block)
+                                : drawing.PartHeight(placed.block, placed.first_line, placed.lines);
+      EXPECT_LE(placed.y + height, page + 1e-9);
+      int& next = next_row[static_cast<std::size_t>(placed.block)];
+      EXPECT_EQ(whole ? 0 : placed.first_line, next);
+      next += whole ? drawing.TableRows(placed.block) : placed.lines;
+    }
+  }
+  for (int b = 1; b < drawing.BlockCount(); ++b) {
+    EXPECT_EQ(next_row[static_cast<std::size_t>(b)], drawing.TableRows(b)) << b;
+  }
+  // The rail's short group stands whole.
+  bool rail_whole = false;
+  for (const auto& blocks : pages) {
+    for (const PlacedBlock& placed : blocks) {
+      if (drawing.TableRows(placed.block) == 3) rail_whole = placed.lines < 0;
+    }
+  }
+  EXPECT_TRUE(rail_whole);
 }
 
 }  // namespace
