@@ -256,6 +256,24 @@ const RawRecord* FirstFilled(const std::vector<RawRecord>& records) {
   return nullptr;
 }
 
+// The first row that holds more than separators and blanks names a job sheet's column.
+bool FirstRowNamesAColumn(std::string_view bytes) {
+  const Utf8Text text = AsUtf8(bytes);
+  if (!text.ok) return false;
+  const std::vector<RawRecord> raw = RawRecordsOf(text.text);
+  const RawRecord* first = FirstFilled(raw);
+  if (first == nullptr) return false;
+  for (const char separator : {',', ';'}) {
+    for (const std::string& field : SplitFields(first->text, separator)) {
+      const std::string name = Lowered(field);
+      if (std::find(ColumnNames.begin(), ColumnNames.end(), name) != ColumnNames.end()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
@@ -298,27 +316,16 @@ JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
 bool IsJobSpreadsheetText(std::string_view bytes) {
   // What reads as a problem file stays one; nothing else can: a first row that names a column
   // is never two numbers.
-  if (ParseProblemFile(bytes).ok) return false;
-  const Utf8Text text = AsUtf8(bytes);
-  if (!text.ok) return false;
-  const std::vector<RawRecord> raw = RawRecordsOf(text.text);
-  const RawRecord* first = FirstFilled(raw);
-  if (first == nullptr) return false;
-  for (const char separator : {',', ';'}) {
-    for (const std::string& field : SplitFields(first->text, separator)) {
-      const std::string name = Lowered(field);
-      if (std::find(ColumnNames.begin(), ColumnNames.end(), name) != ColumnNames.end()) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return !ParseProblemFile(bytes).ok && FirstRowNamesAColumn(bytes);
 }
 
 bool IsJobSpreadsheetFile(const std::filesystem::path& file) {
   std::string bytes;
-  return ReadFileBytes(file, bytes, MaxSheetBytes) && bytes.size() <= MaxSheetBytes &&
-         IsJobSpreadsheetText(bytes);
+  if (!ReadFileBytes(file, bytes, MaxSheetBytes)) return false;
+  // A sheet too large to read is told so as a sheet; no problem file is that large. Its head is
+  // enough to know it.
+  if (bytes.size() > MaxSheetBytes) return FirstRowNamesAColumn(bytes.substr(0, 64 * 1024));
+  return IsJobSpreadsheetText(bytes);
 }
 
 JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file) {
