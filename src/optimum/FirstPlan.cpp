@@ -7,6 +7,8 @@
 #include <numeric>
 #include <utility>
 
+#include "optimum/EqualRows.h"
+
 namespace tresvane {
 
 namespace {
@@ -471,9 +473,7 @@ std::vector<JobStep> Improved(const Pieces& pieces, const std::vector<Bar>& bars
   return steps;
 }
 
-}  // namespace
-
-JobPlan FirstPlan(const Job& job) {
+JobPlan FirstPlanOfRows(const Job& job) {
   const std::vector<Bar> bars = BarsOf(job);
   const Pieces pieces = PiecesOf(job);
   std::int64_t spent = 0;
@@ -517,6 +517,14 @@ JobPlan FirstPlan(const Job& job) {
       short_of_stock ? JobStatus::StockShort : (proven ? JobStatus::Proven : JobStatus::BestFound);
   plan.stopped_by = proven ? StopReason::Proven : StopReason::WorkLimit;
   return plan;
+}
+
+}  // namespace
+
+JobPlan FirstPlan(const Job& job) {
+  const optimum::EqualRows rows = optimum::MergeEqualRows(job);
+  if (!rows.Merged()) return FirstPlanOfRows(job);
+  return optimum::PlanOfOwnRows(job, rows, FirstPlanOfRows(rows.job));
 }
 
 }  // namespace tresvane

@@ -17,7 +17,8 @@ namespace tresvane {
 // saw cuts as far as the bars on hand go, rounded up to a value whole bars can add up to; and one
 // bar each for the pieces too long to share one. The plan is Proven (stopped by Proven) when it
 // meets the bound, else BestFound (stopped by its work limit). Under StockShort the bound is that
-// of the pieces the plan cuts. Its work is bounded, so the same job gives the same plan.
+// of the pieces the plan cuts. Its work is bounded, so the same job gives the same plan. Rows that
+// repeat are planned once (optimum/EqualRows.h) and the plan listed by the job's own rows.
 JobPlan FirstPlan(const Job& job);
 
 }  // namespace tresvane

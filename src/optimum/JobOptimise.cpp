@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "optimum/Effort.h"
+#include "optimum/EqualRows.h"
 #include "optimum/IntegerJob.h"
 #include "optimum/IntegerSolve.h"
 #include "optimum/JobSearch.h"
@@ -250,7 +251,9 @@ SearchBudget JobBudget(std::chrono::milliseconds time_limit) {
   return budget;
 }
 
-JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget) {
+namespace {
+
+JobPlan ImproveFirstPlanOfRows(const Job& job, const JobPlan& first, const SearchBudget& budget) {
   if (first.status == JobStatus::Proven) return first;
   JobPlan best = OptimiseJob(job, first, budget);
   if (first.status == JobStatus::StockShort || best.status == JobStatus::StockShort) return best;
@@ -260,6 +263,16 @@ JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudge
     best.stopped_by = StopReason::Proven;
   }
   return best;
+}
+
+}  // namespace
+
+// Rows that repeat are solved once: the search's work goes to the rows that differ.
+JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget) {
+  const EqualRows rows = MergeEqualRows(job);
+  if (!rows.Merged()) return ImproveFirstPlanOfRows(job, first, budget);
+  return PlanOfOwnRows(job, rows,
+                       ImproveFirstPlanOfRows(rows.job, PlanOfMergedRows(rows, first), budget));
 }
 
 }  // namespace tresvane
