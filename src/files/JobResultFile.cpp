@@ -65,8 +65,8 @@ JobStep StepOf(const Json& value, const Job& job, const std::string& where) {
   const auto last_part = static_cast<std::int64_t>(job.parts.size()) - 1;
   step.stock =
       static_cast<int>(Whole(Member(value, "stock", where), where + ".stock", 0, last_stock));
-  step.bars =
-      static_cast<std::int32_t>(Whole(Member(value, "bars", where), where + ".bars", 1, INT32_MAX));
+  // Whole numbers of a double: a step's bars are far fewer than 2^53.
+  step.bars = Whole(Member(value, "bars", where), where + ".bars", 1, std::int64_t{1} << 53);
   step.pieces.assign(job.parts.size(), 0);
   const Json& pieces = Member(value, "pieces", where);
   if (!pieces.is_array()) Refuse(where + ".pieces: expected a list");

@@ -7,23 +7,32 @@ namespace tresvane {
 
 namespace {
 
-std::int64_t PiecesOf(const JobStep& step) {
-  std::int64_t n = 0;
-  for (const std::int32_t c : step.pieces) n += c;
-  return n;
+// One bar of a step: its pieces, their length and the room left past the trims, the pieces and
+// the cuts between them (negative when they overfill), in hundredths. One pass over the step's
+// counts: a plan of thousands of part rows holds mostly none of each in a step.
+struct BarOfStep {
+  std::int64_t pieces = 0, length = 0, room = 0;
+  bool negative = false;  // a count below 0
+};
+
+BarOfStep BarOf(const Job& job, const JobStep& step) {
+  const StockRow& row = job.stock.at(static_cast<std::size_t>(step.stock));
+  BarOfStep bar;
+  for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
+    const std::int32_t c = step.pieces[i];
+    if (c == 0) continue;
+    bar.negative = bar.negative || c < 0;
+    bar.pieces += c;
+    bar.length += c * JobHundredths(job.parts[i].length);
+  }
+  bar.room = JobHundredths(row.length) - JobHundredths(job.trim.start) -
+             JobHundredths(job.trim.end) - bar.length;
+  if (bar.pieces > 1) bar.room -= (bar.pieces - 1) * JobHundredths(job.saw_cut);
+  return bar;
 }
 
-// Room left past the trims, the pieces and the cuts between them; negative when they overfill.
-std::int64_t RoomLeft(const Job& job, const JobStep& step) {
-  const StockRow& row = job.stock.at(static_cast<std::size_t>(step.stock));
-  std::int64_t left =
-      JobHundredths(row.length) - JobHundredths(job.trim.start) - JobHundredths(job.trim.end);
-  for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
-    if (step.pieces[i] != 0) left -= step.pieces[i] * JobHundredths(job.parts[i].length);
-  }
-  const std::int64_t n = PiecesOf(step);
-  if (n > 1) left -= (n - 1) * JobHundredths(job.saw_cut);
-  return left;
+std::int64_t OffcutOf(const Job& job, const BarOfStep& bar) {
+  return std::max<std::int64_t>(0, bar.room - JobHundredths(job.saw_cut));
 }
 
 double InUnits(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }
@@ -37,12 +46,12 @@ double JobPlanValue(const Job& job, const JobPlan& plan) {
 std::int64_t JobHundredths(double length) { return std::llround(length * 100.0); }
 
 std::int64_t OffcutOfStep(const Job& job, const JobStep& step) {
-  return std::max<std::int64_t>(0, RoomLeft(job, step) - JobHundredths(job.saw_cut));
+  return OffcutOf(job, BarOf(job, step));
 }
 
 bool StepFits(const Job& job, const JobStep& step) {
   return step.stock >= 0 && static_cast<std::size_t>(step.stock) < job.stock.size() &&
-         step.pieces.size() == job.parts.size() && RoomLeft(job, step) >= 0;
+         step.pieces.size() == job.parts.size() && BarOf(job, step).room >= 0;
 }
 
 JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps) {
@@ -56,24 +65,22 @@ JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps) {
   for (const JobStep& step : steps) {
     const StockRow& row = job.stock.at(static_cast<std::size_t>(step.stock));
     plan.bars_used[static_cast<std::size_t>(step.stock)] += step.bars;
-    std::int64_t pieces = 0;
     for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
-      if (step.pieces[i] == 0) continue;  // a plan of many rows has mostly none of each
-      plan.uncut[i] -= step.pieces[i] * step.bars;
-      pieces += step.pieces[i] * JobHundredths(job.parts[i].length);
+      if (step.pieces[i] != 0) plan.uncut[i] -= step.pieces[i] * step.bars;
     }
+    const BarOfStep bar = BarOf(job, step);
     const std::int64_t length = JobHundredths(row.length);
-    const std::int64_t offcut = OffcutOfStep(job, step);
+    const std::int64_t offcut = OffcutOf(job, bar);
     const bool remnant = min_offcut > 0 && offcut >= min_offcut;
     if (remnant) plan.remnants.push_back({step.stock, InUnits(offcut), step.bars});
     cost += JobHundredths(row.price.value_or(0)) * step.bars;
     used += length * step.bars;
-    parts += pieces * step.bars;
+    parts += bar.length * step.bars;
     (remnant ? kept : scrap) += offcut * step.bars;
     scrap += trims * step.bars;
-    saw += (length - pieces - trims - offcut) * step.bars;
+    saw += (length - bar.length - trims - offcut) * step.bars;
   }
-  for (std::int32_t& left : plan.uncut) left = std::max<std::int32_t>(0, left);
+  for (std::int64_t& left : plan.uncut) left = std::max<std::int64_t>(0, left);
   std::stable_sort(plan.remnants.begin(), plan.remnants.end(),
                    [](const Remnant& a, const Remnant& b) { return a.length > b.length; });
   plan.totals = {InUnits(cost),  InUnits(used), InUnits(parts),
@@ -87,12 +94,17 @@ std::string CheckJobSteps(const Job& job, const std::vector<JobStep>& steps, boo
   for (std::size_t s = 0; s < steps.size(); ++s) {
     const JobStep& step = steps[s];
     const std::string name = "step " + std::to_string(s + 1);
-    if (!StepFits(job, step)) return name + " does not fit its bar";
-    if (step.bars <= 0 || PiecesOf(step) <= 0) return name + " cuts nothing";
+    if (step.stock < 0 || static_cast<std::size_t>(step.stock) >= job.stock.size() ||
+        step.pieces.size() != job.parts.size()) {
+      return name + " does not fit its bar";
+    }
+    const BarOfStep bar = BarOf(job, step);
+    if (bar.room < 0) return name + " does not fit its bar";
+    if (step.bars <= 0 || bar.pieces <= 0) return name + " cuts nothing";
+    if (bar.negative) return name + " has a negative count";
     bars[static_cast<std::size_t>(step.stock)] += step.bars;
     for (std::size_t i = 0; i < cut.size(); ++i) {
-      if (step.pieces[i] < 0) return name + " has a negative count";
-      cut[i] += static_cast<std::int64_t>(step.pieces[i]) * step.bars;
+      if (step.pieces[i] != 0) cut[i] += step.pieces[i] * step.bars;
     }
   }
   for (std::size_t k = 0; k < bars.size(); ++k) {

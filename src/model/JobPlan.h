@@ -14,8 +14,8 @@ namespace tresvane {
 
 // Bars of one stock row all cut alike.
 struct JobStep {
-  int stock = 0;  // index into Job::stock
-  std::int32_t bars = 0;
+  int stock = 0;                     // index into Job::stock
+  std::int64_t bars = 0;             // a job may ask for more pieces than 32 bits count
   std::vector<std::int32_t> pieces;  // of one bar, one count per part row
   friend bool operator==(const JobStep&, const JobStep&) = default;
 };
@@ -24,7 +24,7 @@ struct JobStep {
 struct Remnant {
   int stock = 0;
   double length = 0;
-  std::int32_t count = 0;  // bars that leave it
+  std::int64_t count = 0;  // bars that leave it
   friend bool operator==(const Remnant&, const Remnant&) = default;
 };
 
@@ -43,8 +43,8 @@ enum class JobStatus : std::uint8_t { Proven, BestFound, StockShort };
 struct JobPlan {
   JobStatus status = JobStatus::BestFound;
   std::vector<JobStep> steps;
-  std::vector<std::int32_t> bars_used;  // per stock row
-  std::vector<std::int32_t> uncut;      // per part row: pieces left uncut (stock short)
+  std::vector<std::int64_t> bars_used;  // per stock row
+  std::vector<std::int64_t> uncut;      // per part row: pieces left uncut (stock short)
   std::vector<Remnant> remnants;
   JobTotals totals;
   double lower_bound = 0;  // under the job's method; meets the value when proven

@@ -222,7 +222,7 @@ class Packing {
   JobStep Cut(const Pattern& pattern, int k, std::int64_t available) {
     std::int64_t bars = available;
     for (const auto& [p, c] : pattern) bars = std::min(bars, left_[Index(p)] / c);
-    JobStep step{k, static_cast<std::int32_t>(bars), std::vector<std::int32_t>(job_.parts.size())};
+    JobStep step{k, bars, std::vector<std::int32_t>(job_.parts.size())};
     for (const auto& [p, c] : pattern) {
       step.pieces[Index(rows_[Index(p)])] += static_cast<std::int32_t>(c);
       left_[Index(p)] -= c * bars;
@@ -251,9 +251,9 @@ std::vector<Bar> BarsOf(const Job& job) {
     bar.value = job.method == Method::A
                     ? std::max<std::int64_t>(0, JobHundredths(row.price.value_or(0)))
                     : bar.length;
-    // A bar cuts at least one piece, so no plan needs more bars than pieces.
+    // As many as needed: a bar cuts at least one piece, and no job has this many pieces.
     bar.available = row.on_hand ? std::max<std::int64_t>(0, *row.on_hand)
-                                : std::numeric_limits<std::int32_t>::max();
+                                : std::numeric_limits<std::int64_t>::max() / 4;
     bars.push_back(bar);
   }
   return bars;
@@ -303,8 +303,8 @@ void MoveToCheaperBars(const Pieces& pieces, const std::vector<Bar>& bars,
         }
       }
       if (to < 0) break;
-      const std::int32_t count = static_cast<std::int32_t>(
-          std::min<std::int64_t>(step.bars, available[static_cast<std::size_t>(to)]));
+      const std::int64_t count =
+          std::min<std::int64_t>(step.bars, available[static_cast<std::size_t>(to)]);
       available[static_cast<std::size_t>(to)] -= count;
       available[static_cast<std::size_t>(step.stock)] += count;
       step.bars -= count;

@@ -45,7 +45,7 @@ std::vector<JobStep> StepsOfColumns(const Job& job, const IntegerJob& integer,
   for (const Column& column : columns) {
     JobStep step;
     step.stock = integer.stock[static_cast<std::size_t>(column.pattern.stock)].row;
-    step.bars = static_cast<std::int32_t>(column.bars);
+    step.bars = column.bars;
     step.pieces.assign(job.parts.size(), 0);
     for (const auto& [cut, count] : column.pattern.pieces) {
       step.pieces[static_cast<std::size_t>(integer.cuts[static_cast<std::size_t>(cut)].row)] =

@@ -119,7 +119,7 @@ double CutListDrawing::PartHeight(int b, int first, int count) const {
   const double row = Line(TextFont()) * 1.15;
   double height = Line(GroupFont()) * 1.3 + row * (1 + count);
   if (first + count >= TableRows(b)) {
-    const int lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
+    const std::int64_t lines = (group.bars + BoxesPerLine() - 1) / BoxesPerLine();
     height += row + Pt(4) + Line(TextFont()) * 1.3 * lines;
   }
   return height;
@@ -226,8 +226,8 @@ void CutListDrawing::PaintGroupRows(QPainter& painter, int b, int first, int cou
   const double box = Pt(8), step = width_ / BoxesPerLine(), line = Line(TextFont()) * 1.3;
   painter.setPen(QPen(QColor(40, 40, 40), Pt(0.6)));
   painter.setBrush(Qt::NoBrush);
-  for (std::int32_t bar = 0; bar < group.bars; ++bar) {
-    const int column = bar % BoxesPerLine();
+  for (std::int64_t bar = 0; bar < group.bars; ++bar) {
+    const int column = static_cast<int>(bar % BoxesPerLine());
     const double top = y + line * (bar / BoxesPerLine());
     const double left = at.x() + column * step;
     painter.drawRect(QRectF(left, top + (line - box) / 2, box, box));

@@ -302,7 +302,7 @@ void JobPlanDrawing::PaintTitle(QPainter& painter, QPointF at) const {
 
 void JobPlanDrawing::PaintGroup(QPainter& painter, std::size_t row, QPointF at) const {
   const StockRow& stock = job_.stock[row];
-  const std::int32_t bars = row < plan_.bars_used.size() ? plan_.bars_used[row] : 0;
+  const std::int64_t bars = row < plan_.bars_used.size() ? plan_.bars_used[row] : 0;
   QString text = QString("%1, %2: %3")
                      .arg(RowName("stock", row, stock.name), Figure(stock.length),
                           Plural(bars, "bar", "bars"));

@@ -25,7 +25,7 @@ struct CutPiece {
 struct CutGroup {
   std::size_t step = 0;  // index into JobPlan::steps
   int stock = 0;         // row of Job::stock
-  std::int32_t bars = 0;
+  std::int64_t bars = 0;
   std::int64_t length = 0;  // of the bar, hundredths
   std::int64_t trim = 0;    // cut off the bar's start, its saw cut included: where the first starts
   std::vector<CutPiece> pieces;

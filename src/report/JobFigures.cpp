@@ -10,9 +10,9 @@ namespace tresvane {
 
 namespace {
 
-std::int64_t Sum(const std::vector<std::int32_t>& counts) {
+std::int64_t Sum(const std::vector<std::int64_t>& counts) {
   std::int64_t n = 0;
-  for (const std::int32_t c : counts) n += c;
+  for (const std::int64_t c : counts) n += c;
   return n;
 }
 
@@ -51,7 +51,7 @@ void AddBars(const Job& job, const JobPlan& plan, std::vector<std::string>& line
   lines.emplace_back("Bars to use:");
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
     const StockRow& row = job.stock[k];
-    const std::int32_t bars = k < plan.bars_used.size() ? plan.bars_used[k] : 0;
+    const std::int64_t bars = k < plan.bars_used.size() ? plan.bars_used[k] : 0;
     std::string line =
         "  " + StockRowName(job, k) + ", " + JobFigure(row.length) + ": " + std::to_string(bars);
     if (row.on_hand) line += " of " + std::to_string(*row.on_hand) + " on hand";

@@ -24,7 +24,7 @@ std::string CodedName(const std::string& name) {
 }
 
 std::string Code(const Job& job, const std::string& what, std::int64_t length, std::size_t group,
-                 std::int32_t bar, std::int32_t bars) {
+                 std::int64_t bar, std::int64_t bars) {
   return CodedName(job.name) + '\n' + CodedName(what) + '\n' + CutLength(length) + "\nG" +
          std::to_string(group + 1) + " bar " + std::to_string(bar) + '/' + std::to_string(bars);
 }
@@ -43,7 +43,7 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
   for (std::size_t g = 0; g < list.groups.size(); ++g) {
     const CutGroup& group = list.groups[g];
     const StockRow& stock = job.stock.at(static_cast<std::size_t>(group.stock));
-    for (std::int32_t bar = 1; bar <= group.bars; ++bar) {
+    for (std::int64_t bar = 1; bar <= group.bars; ++bar) {
       const std::string from = "G" + std::to_string(g + 1) + " \u00b7 bar " + std::to_string(bar) +
                                " of " + std::to_string(group.bars);
       for (const CutPiece& piece : group.pieces) {

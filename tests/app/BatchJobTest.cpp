@@ -15,6 +15,7 @@
 #include "app/BatchJobSolve.h"
 #include "app/BatchPdf.h"
 #include "files/JobFile.h"
+#include "files/JobResultFile.h"
 #include "optimum/FirstPlan.h"
 
 namespace tresvane {
@@ -379,6 +380,33 @@ TEST(BatchJobTest, TimeSpentBeforeTheSolveCountsInTheLimit) {
   const JobPlan ahead = SearchJobForBatch(read.job, {limit, now, {}});
   EXPECT_EQ(ahead.status, JobStatus::Proven);
   EXPECT_LT(JobPlanValue(read.job, ahead), JobPlanValue(read.job, first));
+}
+
+// More bars than 32 bits count: 2148 rows of 999999 pieces, one piece a bar. The plan is printed,
+// written and read back with its true count, proven; none wraps to a negative or a smaller count.
+TEST(BatchJobTest, BarsBeyond32BitsAreCountedPrintedAndReadBack) {
+  TempWorkDir dir;
+  Job job;
+  job.name = "Many";
+  job.method = Method::B;
+  job.stock = {{1000, std::nullopt, std::nullopt, "Bar"}};
+  for (int i = 0; i < 2148; ++i) job.parts.push_back({600, 999999, "P" + std::to_string(i)});
+  ASSERT_TRUE(WriteJobFile("many.json", job));
+  const BatchRun run = Batch({"many.json", "--json", "out.json"});
+  ASSERT_EQ(run.status, BatchReportWritten) << run.err;
+  constexpr std::int64_t Bars = 2148LL * 999999;  // beyond 2^31 - 1
+  EXPECT_NE(run.out.find("Status: proven best\nBars to use:\n  stock row 1 (Bar), 1000: " +
+                         std::to_string(Bars) + "\n"),
+            std::string::npos)
+      << run.out;
+  const std::string text = ReadFile("out.json");
+  const JobOutcome read = ReadJobFile("out.json");
+  ASSERT_TRUE(read.ok) << read.message;
+  const JobPlanOutcome result = JobPlanOfResult(text, read.job, "out.json");
+  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_TRUE(result.plan.has_value());
+  EXPECT_EQ(result.plan->bars_used, std::vector<std::int64_t>{Bars});
+  EXPECT_EQ(result.plan->totals.length_used, static_cast<double>(Bars) * 1000);
 }
 
 }  // namespace

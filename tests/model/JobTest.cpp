@@ -38,8 +38,8 @@ TEST(JobPlanTest, FiguresOfABarWithTrimsSawCutsAndARemnant) {
   EXPECT_TRUE(StepFits(job, step));
   EXPECT_EQ(OffcutOfStep(job, step), 179300);
   const JobPlan plan = PlanOfSteps(job, {step});
-  EXPECT_EQ(plan.bars_used, std::vector<std::int32_t>{2});
-  EXPECT_EQ(plan.uncut, (std::vector<std::int32_t>{0, 0}));
+  EXPECT_EQ(plan.bars_used, std::vector<std::int64_t>{2});
+  EXPECT_EQ(plan.uncut, (std::vector<std::int64_t>{0, 0}));
   EXPECT_EQ(plan.remnants, (std::vector<Remnant>{{0, 1793, 2}}));
   // Used 12000 = parts 8356 + saw cuts 2 × 3 × 3 + trims 40 + remnants 3586.
   EXPECT_EQ(plan.totals, (JobTotals{61.78, 12000, 8356, 40, 3586, 18}));

@@ -64,8 +64,8 @@ std::int64_t UncutLength(const Job& job, const JobPlan& plan) {
 struct KnownJob {
   const char* name;
   Job job;
-  std::vector<std::int32_t> bars_used;
-  std::vector<std::int32_t> uncut;
+  std::vector<std::int64_t> bars_used;
+  std::vector<std::int64_t> uncut;
   JobStatus status;
   double value;  // cost under Method A, length under B
 };
@@ -350,7 +350,7 @@ TEST(FirstPlan, PlansJobsTheChecksRefuseWithoutFailing) {
   struct OddJob {
     const char* name;
     Job job;
-    std::vector<std::int32_t> uncut;
+    std::vector<std::int64_t> uncut;
   };
   const std::vector<OddJob> jobs = {
       {"no stock", MakeJob(Method::B, {}, {{300, 2}}), {2}},
@@ -375,7 +375,7 @@ TEST(FirstPlan, FillsALongBarWithPiecesOfManyRows) {
   for (int i = 0; i < 500; ++i) parts.push_back({10 + i / 100.0, 1});
   const Job job = MakeJob(Method::B, {{12000}}, parts, 0.5);
   const JobPlan plan = FirstPlan(job);
-  EXPECT_EQ(plan.bars_used, std::vector<std::int32_t>{1});
+  EXPECT_EQ(plan.bars_used, std::vector<std::int64_t>{1});
   EXPECT_EQ(plan.status, JobStatus::Proven);
 }
 

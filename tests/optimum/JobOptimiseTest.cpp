@@ -121,7 +121,7 @@ struct KnownJob {
   Job job;
   double optimum;  // least cost (A) or least length used (B)
   JobStatus status = JobStatus::Proven;
-  std::vector<std::int32_t> uncut{};  // per part row, when stock is short
+  std::vector<std::int64_t> uncut{};  // per part row, when stock is short
 };
 
 Job MakeJob(Method method, std::vector<StockRow> stock, std::vector<PartRow> parts, double saw = 0,
@@ -191,7 +191,7 @@ TEST(JobOptimiseTest, KnownOptima) {
       if (short_stock) {
         EXPECT_EQ(plan.uncut, row.uncut);
       } else {
-        EXPECT_EQ(plan.uncut, std::vector<std::int32_t>(row.job.parts.size(), 0));
+        EXPECT_EQ(plan.uncut, std::vector<std::int64_t>(row.job.parts.size(), 0));
       }
     }
   }
@@ -438,7 +438,7 @@ TEST(JobOptimiseTest, FreeOffcutsOnHandBoundOnlyAsFarAsTheyGo) {
   const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
   EXPECT_EQ(plan.status, JobStatus::Proven);
   EXPECT_EQ(plan.totals.cost, 90);
-  EXPECT_EQ(plan.bars_used, (std::vector<std::int32_t>{3, 2}));
+  EXPECT_EQ(plan.bars_used, (std::vector<std::int64_t>{3, 2}));
 }
 
 // Fifty part rows of aluminium with offcuts on the rack, trims, a saw cut and remnants kept.

@@ -126,7 +126,7 @@ std::string ProgressText(Method method, const JobProgress& progress) {
 
 std::string VerdictText(const Job& job, const JobPlan& plan) {
   std::int64_t uncut = 0;
-  for (const std::int32_t n : plan.uncut) uncut += n;
+  for (const std::int64_t n : plan.uncut) uncut += n;
   if (plan.status == JobStatus::StockShort || uncut > 0) {
     // "The most" only where the search proved that no plan cuts more.
     return "Stock short: " + std::to_string(uncut) + (uncut == 1 ? " piece" : " pieces") +
