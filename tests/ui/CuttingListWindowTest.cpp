@@ -108,32 +108,36 @@ Job SmallJob() {
 }
 
 // A search that holds until it is let through, whatever its stop says: one that takes as long
-// to stop as a test wants.
+// to stop as a test wants. It is let through at the latest when the test ends, however it ends.
 class HeldSearch {
  public:
+  ~HeldSearch() { LetThrough(); }
   JobSolver::Search Search() {
-    return [this](const Job&, const JobPlan& first, const SearchBudget&) {
-      std::unique_lock lock(mutex_);
-      ++entered_;
-      open_.wait(lock, [this] { return through_; });
+    return [gate = gate_](const Job&, const JobPlan& first, const SearchBudget&) {
+      std::unique_lock lock(gate->mutex);
+      ++gate->entered;
+      gate->open.wait(lock, [&gate] { return gate->through; });
       return first;
     };
   }
   int Entered() {
-    std::lock_guard lock(mutex_);
-    return entered_;
+    std::lock_guard lock(gate_->mutex);
+    return gate_->entered;
   }
   void LetThrough() {
-    std::lock_guard lock(mutex_);
-    through_ = true;
-    open_.notify_all();
+    std::lock_guard lock(gate_->mutex);
+    gate_->through = true;
+    gate_->open.notify_all();
   }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable open_;
-  int entered_ = 0;
-  bool through_ = false;
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable open;
+    int entered = 0;
+    bool through = false;
+  };
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
 class CuttingList : public WindowTest {
@@ -503,7 +507,7 @@ TEST_F(CuttingList, TheWindowNeverWaitsForASearch) {
   // wait, the search is let through after a while, which the test sees.
   std::atomic<bool> let_through_late = false;
   std::atomic<bool> done = false;
-  std::thread late([&] {
+  std::jthread late([&] {  // joined on any way out
     for (int i = 0; i < 100 && !done; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!done) {
