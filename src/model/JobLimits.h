@@ -10,7 +10,7 @@
 
 namespace tresvane {
 
-inline constexpr std::size_t MostStockRows = 2000;
-inline constexpr std::size_t MostPartRows = 4000;
+inline constexpr std::size_t MostStockRows = 500;
+inline constexpr std::size_t MostPartRows = 3000;
 
 }  // namespace tresvane

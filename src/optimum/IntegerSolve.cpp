@@ -50,6 +50,13 @@ Layout LoadCovering(OsiClpSolverInterface& solver, const IntegerJob& job,
   const bool limited = layout.uncut > 0 && job.most_uncut >= 0;
   CoinPackedMatrix matrix(true, 0, 0);
   matrix.setDimensions(m + layout.stock + (limited ? 1 : 0), 0);
+  // Room for every column at once: appended one by one into a full matrix, each would copy all
+  // before it.
+  CoinBigIndex elements = layout.stock + 2 * layout.uncut;
+  for (const Pattern& pattern : patterns) {
+    elements += static_cast<CoinBigIndex>(pattern.pieces.size()) + 1;
+  }
+  matrix.reserve(layout.patterns * (switches ? 2 : 1) + layout.stock + layout.uncut, elements);
   std::vector<double> lower, upper, objective;
   for (const Pattern& pattern : patterns) {
     // Besides its cut rows, the column counts one bar of its stock row.

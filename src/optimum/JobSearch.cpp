@@ -190,6 +190,15 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       first = WithUnique(std::move(first), greedy_patterns);
     }
     const Relaxation relaxation = GeneratePatterns(job, std::move(first), effort);
+    if (effort.SafetyStopped()) {
+      // Nothing more is searched: the start stays with the bound reached, and the patterns of a
+      // large job (hundreds of thousands) are not copied past the stop.
+      search.columns = greedy;
+      search.patterns = greedy_patterns;
+      search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
+      effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
+      return search;
+    }
     search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
     search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
     effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
