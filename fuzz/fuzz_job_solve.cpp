@@ -83,7 +83,7 @@ SearchBudget SmallBudget() {
 }
 
 bool LeavesPiecesUncut(const JobPlan& plan) {
-  for (const std::int32_t n : plan.uncut) {
+  for (const std::int64_t n : plan.uncut) {
     if (n > 0) return true;
   }
   return false;

@@ -269,6 +269,15 @@ JobPlan ImproveFirstPlanOfRows(const Job& job, const JobPlan& first, const Searc
 
 // Rows that repeat are solved once: the search's work goes to the rows that differ.
 JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget) {
+  if (first.status == JobStatus::Proven) return first;
+  // A safety stop met before the search starts (the time went to reading the job and its first
+  // plan): the first plan is what there is time for, and the work on a large job's plan before
+  // and after a search would only run past the limit.
+  if (Effort effort(budget); effort.Passed()) {
+    JobPlan plan = first;
+    plan.stopped_by = effort.Reason();
+    return plan;
+  }
   const EqualRows rows = MergeEqualRows(job);
   if (!rows.Merged()) return ImproveFirstPlanOfRows(job, first, budget);
   return PlanOfOwnRows(job, rows,

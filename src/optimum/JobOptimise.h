@@ -31,7 +31,8 @@ SearchBudget JobBudget(std::chrono::milliseconds time_limit);
 // OptimiseJob from the job's FirstPlan `first`, keeping the stronger of the two bounds (the first
 // plan's counts pieces too long to share a bar, the search's may end before its relaxation does),
 // and proven by whichever the plan meets. `first` itself when it is proven already. Rows that
-// repeat are solved once (optimum/EqualRows.h) and the plan listed by the job's own rows.
+// repeat are solved once (optimum/EqualRows.h) and the plan listed by the job's own rows. Where
+// the budget's safety stop has passed already, `first` as it is, stopped by that stop.
 JobPlan ImproveFirstPlan(const Job& job, const JobPlan& first, const SearchBudget& budget);
 
 }  // namespace tresvane
