@@ -110,21 +110,25 @@ keys alt+e
 
 # The cutting list window with the sample job of twenty parts, solved, and its plan window.
 kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
 cp examples/jobs/window-job.json "$work/"
 (cd "$work" && XDG_CONFIG_HOME="$work/config" exec "$root/$build/src/app/tresvane" window-job.json) &
 app=$!
 list=$(window 'window-job\.json')
-xdotool windowsize --sync "$list" 1100 720
+xdotool windowsize --sync "$list" 1024 720
 xdotool windowfocus --sync "$list"
 keys ctrl+Return
 plan=$(window '^Plan of ')
 sleep 3
-shoot "$list" cutting-list-window
 xdotool windowsize --sync "$plan" 860 720
 shoot "$plan" cutting-list-plan
+# The plan window opens in front of the job; put it away to see the job's window whole.
+xdotool windowunmap --sync "$plan"
+shoot "$list" cutting-list-window
 
 # The worked example once more, on a screen of twice the density: Qt scales the whole window.
 kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
 mkdir -p "$work/scale2"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display2" >/dev/null 2>&1 &
 xvfb2=$!
