@@ -219,7 +219,7 @@ JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
   JobOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
-    const JsonReading reading = ReadJsonDocument(text, MaxJobDocumentDepth, "a job file");
+    const JsonReading reading = ReadJsonDocument(text, JobDocumentBounds);
     if (!reading) {
       outcome.message = prefix + reading.message;
       return outcome;

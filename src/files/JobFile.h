@@ -18,11 +18,13 @@
 // with two-decimal values reads back equal. Nothing in a job file is nested deeper than a plan's
 // pieces (MaxJobDocumentDepth): a deeper value is refused as soon as the reading meets it.
 
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "files/JsonReading.h"
 #include "model/FileAccess.h"
 #include "model/Job.h"
 
@@ -33,6 +35,10 @@ inline constexpr int JobFormatVersion = 1;
 // The document, "result", its "steps", a step, its "pieces", a piece: six containers deep; two
 // more let a value of the wrong type be named as such.
 inline constexpr int MaxJobDocumentDepth = 8;
+// Far more than the rows a job may have (model/JobLimits.h) or the steps of any plan of one, and
+// read in a small part of a second: a file of a million rows is refused at the first row beyond.
+inline constexpr std::size_t MaxJobListItems = 100'000;
+inline constexpr JsonBounds JobDocumentBounds{MaxJobDocumentDepth, MaxJobListItems, "a job file"};
 
 // The result of reading a job. When it failed, `message` names the file and what is wrong and
 // where: "order.json: parts[2]: unknown key 'quantiy'" (array indices from 0, as in the JSON).

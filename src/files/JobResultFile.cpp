@@ -124,7 +124,7 @@ JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::strin
   JobPlanOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
-    const JsonReading reading = ReadJsonDocument(text, MaxJobDocumentDepth, "a job file");
+    const JsonReading reading = ReadJsonDocument(text, JobDocumentBounds);
     if (!reading) {
       outcome.message = prefix + reading.message;
       return outcome;

@@ -83,8 +83,11 @@ std::string Member(const std::string& where, const std::string& key) {
 // built and a key given twice (the document would keep only the last).
 class BoundedBuilder {
  public:
-  BoundedBuilder(std::string_view text, int max_depth, std::string_view format_name)
-      : text_(text), max_depth_(static_cast<std::size_t>(max_depth)), format_name_(format_name) {}
+  BoundedBuilder(std::string_view text, const JsonBounds& bounds)
+      : text_(text),
+        max_depth_(static_cast<std::size_t>(bounds.depth)),
+        max_items_(bounds.items),
+        format_name_(bounds.format_name) {}
 
   bool null() { return Add(Json(nullptr)) != nullptr; }
   bool boolean(bool value) { return Add(Json(value)) != nullptr; }
@@ -161,6 +164,11 @@ class BoundedBuilder {
       members.emplace_back(parent.key, std::move(value));
       return &members.back().second;
     }
+    if (parent.index >= max_items_) {
+      Refuse(parent.path, "more than " + std::to_string(max_items_) + " items, more than " +
+                              std::string(format_name_) + " holds");
+      return nullptr;
+    }
     ++parent.index;
     Json::array_t& items = parent.value->get_ref<Json::array_t&>();
     items.push_back(std::move(value));
@@ -173,6 +181,7 @@ class BoundedBuilder {
       return Refuse(path, "nested deeper than " + std::string(format_name_) + " can be");
     }
     Json* value = Add(std::move(empty));
+    if (value == nullptr) return false;
     open_.push_back({value, object, {}, {}, 0, std::move(path)});
     return true;
   }
@@ -184,6 +193,7 @@ class BoundedBuilder {
 
   std::string_view text_;
   std::size_t max_depth_;
+  std::size_t max_items_;
   std::string_view format_name_;
   std::vector<Container> open_;
   Json document_;
@@ -192,14 +202,14 @@ class BoundedBuilder {
 
 }  // namespace
 
-JsonReading ReadJsonDocument(std::string_view text, int max_depth, std::string_view format_name) {
+JsonReading ReadJsonDocument(std::string_view text, const JsonBounds& bounds) {
   JsonReading reading;
   if (const std::string_view wide = WideEncoding(text); !wide.empty()) {
     reading.message = "line 1, column 1: " + std::string(wide) + " text; save it as UTF-8";
     return reading;
   }
   try {
-    BoundedBuilder builder(text, max_depth, format_name);
+    BoundedBuilder builder(text, bounds);
     if (Json::sax_parse(text, &builder)) {
       reading.ok = true;
       reading.document = std::move(builder.Document());

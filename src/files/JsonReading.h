@@ -1,9 +1,10 @@
 #pragma once
 
 // A JSON document read for a file format of this program: in time and memory that grow with the
-// text, nothing nested deeper than the format can be, no key given twice in one object, and a
-// short message with the place for whatever is refused.
+// text, nothing nested deeper than the format can be, no list longer than it can hold, no key
+// given twice in one object, and a short message with the place for whatever is refused.
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -22,9 +23,17 @@ struct JsonReading {
   explicit operator bool() const { return ok; }
 };
 
-// Reads the text as one JSON document whose values are at most `max_depth` containers deep (the
-// document itself is the first); `format_name` ("a job file") ends the message of one deeper.
-// UTF-16 and UTF-32 text is refused as such. Never throws.
-JsonReading ReadJsonDocument(std::string_view text, int max_depth, std::string_view format_name);
+// What a format's documents hold at most: containers within containers (the document itself is
+// the first) and items in one list. A list is refused at its first item too many, so that a huge
+// file is not built into memory only to be refused afterwards.
+struct JsonBounds {
+  int depth = 1;
+  std::size_t items = 0;
+  std::string_view format_name;  // "a job file": ends the message of what is beyond the bounds
+};
+
+// Reads the text as one JSON document within the bounds. UTF-16 and UTF-32 text is refused as
+// such. Never throws.
+JsonReading ReadJsonDocument(std::string_view text, const JsonBounds& bounds);
 
 }  // namespace tresvane

@@ -129,6 +129,14 @@ std::string Document(const std::string& members,
   return R"({"format": "tresvane-job", "version": 1, )" + members + rows + "}";
 }
 
+// `count` stock rows of one bar each, separated by commas.
+std::string RepeatedRows(std::size_t count) {
+  std::string rows;
+  for (std::size_t i = 0; i < count; ++i)
+    rows += i == 0 ? R"({"length": 6000})" : R"(,{"length": 6000})";
+  return rows;
+}
+
 TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
   const std::vector<BadFile> cases = {
       {"a typo in a part row",
@@ -197,6 +205,9 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
       {"a name as deep as a job file can be",
        Document(R"("name": )" + std::string(7, '[') + std::string(7, ']') + ", "),
        "a.json: name: expected a text, not array"},
+      {"a list longer than any job's",
+       Document("", R"("stock": [)" + RepeatedRows(MaxJobListItems + 1) + R"(], "parts": [])"),
+       "a.json: stock: more than 100000 items, more than a job file holds"},
       {"a method of 100000 letters", Document(R"("method": ")" + std::string(100000, 'x') + "\", "),
        "a.json: method: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… is neither \"A\" nor \"B\""},
       {"a format of nested lists", R"({"format": [[[[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]]]]})",
