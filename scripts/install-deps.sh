@@ -18,6 +18,8 @@ packages=(
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils
+  # xprop reads the order of the windows that the window manager stacks, in the runs under openbox.
+  x11-utils
   desktop-file-utils appstream dpkg-dev file
   git
   "$@"
