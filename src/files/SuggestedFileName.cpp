@@ -1,5 +1,7 @@
 #include "files/SuggestedFileName.h"
 
+#include "model/JobChecks.h"
+
 namespace tresvane {
 
 namespace {
@@ -12,8 +14,6 @@ bool Forbidden(char c) {
          std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::string SuggestedJobFileName(std::string_view job_name) {
@@ -24,9 +24,7 @@ std::string SuggestedJobFileName(std::string_view job_name) {
   if (first == std::string::npos) return "job" + std::string(Extension);
   stem = stem.substr(first, stem.find_last_not_of(" .") - first + 1);
   if (stem.size() > MaxFileNameBytes - Extension.size()) {
-    std::size_t end = MaxFileNameBytes - Extension.size();
-    while (end > 0 && IsContinuationByte(stem[end])) --end;
-    stem.resize(end);
+    stem = std::string(Utf8Prefix(stem, MaxFileNameBytes - Extension.size()));
     stem.erase(stem.find_last_not_of(" .") + 1);
   }
   return stem + std::string(Extension);

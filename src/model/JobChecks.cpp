@@ -180,6 +180,13 @@ bool IsUtf8Text(std::string_view text) {
   return true;
 }
 
+std::string_view Utf8Prefix(std::string_view text, std::size_t most_bytes) {
+  if (text.size() <= most_bytes) return text;
+  std::size_t end = most_bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 std::string StockRowName(const Job& job, std::size_t index) {
   return RowName("stock", index, index < job.stock.size() ? job.stock[index].name : "");
 }

@@ -5,6 +5,7 @@
 // user counts them. Stock on hand too short for the parts is no problem here: the solve cuts what
 // it can and lists what is left.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ bool HasTwoDecimals(double x);
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points beyond
 // U+10FFFF).
 bool IsUtf8Text(std::string_view text);
+
+// The longest start of the text of at most `most_bytes` bytes that does not end inside a UTF-8
+// character, so that cutting a name never leaves half a letter.
+std::string_view Utf8Prefix(std::string_view text, std::size_t most_bytes);
 
 // "stock row 2" or "part row 3 (Mullion W3)": a row as the messages name it, from 0-based index.
 std::string StockRowName(const Job& job, std::size_t index);

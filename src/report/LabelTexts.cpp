@@ -1,5 +1,6 @@
 #include "report/LabelTexts.h"
 
+#include "model/JobChecks.h"
 #include "report/IsolatedName.h"
 
 namespace tresvane {
@@ -18,9 +19,7 @@ std::vector<std::int64_t> PiecesOfEachPart(const Job& job, const CutList& list) 
 std::string CodedName(const std::string& name) {
   if (name.size() <= MaxCodedName) return name;
   static const std::string ellipsis = "\u2026";
-  std::size_t end = MaxCodedName - ellipsis.size();
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-  return name.substr(0, end) + ellipsis;
+  return std::string(Utf8Prefix(name, MaxCodedName - ellipsis.size())) + ellipsis;
 }
 
 std::string Code(const Job& job, const std::string& what, std::int64_t length, std::size_t group,
