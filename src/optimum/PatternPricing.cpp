@@ -86,8 +86,27 @@ class Pricer {
       const bool went_on = Descend(p + 1, left, here);
       if (c > 0) path_.pop_back();
       if (!went_on) return false;
+      if (Leaf(p + 1, left) && !Wanted(here - worth_[i])) c = LastLeaf(p, room, width) + 1;
     }
     return true;
+  }
+
+  bool Leaf(std::size_t p, std::int64_t room) const {
+    return p == order_.size() || room < narrowest_[p];
+  }
+  // Whether a leaf of this value would change what the search keeps.
+  bool Wanted(double value) const {
+    if (value > best_.value) return true;
+    if (value <= keep_above_) return false;
+    return kept_.size() <= MaxMorePatterns || value >= -std::prev(kept_.end())->first;
+  }
+  // The leaves below a leaf (fewer of piece p, and room for nothing after it) are worth less
+  // each and so, once one is not wanted, none is: the count to go on from is the largest that
+  // leaves room for a piece after p. Without this jump a short piece beside long ones would cost
+  // a loop step per piece of its quantity, none of them counted as a visit of the budget.
+  std::int64_t LastLeaf(std::size_t p, std::int64_t room, std::int64_t width) const {
+    if (p + 1 == order_.size() || room < narrowest_[p + 1]) return -1;
+    return (room - narrowest_[p + 1]) / width;
   }
 
   const IntegerJob& job_;
