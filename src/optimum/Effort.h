@@ -10,7 +10,7 @@
 #include <stop_token>
 
 #include "model/StopReason.h"
-#include "optimum/Optimum.h"
+#include "optimum/SearchBudget.h"
 
 namespace tresvane::optimum {
 
