@@ -47,18 +47,19 @@ class JobFamilies {
     std::sort(lengths.begin(), lengths.end(), std::greater<>());
     for (const int length : lengths) {
       const double price = std::round(length / 1000.0 * rate * Real(0.97, 1.03) * 100) / 100;
-      job.stock.push_back(
-          {static_cast<double>(length), price, std::nullopt, std::to_string(length) + " bar"});
+      job.stock.push_back({NearestLength(length), NearestMoney(price), std::nullopt,
+                           std::to_string(length) + " bar"});
     }
     for (int k = to_buy; k < stock_rows; ++k) {
       const int length = Uniform(shop.offcut_low, shop.bars.front() - 1);
-      job.stock.push_back({static_cast<double>(length), 0.0, Uniform(1, 4), "offcut"});
+      job.stock.push_back({NearestLength(length), Money(0), Uniform(1, 4), "offcut"});
     }
     // Every part fits the longest bar to buy past its trims.
-    const int longest = lengths.front() - static_cast<int>(shop.trim.start + shop.trim.end);
+    const int longest =
+        lengths.front() - static_cast<int>((shop.trim.start + shop.trim.end).hundredths() / 100);
     for (int i = 0; i < part_rows; ++i) {
       const int length = Uniform(shop.part_low, std::min(shop.part_high, longest));
-      job.parts.push_back({static_cast<double>(length), Uniform(1, shop.most_pieces),
+      job.parts.push_back({NearestLength(length), Uniform(1, shop.most_pieces),
                            shop.part_name + " " + std::to_string(i + 1)});
     }
     return job;
@@ -149,7 +150,8 @@ class JobFamilies {
   struct Shop {
     std::string name, part_name;
     std::vector<int> bars;  // lengths to buy, longest first
-    double rate_low, rate_high, saw_cut, min_offcut;
+    double rate_low, rate_high;
+    Length saw_cut, min_offcut;
     Trim trim;
     int offcut_low, part_low, part_high, most_pieces;
   };
@@ -184,10 +186,12 @@ class JobFamilies {
   static Job Literature(double capacity, const std::vector<double>& items) {
     Job job;
     job.method = Method::B;
-    job.stock.push_back({capacity, std::nullopt, std::nullopt, ""});
+    job.stock.push_back({NearestLength(capacity), std::nullopt, std::nullopt, ""});
     std::map<double, std::int32_t, std::greater<>> counts;
     for (const double item : items) ++counts[item];
-    for (const auto& [length, quantity] : counts) job.parts.push_back({length, quantity, ""});
+    for (const auto& [length, quantity] : counts) {
+      job.parts.push_back({NearestLength(length), quantity, ""});
+    }
     return job;
   }
 

@@ -110,16 +110,18 @@ Job LimitJob(int shape) {
   job.trim = {5, 5};
   for (int k = 0; k < 100; ++k) {
     StockRow row;
-    row.length = shape == 1   ? 99999.99 - k
-                 : shape == 3 ? uniform(100000, 500000) / 100.0
-                              : uniform(100000, 9999999) / 100.0;
-    row.price = row.length * uniform(90, 110) / 10000.0;
+    row.length = NearestLength(shape == 1   ? 99999.99 - k
+                               : shape == 3 ? uniform(100000, 500000) / 100.0
+                                            : uniform(100000, 9999999) / 100.0);
+    // To the nearest hundredth, as every price of a job.
+    row.price = NearestMoney(row.length.ToDouble() * uniform(90, 110) / 10000.0);
     if (shape >= 2) row.on_hand = shape == 2 ? 1 : 2;
     job.stock.push_back(row);
   }
   for (int i = 0; i < 1000; ++i) {
     const double length = shape == 1 ? uniform(37, 5000) / 100.0 : uniform(1000, 90000) / 100.0;
-    job.parts.push_back({length, shape >= 2 ? uniform(1, 3 * shape) : uniform(1, 999999), ""});
+    job.parts.push_back(
+        {NearestLength(length), shape >= 2 ? uniform(1, 3 * shape) : uniform(1, 999999), ""});
   }
   return job;
 }

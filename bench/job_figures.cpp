@@ -90,7 +90,7 @@ std::optional<double> KnownOptimum(const FamilyJob& job) {
   if (job.family != "triplets") return std::nullopt;
   std::int64_t items = 0;
   for (const PartRow& part : job.job.parts) items += part.quantity;
-  return static_cast<double>(items / 3) * job.job.stock.front().length;
+  return static_cast<double>(items / 3) * job.job.stock.front().length.ToDouble();
 }
 
 // Bars of the linear relaxation's bound rounded up, for a job of one stock row; none when the
@@ -143,7 +143,7 @@ void PrintFamilies(const Options& options) {
     const auto bars = LinearBars(job.job, options.time_limit);
     if (bars && solved.proven) {
       ++row.linear;
-      const double optimum_bars = solved.value / job.job.stock.front().length;
+      const double optimum_bars = solved.value / job.job.stock.front().length.ToDouble();
       row.short_of += optimum_bars > static_cast<double>(*bars) + 1e-6 ? 1 : 0;
     }
     if (const auto known = KnownOptimum(job)) {

@@ -18,8 +18,8 @@ Job RowsJob(std::int64_t rows) {
   Job job;
   job.name = "Rows";
   for (std::int64_t k = 0; k < rows; ++k) {
-    job.stock.push_back(
-        {static_cast<double>(1000 + k % 5000), 1.5, std::nullopt, "Bar " + std::to_string(k)});
+    job.stock.push_back({NearestLength(static_cast<double>(1000 + k % 5000)), Money(1.5),
+                         std::nullopt, "Bar " + std::to_string(k)});
   }
   job.parts = {{500, 3, "Post"}};
   return job;

@@ -104,7 +104,7 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
   if (options.method_given) job.method = options.method_b ? Method::B : Method::A;
-  if (options.saw_cut) job.saw_cut = DecimalValue(*options.saw_cut);
+  if (options.saw_cut) job.saw_cut = AmountOfFloat<LengthUnit>(*options.saw_cut);
   if (const std::vector<std::string> problems = JobProblems(job); !problems.empty()) {
     for (const std::string& problem : problems) {
       err << "tresvane-batch: " << TerminalText(options.file + ": " + problem) << "\n";

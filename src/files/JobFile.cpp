@@ -65,6 +65,20 @@ double NumberOf(const Json& value, const std::string& what) {
   return value.get<double>();
 }
 
+// A length or a price: a number with at most two decimals.
+template <typename Unit>
+Amount<Unit> AmountOf(const Json& value, const std::string& what) {
+  const AmountReading read = ReadHundredths(NumberOf(value, what));
+  if (read.fault != AmountFault::None) {
+    Refuse(what, Excerpt(value.dump()) + " " + AmountFaultText(read.fault));
+  }
+  return Amount<Unit>::FromHundredths(read.hundredths);
+}
+
+Length LengthOf(const Json& value, const std::string& what) {
+  return AmountOf<LengthUnit>(value, what);
+}
+
 std::int32_t WholeNumberOf(const Json& value, const std::string& what) {
   ExpectType(value.is_number(), value, what, "a whole number");
   if (value.is_number_float()) {
@@ -120,8 +134,8 @@ Trim TrimOf(const Json& value) {
   const Json& object = ObjectAt(value, "trim");
   RefuseUnknownKeys(object, "trim", {"start", "end"});
   Trim trim;
-  if (const Json* start = Optional(object, "start")) trim.start = NumberOf(*start, "trim.start");
-  if (const Json* end = Optional(object, "end")) trim.end = NumberOf(*end, "trim.end");
+  if (const Json* start = Optional(object, "start")) trim.start = LengthOf(*start, "trim.start");
+  if (const Json* end = Optional(object, "end")) trim.end = LengthOf(*end, "trim.end");
   return trim;
 }
 
@@ -129,9 +143,9 @@ StockRow StockRowOf(const Json& value, const std::string& where) {
   const Json& object = ObjectAt(value, where);
   RefuseUnknownKeys(object, where, {"length", "price", "on_hand", "name"});
   StockRow row;
-  row.length = NumberOf(Required(object, where, "length"), Member(where, "length"));
+  row.length = LengthOf(Required(object, where, "length"), Member(where, "length"));
   if (const Json* price = Optional(object, "price"); price != nullptr && !price->is_null()) {
-    row.price = NumberOf(*price, Member(where, "price"));
+    row.price = AmountOf<MoneyUnit>(*price, Member(where, "price"));
   }
   if (const Json* on_hand = Optional(object, "on_hand");
       on_hand != nullptr && !on_hand->is_null()) {
@@ -145,7 +159,7 @@ PartRow PartRowOf(const Json& value, const std::string& where) {
   const Json& object = ObjectAt(value, where);
   RefuseUnknownKeys(object, where, {"length", "quantity", "name"});
   PartRow row;
-  row.length = NumberOf(Required(object, where, "length"), Member(where, "length"));
+  row.length = LengthOf(Required(object, where, "length"), Member(where, "length"));
   row.quantity = WholeNumberOf(Required(object, where, "quantity"), Member(where, "quantity"));
   if (const Json* name = Optional(object, "name")) row.name = TextOf(*name, Member(where, "name"));
   return row;
@@ -171,11 +185,11 @@ Job JobOfDocument(const Json& document) {
   if (const Json* name = Optional(document, "name")) job.name = TextOf(*name, "name");
   if (const Json* method = Optional(document, "method")) job.method = MethodOf(*method);
   if (const Json* saw_cut = Optional(document, "saw_cut")) {
-    job.saw_cut = NumberOf(*saw_cut, "saw_cut");
+    job.saw_cut = LengthOf(*saw_cut, "saw_cut");
   }
   if (const Json* trim = Optional(document, "trim")) job.trim = TrimOf(*trim);
   if (const Json* min_offcut = Optional(document, "min_offcut")) {
-    job.min_offcut = NumberOf(*min_offcut, "min_offcut");
+    job.min_offcut = LengthOf(*min_offcut, "min_offcut");
   }
   if (const Json* time_limit = Optional(document, "time_limit");
       time_limit != nullptr && !time_limit->is_null()) {
@@ -186,34 +200,15 @@ Job JobOfDocument(const Json& document) {
   return job;
 }
 
-Json NumberJson(double x) {
-  const std::string text = JobNumberText(x);
-  // A whole number is written without a point, as a person writes it.
-  if (text.find('.') == std::string::npos && std::abs(x) < 1e15) {
-    return static_cast<std::int64_t>(ReadNumber(text));
-  }
-  return ReadNumber(text);
+// A time limit as a person writes it: a whole number without a point.
+Json SecondsJson(double x) {
+  const std::string text = FormatByPattern(x, "######0.00");
+  const double rounded = ReadNumber(text);
+  if (text.ends_with(".00") && std::abs(x) < 1e15) return static_cast<std::int64_t>(rounded);
+  return rounded;
 }
-
-Json OptionalNumberJson(const std::optional<double>& x) {
-  return x ? NumberJson(*x) : Json(nullptr);
-}
-
-bool Finite(const std::optional<double>& x) { return !x || std::isfinite(*x); }
 
 }  // namespace
-
-std::string JobNumberText(double x) {
-  std::string text = FormatByPattern(x, "######0.00");
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
-
-std::string JobMoneyText(double x) {
-  const std::string text = FormatByPattern(x, "######0.00");
-  return text == "-0.00" ? "0.00" : text;
-}
 
 JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
   JobOutcome outcome;
@@ -254,21 +249,16 @@ JobOutcome ReadJobFile(const std::filesystem::path& file) {
 
 std::string WhyJobUnwritable(const Job& job) {
   if (!IsUtf8Text(job.name)) return "job: the name is not UTF-8 text";
-  if (!std::isfinite(job.saw_cut) || !std::isfinite(job.trim.start) ||
-      !std::isfinite(job.trim.end) || !std::isfinite(job.min_offcut) || !Finite(job.time_limit)) {
+  if (job.time_limit && !std::isfinite(*job.time_limit)) {
     return "job: a setting is not a finite number";
   }
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
-    const StockRow& row = job.stock[k];
-    if (!IsUtf8Text(row.name)) return StockRowName(job, k) + ": the name is not UTF-8 text";
-    if (!std::isfinite(row.length) || !Finite(row.price)) {
-      return StockRowName(job, k) + ": a number is not finite";
+    if (!IsUtf8Text(job.stock[k].name)) {
+      return StockRowName(job, k) + ": the name is not UTF-8 text";
     }
   }
   for (std::size_t i = 0; i < job.parts.size(); ++i) {
-    const PartRow& row = job.parts[i];
-    if (!IsUtf8Text(row.name)) return PartRowName(job, i) + ": the name is not UTF-8 text";
-    if (!std::isfinite(row.length)) return PartRowName(job, i) + ": a number is not finite";
+    if (!IsUtf8Text(job.parts[i].name)) return PartRowName(job, i) + ": the name is not UTF-8 text";
   }
   return "";
 }
@@ -276,25 +266,23 @@ std::string WhyJobUnwritable(const Job& job) {
 nlohmann::ordered_json JobDocument(const Job& job) {
   Json stock = Json::array();
   for (const StockRow& row : job.stock) {
-    stock.push_back({{"length", NumberJson(row.length)},
-                     {"price", OptionalNumberJson(row.price)},
+    stock.push_back({{"length", row.length},
+                     {"price", row.price ? Json(*row.price) : Json(nullptr)},
                      {"on_hand", row.on_hand ? Json(*row.on_hand) : Json(nullptr)},
                      {"name", row.name}});
   }
   Json parts = Json::array();
   for (const PartRow& row : job.parts) {
-    parts.push_back(
-        {{"length", NumberJson(row.length)}, {"quantity", row.quantity}, {"name", row.name}});
+    parts.push_back({{"length", row.length}, {"quantity", row.quantity}, {"name", row.name}});
   }
-  Json document = {
-      {"format", JobFormatName},
-      {"version", JobFormatVersion},
-      {"name", job.name},
-      {"method", job.method == Method::A ? "A" : "B"},
-      {"saw_cut", NumberJson(job.saw_cut)},
-      {"trim", {{"start", NumberJson(job.trim.start)}, {"end", NumberJson(job.trim.end)}}},
-      {"min_offcut", NumberJson(job.min_offcut)}};
-  if (job.time_limit) document["time_limit"] = NumberJson(*job.time_limit);
+  Json document = {{"format", JobFormatName},
+                   {"version", JobFormatVersion},
+                   {"name", job.name},
+                   {"method", job.method == Method::A ? "A" : "B"},
+                   {"saw_cut", job.saw_cut},
+                   {"trim", {{"start", job.trim.start}, {"end", job.trim.end}}},
+                   {"min_offcut", job.min_offcut}};
+  if (job.time_limit) document["time_limit"] = SecondsJson(*job.time_limit);
   document["stock"] = std::move(stock);
   document["parts"] = std::move(parts);
   return document;

@@ -14,9 +14,10 @@
 // key this version does not know is refused by name, so that a typo is not silently ignored; a
 // top-level "result" (a plan written into the same document) is skipped. Reading checks the shape
 // and the types; whether the values make a job that can be solved is JobProblems'
-// (model/JobChecks.h). Numbers are written with two decimals, without trailing zeros, so a job
-// with two-decimal values reads back equal. Nothing in a job file is nested deeper than a plan's
-// pieces (MaxJobDocumentDepth): a deeper value is refused as soon as the reading meets it.
+// (model/JobChecks.h). Lengths and prices have at most two decimals (model/Units.h); a number with
+// more is refused, naming it. They are written without trailing zeros, so a job reads back equal.
+// Nothing in a job file is nested deeper than a plan's pieces (MaxJobDocumentDepth): a deeper value
+// is refused as soon as the reading meets it.
 
 #include <cstddef>
 #include <filesystem>
@@ -65,14 +66,6 @@ nlohmann::ordered_json JobDocument(const Job& job);
 
 // A document as the job file's text: indented by two, ending in a line feed.
 std::string JobDocumentText(const nlohmann::ordered_json& document);
-
-// A length, price or saw cut as the job files write it: rounded to two decimals, halves away from
-// zero, without trailing zeros or a trailing point ("30.89", "6000", "0.3").
-std::string JobNumberText(double x);
-
-// A price as a job is shown and its sheet writes it: money keeps its two decimals, halves away
-// from zero ("38.20", "0.00"). In the JSON document a price is a number, 38.2 as 38.20 are.
-std::string JobMoneyText(double x);
 
 // Writes the job as a kept file (replaced only by a complete new one). A job that cannot be
 // written is refused with the reason of WhyJobUnwritable and nothing is written.

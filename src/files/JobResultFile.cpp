@@ -83,10 +83,11 @@ JobStep StepOf(const Json& value, const Job& job, const std::string& where) {
 // proven or bounded for another job: its verdict would mislead.
 void RefuseStaleTotals(const Json& totals, const JobPlan& plan) {
   for (const auto& [key, value] :
-       {std::pair{"cost", plan.totals.cost}, std::pair{"length_used", plan.totals.length_used}}) {
+       {std::pair{"cost", plan.totals.cost.hundredths()},
+        std::pair{"length_used", plan.totals.length_used.hundredths()}}) {
     const Json& stored = Member(totals, key, "result.totals");
     if (!stored.is_number()) Refuse(std::string("result.totals.") + key + ": expected a number");
-    if (JobHundredths(stored.get<double>()) != JobHundredths(value)) {
+    if (NearestHundredths(stored.get<double>()) != value) {
       Refuse(std::string("the result's ") + key + " is not that of the job any more");
     }
   }

@@ -19,7 +19,14 @@ namespace tresvane {
 
 namespace {
 
-enum Column : std::uint8_t { Kind, Name, Length, Quantity, Price, ColumnCount };
+enum Column : std::uint8_t {
+  KindColumn,
+  NameColumn,
+  LengthColumn,
+  QuantityColumn,
+  PriceColumn,
+  ColumnCount
+};
 constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"kind", "name", "length",
                                                                    "quantity", "price"};
 constexpr std::size_t MaxSheetBytes = 64 * 1024 * 1024;
@@ -174,6 +181,20 @@ std::optional<double> NumberField(const std::string& field, std::string_view wha
   return std::nullopt;
 }
 
+// A length or a price field: a number with at most two decimals; nothing when the field is empty.
+template <typename Unit>
+std::optional<Amount<Unit>> AmountField(const std::string& field, std::string_view what,
+                                        NumberRule rule, std::string& error) {
+  const std::optional<double> x = NumberField(field, what, rule, error);
+  if (!x) return std::nullopt;
+  const AmountReading read = ReadHundredths(*x);
+  if (read.fault != AmountFault::None) {
+    error = std::string(what) + " \"" + Excerpt(field) + "\" " + AmountFaultText(read.fault);
+    return std::nullopt;
+  }
+  return Amount<Unit>::FromHundredths(read.hundredths);
+}
+
 std::optional<std::int32_t> WholeField(const std::string& field, std::string_view what,
                                        NumberRule rule, std::string& error) {
   const std::optional<double> x = NumberField(field, what, rule, error);
@@ -202,19 +223,22 @@ std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, Number
     const std::size_t place = places[c];
     return place < record.fields.size() ? record.fields[place] : Empty;
   };
-  const std::string kind = Lowered(field(Kind));
-  const std::string& name = field(Name);
+  const std::string kind = Lowered(field(KindColumn));
+  const std::string& name = field(NameColumn);
   if (!IsUtf8Text(name)) return "the name is not UTF-8 text";
   if (kind != "stock" && kind != "part") {
-    return "kind \"" + Excerpt(field(Kind)) + "\" is neither stock nor part";
+    return "kind \"" + Excerpt(field(KindColumn)) + "\" is neither stock nor part";
   }
   std::string error;
-  const std::optional<double> length = NumberField(field(Length), "length", rule, error);
+  const std::optional<Length> length =
+      AmountField<LengthUnit>(field(LengthColumn), "length", rule, error);
   if (!error.empty()) return error;
   if (!length) return "a " + kind + " row needs a length";
-  const std::optional<std::int32_t> quantity = WholeField(field(Quantity), "quantity", rule, error);
+  const std::optional<std::int32_t> quantity =
+      WholeField(field(QuantityColumn), "quantity", rule, error);
   if (!error.empty()) return error;
-  const std::optional<double> price = NumberField(field(Price), "price", rule, error);
+  const std::optional<Money> price =
+      AmountField<MoneyUnit>(field(PriceColumn), "price", rule, error);
   if (!error.empty()) return error;
   if (kind == "stock") {
     job.stock.push_back({*length, price, quantity, name});
@@ -237,12 +261,12 @@ std::string NameField(const std::string& name) {
 std::vector<std::string> SheetLines(const Job& job) {
   std::vector<std::string> lines = {"kind,name,length,quantity,price"};
   for (const StockRow& row : job.stock) {
-    lines.push_back("stock," + NameField(row.name) + "," + JobNumberText(row.length) + "," +
+    lines.push_back("stock," + NameField(row.name) + "," + ShortText(row.length) + "," +
                     (row.on_hand ? std::to_string(*row.on_hand) : "") + "," +
-                    (row.price ? JobMoneyText(*row.price) : ""));
+                    (row.price ? MoneyText(*row.price) : ""));
   }
   for (const PartRow& row : job.parts) {
-    lines.push_back("part," + NameField(row.name) + "," + JobNumberText(row.length) + "," +
+    lines.push_back("part," + NameField(row.name) + "," + ShortText(row.length) + "," +
                     std::to_string(row.quantity) + ",");
   }
   return lines;

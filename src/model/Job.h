@@ -10,19 +10,20 @@
 #include <vector>
 
 #include "model/Method.h"
+#include "model/Units.h"
 
 namespace tresvane {
 
 struct StockRow {
-  double length = 0;                    // 0.01 to 99999.99, two decimals
-  std::optional<double> price;          // Method A needs every row priced
+  Length length;                        // 0.01 to 99999.99
+  std::optional<Money> price;           // Method A needs every row priced
   std::optional<std::int32_t> on_hand;  // bars there are; none: as many as needed
   std::string name;                     // optional, UTF-8
   friend bool operator==(const StockRow&, const StockRow&) = default;
 };
 
 struct PartRow {
-  double length = 0;          // 0.01 to 99999.99, two decimals
+  Length length;              // 0.01 to 99999.99
   std::int32_t quantity = 0;  // 1 to 999999
   std::string name;           // optional, UTF-8, e.g. "Mullion W3"
   friend bool operator==(const PartRow&, const PartRow&) = default;
@@ -30,19 +31,19 @@ struct PartRow {
 
 // The length cut off each end of every bar, its saw cut included.
 struct Trim {
-  double start = 0;
-  double end = 0;
+  Length start;
+  Length end;
   friend bool operator==(const Trim&, const Trim&) = default;
 };
 
 struct Job {
   std::string name;
   Method method = Method::A;  // A: least cost of the bars used; B: least length used
-  double saw_cut = 0;
+  Length saw_cut;
   Trim trim;
   // An offcut at least this long is a remnant the workshop keeps; a shorter one is scrap. 0: every
   // offcut is scrap.
-  double min_offcut = 0;
+  Length min_offcut;
   // The seconds the search for the best plan may take; none: the program's own default.
   std::optional<double> time_limit;
   std::vector<StockRow> stock;

@@ -5,19 +5,25 @@
 
 #include "model/Conversions.h"
 #include "model/JobLimits.h"
-#include "model/JobPlan.h"
 
 namespace tresvane {
 
 namespace {
 
-constexpr double MaxLength = 99999.99;
-constexpr double MaxSawCut = 999.99;
+constexpr Length MinLength = 0.01;
+constexpr Length MaxLength = 99999.99;
+constexpr Length MaxSawCut = 999.99;
+constexpr Money MaxPrice = 99999.99;
 constexpr std::int32_t MaxQuantity = 999999;
 constexpr double MaxTimeLimit = 3600;  // seconds: an hour
 
 bool InRange(double x, double low, double high) {
   return std::isfinite(x) && x >= low && x <= high && HasTwoDecimals(x);
+}
+
+template <typename Unit>
+bool InRange(Amount<Unit> x, Amount<Unit> low, Amount<Unit> high) {
+  return x >= low && x <= high;
 }
 
 // "saw cut: 1000 is out of range ..." for a setting, "stock row 2: length 0 is ..." for a row.
@@ -39,16 +45,24 @@ void CheckNumber(std::vector<std::string>& problems, std::string_view who, std::
   if (!InRange(x, low, high)) problems.push_back(RangeMessage(who, field, x, low, high));
 }
 
+template <typename Unit>
+void CheckNumber(std::vector<std::string>& problems, std::string_view who, std::string_view field,
+                 Amount<Unit> x, Amount<Unit> low, Amount<Unit> high) {
+  if (!InRange(x, low, high)) {
+    problems.push_back(RangeMessage(who, field, x.ToDouble(), low.ToDouble(), high.ToDouble()));
+  }
+}
+
 void CheckName(std::vector<std::string>& problems, std::string_view who, const std::string& name) {
   if (!IsUtf8Text(name)) problems.push_back(std::string(who) + ": the name is not UTF-8 text");
 }
 
 void CheckSettings(const Job& job, std::vector<std::string>& problems) {
   CheckName(problems, "job", job.name);
-  CheckNumber(problems, "saw cut", "", job.saw_cut, 0, MaxSawCut);
-  CheckNumber(problems, "trim start", "", job.trim.start, 0, MaxLength);
-  CheckNumber(problems, "trim end", "", job.trim.end, 0, MaxLength);
-  CheckNumber(problems, "min_offcut", "", job.min_offcut, 0, MaxLength);
+  CheckNumber(problems, "saw cut", "", job.saw_cut, Length(0), MaxSawCut);
+  CheckNumber(problems, "trim start", "", job.trim.start, Length(0), MaxLength);
+  CheckNumber(problems, "trim end", "", job.trim.end, Length(0), MaxLength);
+  CheckNumber(problems, "min_offcut", "", job.min_offcut, Length(0), MaxLength);
   if (job.time_limit) CheckNumber(problems, "time limit", "", *job.time_limit, 0.01, MaxTimeLimit);
   if (job.stock.empty()) problems.push_back("the job has no stock rows");
   if (job.parts.empty()) problems.push_back("the job has no part rows");
@@ -68,18 +82,20 @@ bool CheckRowCounts(const Job& job, std::vector<std::string>& problems) {
 }
 
 bool TrimsValid(const Job& job) {
-  return InRange(job.trim.start, 0, MaxLength) && InRange(job.trim.end, 0, MaxLength);
+  return InRange(job.trim.start, Length(0), MaxLength) &&
+         InRange(job.trim.end, Length(0), MaxLength);
 }
 
-// The longest length a piece may have: the longest bar less its trims, in hundredths; -1 when no
-// row has a valid length.
-std::int64_t LongestUsable(const Job& job) {
-  std::int64_t longest = -1;
+Length Usable(const Job& job, const StockRow& row) {
+  return row.length - job.trim.start - job.trim.end;
+}
+
+// The longest length a piece may have: the longest bar less its trims; -0.01 when no row has a
+// valid length.
+Length LongestUsable(const Job& job) {
+  Length longest = -0.01;
   for (const StockRow& row : job.stock) {
-    if (!InRange(row.length, 0.01, MaxLength)) continue;
-    const std::int64_t usable =
-        JobHundredths(row.length) - JobHundredths(job.trim.start) - JobHundredths(job.trim.end);
-    longest = std::max(longest, usable);
+    if (InRange(row.length, MinLength, MaxLength)) longest = std::max(longest, Usable(job, row));
   }
   return longest;
 }
@@ -89,17 +105,15 @@ void CheckStock(const Job& job, std::vector<std::string>& problems) {
     const StockRow& row = job.stock[k];
     const std::string who = StockRowName(job, k);
     CheckName(problems, who, row.name);
-    if (!InRange(row.length, 0.01, MaxLength)) {
-      problems.push_back(RangeMessage(who, "length", row.length, 0.01, MaxLength));
-    } else if (TrimsValid(job) && JobHundredths(row.length) - JobHundredths(job.trim.start) -
-                                          JobHundredths(job.trim.end) <=
-                                      0) {
-      problems.push_back(who + ": nothing is left of " + NumberToText(row.length) +
-                         " after trims of " + NumberToText(job.trim.start) + " and " +
-                         NumberToText(job.trim.end));
+    if (!InRange(row.length, MinLength, MaxLength)) {
+      CheckNumber(problems, who, "length", row.length, MinLength, MaxLength);
+    } else if (TrimsValid(job) && Usable(job, row) <= Length(0)) {
+      problems.push_back(who + ": nothing is left of " + ShortText(row.length) +
+                         " after trims of " + ShortText(job.trim.start) + " and " +
+                         ShortText(job.trim.end));
     }
     if (row.price) {
-      CheckNumber(problems, who, "price", *row.price, 0, MaxLength);
+      CheckNumber(problems, who, "price", *row.price, Money(0), MaxPrice);
     } else if (job.method == Method::A) {
       problems.push_back(who + ": Method A needs a price");
     }
@@ -111,17 +125,17 @@ void CheckStock(const Job& job, std::vector<std::string>& problems) {
 }
 
 void CheckParts(const Job& job, std::vector<std::string>& problems) {
-  const std::int64_t longest = TrimsValid(job) ? LongestUsable(job) : -1;
+  const Length longest = TrimsValid(job) ? LongestUsable(job) : Length(-0.01);
   for (std::size_t i = 0; i < job.parts.size(); ++i) {
     const PartRow& row = job.parts[i];
     const std::string who = PartRowName(job, i);
     CheckName(problems, who, row.name);
-    if (!InRange(row.length, 0.01, MaxLength)) {
-      problems.push_back(RangeMessage(who, "length", row.length, 0.01, MaxLength));
-    } else if (longest > 0 && JobHundredths(row.length) > longest) {
-      problems.push_back(who + ": " + NumberToText(row.length) +
-                         " is longer than every usable bar (longest " +
-                         NumberToText(static_cast<double>(longest) / 100) + " after trims)");
+    if (!InRange(row.length, MinLength, MaxLength)) {
+      CheckNumber(problems, who, "length", row.length, MinLength, MaxLength);
+    } else if (longest > Length(0) && row.length > longest) {
+      problems.push_back(who + ": " + ShortText(row.length) +
+                         " is longer than every usable bar (longest " + ShortText(longest) +
+                         " after trims)");
     }
     if (row.quantity < 1 || row.quantity > MaxQuantity) {
       problems.push_back(who + ": quantity " + std::to_string(row.quantity) +

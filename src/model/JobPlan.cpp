@@ -8,10 +8,11 @@ namespace tresvane {
 namespace {
 
 // One bar of a step: its pieces, their length and the room left past the trims, the pieces and
-// the cuts between them (negative when they overfill), in hundredths. One pass over the step's
-// counts: a plan of thousands of part rows holds mostly none of each in a step.
+// the cuts between them (negative when they overfill). One pass over the step's counts: a plan of
+// thousands of part rows holds mostly none of each in a step.
 struct BarOfStep {
-  std::int64_t pieces = 0, length = 0, room = 0;
+  std::int64_t pieces = 0;
+  Length length, room;
   bool negative = false;  // a count below 0
 };
 
@@ -23,35 +24,33 @@ BarOfStep BarOf(const Job& job, const JobStep& step) {
     if (c == 0) continue;
     bar.negative = bar.negative || c < 0;
     bar.pieces += c;
-    bar.length += c * JobHundredths(job.parts[i].length);
+    bar.length += c * job.parts[i].length;
   }
-  bar.room = JobHundredths(row.length) - JobHundredths(job.trim.start) -
-             JobHundredths(job.trim.end) - bar.length;
-  if (bar.pieces > 1) bar.room -= (bar.pieces - 1) * JobHundredths(job.saw_cut);
+  bar.room = row.length - job.trim.start - job.trim.end - bar.length;
+  if (bar.pieces > 1) bar.room -= (bar.pieces - 1) * job.saw_cut;
   return bar;
 }
 
-std::int64_t OffcutOf(const Job& job, const BarOfStep& bar) {
-  return std::max<std::int64_t>(0, bar.room - JobHundredths(job.saw_cut));
+Length OffcutOf(const Job& job, const BarOfStep& bar) {
+  return std::max(Length(0), bar.room - job.saw_cut);
 }
-
-double InUnits(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }
 
 }  // namespace
 
+std::int64_t JobPlanHundredths(const Job& job, const JobPlan& plan) {
+  return job.method == Method::A ? plan.totals.cost.hundredths()
+                                 : plan.totals.length_used.hundredths();
+}
+
 double JobPlanValue(const Job& job, const JobPlan& plan) {
-  return job.method == Method::A ? plan.totals.cost : plan.totals.length_used;
+  return InUnits(JobPlanHundredths(job, plan));
 }
 
-std::int64_t JobHundredths(double length) { return std::llround(length * 100.0); }
-
-std::int64_t OffcutOfStep(const Job& job, const JobStep& step) {
-  return OffcutOf(job, BarOf(job, step));
-}
+Length OffcutOfStep(const Job& job, const JobStep& step) { return OffcutOf(job, BarOf(job, step)); }
 
 bool StepFits(const Job& job, const JobStep& step) {
   return step.stock >= 0 && static_cast<std::size_t>(step.stock) < job.stock.size() &&
-         step.pieces.size() == job.parts.size() && BarOf(job, step).room >= 0;
+         step.pieces.size() == job.parts.size() && BarOf(job, step).room >= Length(0);
 }
 
 JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps) {
@@ -59,9 +58,8 @@ JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps) {
   plan.bars_used.assign(job.stock.size(), 0);
   plan.uncut.assign(job.parts.size(), 0);
   for (std::size_t i = 0; i < job.parts.size(); ++i) plan.uncut[i] = job.parts[i].quantity;
-  const std::int64_t min_offcut = JobHundredths(job.min_offcut);
-  const std::int64_t trims = JobHundredths(job.trim.start) + JobHundredths(job.trim.end);
-  std::int64_t cost = 0, used = 0, parts = 0, scrap = 0, kept = 0, saw = 0;
+  const Length trims = job.trim.start + job.trim.end;
+  JobTotals& totals = plan.totals;
   for (const JobStep& step : steps) {
     const StockRow& row = job.stock.at(static_cast<std::size_t>(step.stock));
     plan.bars_used[static_cast<std::size_t>(step.stock)] += step.bars;
@@ -69,22 +67,19 @@ JobPlan PlanOfSteps(const Job& job, std::vector<JobStep> steps) {
       if (step.pieces[i] != 0) plan.uncut[i] -= step.pieces[i] * step.bars;
     }
     const BarOfStep bar = BarOf(job, step);
-    const std::int64_t length = JobHundredths(row.length);
-    const std::int64_t offcut = OffcutOf(job, bar);
-    const bool remnant = min_offcut > 0 && offcut >= min_offcut;
-    if (remnant) plan.remnants.push_back({step.stock, InUnits(offcut), step.bars});
-    cost += JobHundredths(row.price.value_or(0)) * step.bars;
-    used += length * step.bars;
-    parts += bar.length * step.bars;
-    (remnant ? kept : scrap) += offcut * step.bars;
-    scrap += trims * step.bars;
-    saw += (length - bar.length - trims - offcut) * step.bars;
+    const Length offcut = OffcutOf(job, bar);
+    const bool remnant = job.min_offcut > Length(0) && offcut >= job.min_offcut;
+    if (remnant) plan.remnants.push_back({step.stock, offcut, step.bars});
+    totals.cost += row.price.value_or(Money(0)) * step.bars;
+    totals.length_used += row.length * step.bars;
+    totals.parts_length += bar.length * step.bars;
+    (remnant ? totals.remnant_length : totals.scrap) += offcut * step.bars;
+    totals.scrap += trims * step.bars;
+    totals.saw_cuts += (row.length - bar.length - trims - offcut) * step.bars;
   }
   for (std::int64_t& left : plan.uncut) left = std::max<std::int64_t>(0, left);
   std::stable_sort(plan.remnants.begin(), plan.remnants.end(),
                    [](const Remnant& a, const Remnant& b) { return a.length > b.length; });
-  plan.totals = {InUnits(cost),  InUnits(used), InUnits(parts),
-                 InUnits(scrap), InUnits(kept), InUnits(saw)};
   plan.steps = std::move(steps);
   return plan;
 }
@@ -99,7 +94,7 @@ std::string CheckJobSteps(const Job& job, const std::vector<JobStep>& steps, boo
       return name + " does not fit its bar";
     }
     const BarOfStep bar = BarOf(job, step);
-    if (bar.room < 0) return name + " does not fit its bar";
+    if (bar.room < Length(0)) return name + " does not fit its bar";
     if (step.bars <= 0 || bar.pieces <= 0) return name + " cuts nothing";
     if (bar.negative) return name + " has a negative count";
     bars[static_cast<std::size_t>(step.stock)] += step.bars;

@@ -23,18 +23,18 @@ struct JobStep {
 // A kept offcut: its length and the stock row it comes from.
 struct Remnant {
   int stock = 0;
-  double length = 0;
+  Length length;
   std::int64_t count = 0;  // bars that leave it
   friend bool operator==(const Remnant&, const Remnant&) = default;
 };
 
 struct JobTotals {
-  double cost = 0;            // price of the bars used (0 where a row has no price)
-  double length_used = 0;     // total length of the bars used
-  double parts_length = 0;    // total length of the pieces cut
-  double scrap = 0;           // offcuts shorter than the minimum remnant, and the trims
-  double remnant_length = 0;  // offcuts kept as remnants
-  double saw_cuts = 0;        // material the saw takes
+  Money cost;             // price of the bars used (0 where a row has no price)
+  Length length_used;     // total length of the bars used
+  Length parts_length;    // total length of the pieces cut
+  Length scrap;           // offcuts shorter than the minimum remnant, and the trims
+  Length remnant_length;  // offcuts kept as remnants
+  Length saw_cuts;        // material the saw takes
   friend bool operator==(const JobTotals&, const JobTotals&) = default;
 };
 
@@ -47,7 +47,9 @@ struct JobPlan {
   std::vector<std::int64_t> uncut;      // per part row: pieces left uncut (stock short)
   std::vector<Remnant> remnants;
   JobTotals totals;
-  double lower_bound = 0;  // under the job's method; meets the value when proven
+  // Money under Method A, length under B, as JobPlanValue, with two decimals; meets the value
+  // when proven.
+  double lower_bound = 0;
   StopReason stopped_by = StopReason::Proven;
   friend bool operator==(const JobPlan&, const JobPlan&) = default;
 };
@@ -56,15 +58,14 @@ struct JobPlan {
 
 namespace tresvane {
 
-// The value a job is solved for: its cost under Method A, its length used under Method B.
+// The value a job is solved for: its cost under Method A, its length used under Method B. In
+// hundredths, and as a double for the figures and the search's progress.
+std::int64_t JobPlanHundredths(const Job& job, const JobPlan& plan);
 double JobPlanValue(const Job& job, const JobPlan& plan);
 
-// In whole hundredths: every length of a valid job has two decimals, so these are exact.
-std::int64_t JobHundredths(double length);
-
 // What one bar of the step leaves past the trims, its pieces and the saw cuts between them,
-// less the cut that parts it from the last piece; 0 when nothing is left. In hundredths.
-std::int64_t OffcutOfStep(const Job& job, const JobStep& step);
+// less the cut that parts it from the last piece; 0 when nothing is left.
+Length OffcutOfStep(const Job& job, const JobStep& step);
 
 // The pieces and the saw cuts between them fit the bar between its trims.
 bool StepFits(const Job& job, const JobStep& step);

@@ -31,6 +31,13 @@ class Digest {
 
   void Add(std::int64_t x) { Add(std::string_view(std::to_string(x))); }
 
+  // An amount as the double of its decimals, as stamps were made when a job held doubles: a plan
+  // written into a job file then is still taken back.
+  template <typename Unit>
+  void Add(Amount<Unit> x) {
+    Add(x.ToDouble());
+  }
+
   template <typename T>
   void Add(const std::optional<T>& x) {
     if (x) {

@@ -1,21 +1,21 @@
 #include "model/PlanAsJob.h"
 
-#include "model/Conversions.h"
+#include "model/Units.h"
 
 namespace tresvane {
 
 Job JobOfProblem(const Problem& problem, Method method) {
   Job job;
   job.method = method;
-  job.saw_cut = DecimalValue(problem.saw_cut);
+  job.saw_cut = AmountOfFloat<LengthUnit>(problem.saw_cut);
   for (const ProblemStock& row : problem.stock) {
     StockRow stock;
-    stock.length = DecimalValue(row.Length);
-    if (row.Price != 0) stock.price = DecimalValue(row.Price);
+    stock.length = AmountOfFloat<LengthUnit>(row.Length);
+    if (row.Price != 0) stock.price = AmountOfFloat<MoneyUnit>(row.Price);
     job.stock.push_back(stock);
   }
   for (const ProblemCut& row : problem.cuts) {
-    job.parts.push_back({DecimalValue(row.Length), row.Quantity, ""});
+    job.parts.push_back({AmountOfFloat<LengthUnit>(row.Length), row.Quantity, ""});
   }
   return job;
 }

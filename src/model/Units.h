@@ -8,12 +8,20 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "model/Conversions.h"
 
 namespace tresvane {
+
+// Hundredths as a double, for drawing and for the figures written as numbers: the double nearest
+// the decimal, as reading "30.89" gives. Also for a plan's value and bound, which are money or
+// length as the job's method says.
+constexpr double InUnits(std::int64_t hundredths) {
+  return static_cast<double>(hundredths) / 100.0;
+}
 
 // Whole hundredths of one unit (Length or Money below), so that a price never adds to a length.
 template <typename Unit>
@@ -32,9 +40,7 @@ class Amount {
     return amount;
   }
   constexpr std::int64_t hundredths() const { return hundredths_; }
-  // The value as a double, for drawing and for the figures written as numbers; exact in the
-  // sense that it is the double nearest the decimal, as reading "30.89" gives.
-  constexpr double ToDouble() const { return static_cast<double>(hundredths_) / 100.0; }
+  constexpr double ToDouble() const { return InUnits(hundredths_); }
 
   constexpr Amount operator-() const { return FromHundredths(-hundredths_); }
   constexpr Amount& operator+=(Amount other) {
@@ -111,6 +117,9 @@ Amount<Unit> NearestAmount(double x) {
   return Amount<Unit>::FromHundredths(NearestHundredths(x));
 }
 
+inline Length NearestLength(double x) { return NearestAmount<LengthUnit>(x); }
+inline Money NearestMoney(double x) { return NearestAmount<MoneyUnit>(x); }
+
 // A float of the window's problem as the decimal it shows (DecimalValue), to the nearest amount.
 template <typename Unit>
 Amount<Unit> AmountOfFloat(float x) {
@@ -128,9 +137,15 @@ std::string ShortText(Amount<Unit> x) {
 // Money as it is shown and a sheet writes it: always two decimals ("38.20", "0.00", "-0.05").
 std::string MoneyText(Money x);
 
+// An amount as ShortText writes it, so that a failed test shows the value.
+template <typename Unit>
+std::ostream& operator<<(std::ostream& out, Amount<Unit> x) {
+  return out << ShortText(x);
+}
+
 // The amount as a JSON number: a whole amount as an integer (6000, not 6000.0), as a person
-// writes it, any other as the double of its decimals (30.89). Lets a document take an amount as
-// it takes a number: {"length", row.length}.
+// writes it, any other as the double of its decimals (30.89; a price of 38.20 is the number
+// 38.2). Lets a document take an amount as it takes a number: {"length", row.length}.
 template <typename Json, typename Unit>
 void to_json(Json& json, Amount<Unit> x) {
   if (x.hundredths() % 100 == 0) {

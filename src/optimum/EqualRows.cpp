@@ -112,7 +112,7 @@ EqualRows MergeEqualRows(const Job& job) {
   for (std::size_t i = 0; i < job.parts.size(); ++i) {
     const PartRow& part = job.parts[i];
     const auto [at, fresh] =
-        parts.try_emplace({JobHundredths(part.length), part.name}, rows.job.parts.size());
+        parts.try_emplace({part.length.hundredths(), part.name}, rows.job.parts.size());
     bool joined = false;
     if (!fresh) {
       std::int32_t& quantity = rows.job.parts[at->second].quantity;
@@ -130,10 +130,9 @@ EqualRows MergeEqualRows(const Job& job) {
   std::map<std::tuple<std::int64_t, std::string, std::int64_t, bool>, std::size_t> stock;
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
     const StockRow& row = job.stock[k];
-    const std::int64_t price = row.price ? JobHundredths(*row.price) : -1;
-    const auto [at, fresh] =
-        stock.try_emplace({JobHundredths(row.length), row.name, price, row.on_hand.has_value()},
-                          rows.job.stock.size());
+    const std::int64_t price = row.price ? row.price->hundredths() : -1;
+    const auto [at, fresh] = stock.try_emplace(
+        {row.length.hundredths(), row.name, price, row.on_hand.has_value()}, rows.job.stock.size());
     bool joined = false;
     if (!fresh) {
       std::optional<std::int32_t>& on_hand = rows.job.stock[at->second].on_hand;

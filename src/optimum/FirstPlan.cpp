@@ -50,20 +50,20 @@ class Packing {
   Packing(const Job& job, const std::vector<Bar>& bars, std::int64_t& spent,
           int fill_nodes = kFillNodes)
       : job_(job), bars_(bars), fill_nodes_(fill_nodes), spent_(spent) {
-    const std::int64_t saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
+    const std::int64_t saw = std::max<std::int64_t>(0, job.saw_cut.hundredths());
     for (std::size_t i = 0; i < job.parts.size(); ++i) {
-      if (JobHundredths(job.parts[i].length) > 0 && job.parts[i].quantity > 0) {
+      if (job.parts[i].length.hundredths() > 0 && job.parts[i].quantity > 0) {
         rows_.push_back(static_cast<int>(i));
       }
     }
     std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) {
-      return JobHundredths(job.parts[static_cast<std::size_t>(a)].length) >
-             JobHundredths(job.parts[static_cast<std::size_t>(b)].length);
+      return job.parts[static_cast<std::size_t>(a)].length.hundredths() >
+             job.parts[static_cast<std::size_t>(b)].length.hundredths();
     });
     for (const int i : rows_) {
       const PartRow& part = job.parts[static_cast<std::size_t>(i)];
-      length_.push_back(JobHundredths(part.length));
-      size_.push_back(JobHundredths(part.length) + saw);
+      length_.push_back(part.length.hundredths());
+      size_.push_back(part.length.hundredths() + saw);
       left_.push_back(part.quantity);
     }
     next_.resize(rows_.size() + 1);
@@ -243,15 +243,15 @@ class Packing {
 };
 
 std::vector<Bar> BarsOf(const Job& job) {
-  const std::int64_t saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
-  const std::int64_t trims = JobHundredths(job.trim.start) + JobHundredths(job.trim.end);
+  const std::int64_t saw = std::max<std::int64_t>(0, job.saw_cut.hundredths());
+  const std::int64_t trims = job.trim.start.hundredths() + job.trim.end.hundredths();
   std::vector<Bar> bars;
   for (const StockRow& row : job.stock) {
     Bar bar;
-    bar.length = JobHundredths(row.length);
+    bar.length = row.length.hundredths();
     bar.capacity = std::max<std::int64_t>(0, bar.length - trims + saw);
     bar.value = job.method == Method::A
-                    ? std::max<std::int64_t>(0, JobHundredths(row.price.value_or(0)))
+                    ? std::max<std::int64_t>(0, row.price.value_or(Money(0)).hundredths())
                     : bar.length;
     // As many as needed: a bar cuts at least one piece, and no job has this many pieces.
     bar.available = row.on_hand ? std::max<std::int64_t>(0, *row.on_hand)
@@ -267,11 +267,11 @@ struct Pieces {
 };
 
 Pieces PiecesOf(const Job& job) {
-  const std::int64_t saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
+  const std::int64_t saw = std::max<std::int64_t>(0, job.saw_cut.hundredths());
   Pieces pieces;
   for (const PartRow& part : job.parts) {
-    pieces.length.push_back(JobHundredths(part.length));
-    pieces.size.push_back(JobHundredths(part.length) + saw);
+    pieces.length.push_back(part.length.hundredths());
+    pieces.size.push_back(part.length.hundredths() + saw);
   }
   return pieces;
 }
@@ -511,7 +511,7 @@ JobPlan FirstPlanOfRows(const Job& job) {
       std::max(ContinuousBound(pieces, bars, cut), OwnBarsBound(pieces, bars, cut));
 
   JobPlan plan = PlanOfSteps(job, std::move(steps));
-  plan.lower_bound = static_cast<double>(bound) / 100.0;
+  plan.lower_bound = InUnits(bound);
   const bool proven = !short_of_stock && value <= bound;
   plan.status =
       short_of_stock ? JobStatus::StockShort : (proven ? JobStatus::Proven : JobStatus::BestFound);

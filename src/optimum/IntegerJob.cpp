@@ -10,23 +10,23 @@ namespace tresvane::optimum {
 
 IntegerJob MakeIntegerJob(const Job& job) {
   IntegerJob out;
-  out.saw = std::max<std::int64_t>(0, JobHundredths(job.saw_cut));
+  out.saw = std::max<std::int64_t>(0, job.saw_cut.hundredths());
   for (std::size_t i = 0; i < job.parts.size(); ++i) {
     const PartRow& part = job.parts[i];
-    if (part.quantity <= 0 || JobHundredths(part.length) <= 0) continue;
-    out.cuts.push_back({static_cast<int>(i), JobHundredths(part.length), part.quantity});
+    if (part.quantity <= 0 || part.length.hundredths() <= 0) continue;
+    out.cuts.push_back({static_cast<int>(i), part.length.hundredths(), part.quantity});
   }
   std::int64_t shortest = 0;
   for (const IntegerJob::Cut& cut : out.cuts) {
     if (shortest == 0 || cut.length < shortest) shortest = cut.length;
   }
-  const std::int64_t trims = JobHundredths(job.trim.start) + JobHundredths(job.trim.end);
+  const std::int64_t trims = job.trim.start.hundredths() + job.trim.end.hundredths();
   std::int64_t step = 0;
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
     const StockRow& row = job.stock[k];
-    const std::int64_t length = JobHundredths(row.length);
+    const std::int64_t length = row.length.hundredths();
     if (job.method == Method::A && !row.price) continue;
-    const std::int64_t value = job.method == Method::A ? JobHundredths(*row.price) : length;
+    const std::int64_t value = job.method == Method::A ? row.price->hundredths() : length;
     const std::int64_t on_hand = row.on_hand ? *row.on_hand : -1;
     if (length <= 0 || value < 0 || on_hand == 0 || length - trims < shortest) continue;
     out.stock.push_back({static_cast<int>(k), length, length - trims, value, on_hand});

@@ -19,8 +19,6 @@ namespace {
 
 using namespace optimum;
 
-double InUserUnits(std::int64_t value) { return static_cast<double>(value) / 100.0; }
-
 // The steps of a plan as columns of the integer job; nothing when a step uses a row the job
 // leaves out.
 std::vector<Column> ColumnsOfSteps(const IntegerJob& job, const std::vector<JobStep>& steps) {
@@ -109,20 +107,20 @@ class BestPlan {
 
   const JobPlan& Plan() const { return plan_; }
   const std::vector<Column>& Columns() const { return columns_; }
-  std::int64_t Value() const { return JobHundredths(JobPlanValue(job_, plan_)); }
+  std::int64_t Value() const { return JobPlanHundredths(job_, plan_); }
   // In hundredths.
   std::int64_t UncutLength() const {
     std::int64_t length = 0;
     for (std::size_t i = 0; i < plan_.uncut.size(); ++i) {
-      length += std::int64_t{plan_.uncut[i]} * JobHundredths(job_.parts[i].length);
+      length += std::int64_t{plan_.uncut[i]} * job_.parts[i].length.hundredths();
     }
     return length;
   }
 
  private:
   std::tuple<std::int64_t, std::int64_t, std::size_t, std::int64_t> Order(const JobPlan& p) const {
-    return {-JobHundredths(p.totals.parts_length), JobHundredths(JobPlanValue(job_, p)),
-            p.steps.size(), -JobHundredths(p.totals.remnant_length)};
+    return {-p.totals.parts_length.hundredths(), JobPlanHundredths(job_, p), p.steps.size(),
+            -p.totals.remnant_length.hundredths()};
   }
 
   const Job& job_;
@@ -176,7 +174,7 @@ std::optional<JobPlan> CutWhatTheBarsAllow(const IntegerJob& whole, BestPlan& be
   if (least.found) best.Offer(least.columns);
   JobPlan plan = best.Plan();
   plan.status = JobStatus::StockShort;
-  plan.lower_bound = InUserUnits(std::min(least.bound, best.Value()));
+  plan.lower_bound = InUnits(std::min(least.bound, best.Value()));
   const bool proven = most_proven && best.Value() <= least.bound;
   effort.Passed();  // notes a safety stop that a later part of the search met
   plan.stopped_by = proven ? StopReason::Proven : effort.Reason();
@@ -224,13 +222,13 @@ JobPlan OptimiseJob(const Job& job, const JobPlan& start, const SearchBudget& bu
   if (best.UncutLength() > 0) {
     // No plan found that cuts every piece: the plan says what it leaves.
     result.status = JobStatus::StockShort;
-    result.lower_bound = InUserUnits(best.Value());
+    result.lower_bound = InUnits(best.Value());
     result.stopped_by = effort.Reason();
     return result;
   }
   const bool proven = best.Value() <= found.bound;
   result.status = proven ? JobStatus::Proven : JobStatus::BestFound;
-  result.lower_bound = InUserUnits(std::min(found.bound, best.Value()));
+  result.lower_bound = InUnits(std::min(found.bound, best.Value()));
   result.stopped_by = proven ? StopReason::Proven : effort.Reason();
   return result;
 }
@@ -258,7 +256,7 @@ JobPlan ImproveFirstPlanOfRows(const Job& job, const JobPlan& first, const Searc
   JobPlan best = OptimiseJob(job, first, budget);
   if (first.status == JobStatus::StockShort || best.status == JobStatus::StockShort) return best;
   best.lower_bound = std::max(best.lower_bound, first.lower_bound);
-  if (JobHundredths(JobPlanValue(job, best)) <= JobHundredths(best.lower_bound)) {
+  if (JobPlanHundredths(job, best) <= NearestHundredths(best.lower_bound)) {
     best.status = JobStatus::Proven;
     best.stopped_by = StopReason::Proven;
   }

@@ -79,8 +79,8 @@ QString CutListDrawing::HowTo() const {
       "Set the stop to each length in turn and cut it from every bar of the group; a group that "
       "starts at the length the one before ended with keeps the stop where it stands. Positions "
       "are from the bar's start; \u201ccut at\u201d is where the next piece starts";
-  if (job_.saw_cut > 0) {
-    text += ", past the saw cut of " + Text(CutLength(JobHundredths(job_.saw_cut)));
+  if (job_.saw_cut > Length(0)) {
+    text += ", past the saw cut of " + Text(ShortText(job_.saw_cut));
   }
   return text + ". Tick a bar's box when it is cut.";
 }
@@ -94,7 +94,7 @@ QString CutListDrawing::GroupTitle(std::size_t g) const {
   const CutGroup& group = list_.groups[g];
   const StockRow& row = job_.stock.at(static_cast<std::size_t>(group.stock));
   QString stock = row.name.empty() ? Text(StockLabel(job_, group.stock)) : Name(row.name);
-  if (!row.name.empty()) stock += ", " + Text(CutLength(group.length));
+  if (!row.name.empty()) stock += ", " + Text(ShortText(group.length));
   return QString("G%1  ·  %2  ×  %3  ·  %4 a bar, %5 in all")
       .arg(g + 1)
       .arg(stock)
@@ -190,22 +190,22 @@ void CutListDrawing::PaintGroupRows(QPainter& painter, int b, int first, int cou
   };
   painter.fillRect(QRectF(at.x(), y, width_, row), QColor(232, 232, 232));
   cells({"#", "Piece", "Length", "From", "To", "Cut at"}, true);
-  const int trim_rows = group.trim > 0 ? 1 : 0;
+  const int trim_rows = group.trim > Length(0) ? 1 : 0;
   const int end = std::min(first + count, TableRows(b));
   if (trim_rows > 0 && first == 0) {
-    cells({"", "Trim", Text(CutLength(group.trim)), "0", Text(CutLength(group.trim)), ""}, false);
+    cells({"", "Trim", Text(ShortText(group.trim)), "0", Text(ShortText(group.trim)), ""}, false);
   }
-  const std::int64_t saw = JobHundredths(job_.saw_cut);
   for (int r = std::max(first, trim_rows); r < end; ++r) {
     const auto p = static_cast<std::size_t>(r - trim_rows);
     const CutPiece& piece = group.pieces[p];
     if (p % 2 == 1) painter.fillRect(QRectF(at.x(), y, width_, row), QColor(246, 246, 246));
-    const QString cut =
-        piece.end < group.length ? Text(CutLength(std::min(piece.end + saw, group.length))) : "";
+    const QString cut = piece.end < group.length
+                            ? Text(ShortText(std::min(piece.end + job_.saw_cut, group.length)))
+                            : "";
     const std::string& name = job_.parts[piece.part].name;
     cells({QString::number(p + 1), name.empty() ? Text(PartLabel(job_, piece.part)) : Name(name),
-           Text(CutLength(piece.end - piece.start)), Text(CutLength(piece.start)),
-           Text(CutLength(piece.end)), cut},
+           Text(ShortText(piece.end - piece.start)), Text(ShortText(piece.start)),
+           Text(ShortText(piece.end)), cut},
           false);
   }
   if (end < TableRows(b)) {
@@ -213,8 +213,8 @@ void CutListDrawing::PaintGroupRows(QPainter& painter, int b, int first, int cou
     return;  // the offcut and the boxes follow with the last rows
   }
   QString offcut = "No offcut";
-  if (group.offcut > 0) {
-    offcut = "Offcut " + Text(CutLength(group.offcut)) +
+  if (group.offcut > Length(0)) {
+    offcut = "Offcut " + Text(ShortText(group.offcut)) +
              (group.remnant ? ": a remnant to keep, label it" : ": scrap");
   }
   painter.setFont(TextFont());

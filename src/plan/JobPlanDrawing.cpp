@@ -37,6 +37,11 @@ QString Figure(double x) {
   return QString::fromStdString(text == "-0" ? "0" : text);
 }
 
+template <typename Unit>
+QString Figure(Amount<Unit> x) {
+  return QString::fromStdString(ShortText(x));
+}
+
 // A name of the job as a run of its own, so that it cannot reorder the figures beside it.
 QString Name(const std::string& name) { return QString::fromStdString(IsolatedName(name)); }
 
@@ -81,7 +86,8 @@ void JobPlanDrawing::Layout() {
       QFontMetricsF(PlanFont(CountPoints, true), &device_).horizontalAdvance("9999 ×") + Pt(6);
   double longest = 0;
   for (const JobStep& step : plan_.steps) {
-    longest = std::max(longest, job_.stock.at(static_cast<std::size_t>(step.stock)).length);
+    longest =
+        std::max(longest, job_.stock.at(static_cast<std::size_t>(step.stock)).length.ToDouble());
   }
   scale_ = longest > 0 ? (width_ - count_width_ - Pt(1)) / longest : 0;
 
@@ -126,8 +132,8 @@ QStringList JobPlanDrawing::TitleLines() const {
                          .arg(job_.method == Method::A ? "A" : "B")
                          .arg(job_.method == Method::A ? "least cost" : "least length")
                          .arg(Figure(job_.saw_cut), Figure(job_.trim.start), Figure(job_.trim.end));
-  settings += job_.min_offcut > 0 ? "  ·  Offcuts from " + Figure(job_.min_offcut) + " kept"
-                                  : QString("  ·  Every offcut scrap");
+  settings += job_.min_offcut > Length(0) ? "  ·  Offcuts from " + Figure(job_.min_offcut) + " kept"
+                                          : QString("  ·  Every offcut scrap");
   lines << settings;
   if (heading_ == PlanHeading::WithoutVerdict) return lines;
   switch (plan_.status) {
@@ -157,8 +163,8 @@ QString JobPlanDrawing::StepCaption(std::size_t s) const {
     if (!part.name.empty()) text += " " + Name(part.name);
     pieces << text;
   }
-  const double offcut = static_cast<double>(OffcutOfStep(job_, step)) / 100.0;
-  const bool kept = job_.min_offcut > 0 && offcut >= job_.min_offcut;
+  const double offcut = OffcutOfStep(job_, step).ToDouble();
+  const bool kept = job_.min_offcut > Length(0) && offcut >= job_.min_offcut.ToDouble();
   QString tail = offcut > 0 ? QString("; offcut %1%2").arg(Figure(offcut), kept ? " kept" : "")
                             : QString("; no offcut");
   return Plural(step.bars, "bar:", "bars, each:") + " " + pieces.join(", ") + tail;
@@ -180,42 +186,42 @@ QString JobPlanDrawing::PieceLabel(std::size_t part, double width) const {
 std::vector<JobBarPart> JobPlanDrawing::LayOutBar(std::size_t s) const {
   const JobStep& step = plan_.steps[s];
   std::vector<JobBarPart> parts;
-  const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length;
-  if (job_.trim.start > 0) {
-    parts.push_back({JobBarPart::Kind::Trim, 0, 0, 0, job_.trim.start * scale_, ""});
+  const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length.ToDouble();
+  if (job_.trim.start > Length(0)) {
+    parts.push_back({JobBarPart::Kind::Trim, 0, 0, 0, job_.trim.start.ToDouble() * scale_, ""});
   }
-  double x = job_.trim.start;
+  double x = job_.trim.start.ToDouble();
   const double narrow = Pt(3);
   const QFontMetricsF metrics(PlanFont(LabelPoints), &device_);
   for (const std::size_t i : cut_rows_[s]) {
-    const double piece = job_.parts[i].length;
+    const double piece = job_.parts[i].length.ToDouble();
     const double w = piece * scale_;
     if (w < narrow) {
       // One block for the run, so a bar of many tiny pieces stays readable.
-      const double run = step.pieces[i] * piece + (step.pieces[i] - 1) * job_.saw_cut;
+      const double run = step.pieces[i] * piece + (step.pieces[i] - 1) * job_.saw_cut.ToDouble();
       QString label = QString("%1 × %2").arg(step.pieces[i]).arg(Figure(piece));
       if (metrics.horizontalAdvance(label) + Pt(3) > run * scale_) label.clear();
       parts.push_back({JobBarPart::Kind::Run, i, step.pieces[i], x * scale_, run * scale_, label});
-      x += run + job_.saw_cut;
+      x += run + job_.saw_cut.ToDouble();
       continue;
     }
     for (std::int32_t c = 0; c < step.pieces[i]; ++c) {
       parts.push_back({JobBarPart::Kind::Piece, i, 1, x * scale_, w, PieceLabel(i, w)});
-      x += piece + job_.saw_cut;
+      x += piece + job_.saw_cut.ToDouble();
     }
   }
-  const double offcut = static_cast<double>(OffcutOfStep(job_, step)) / 100.0;
+  const double offcut = OffcutOfStep(job_, step).ToDouble();
   if (offcut > 0) {
     const double w = offcut * scale_;
-    const bool kept = job_.min_offcut > 0 && offcut >= job_.min_offcut;
+    const bool kept = job_.min_offcut > Length(0) && offcut >= job_.min_offcut.ToDouble();
     QString label = kept ? "kept " + Figure(offcut) : Figure(offcut);
     if (metrics.horizontalAdvance(label) + Pt(3) > w) label = kept ? "kept" : "";
     if (metrics.horizontalAdvance(label) + Pt(3) > w) label.clear();
     parts.push_back({JobBarPart::Kind::Offcut, 0, 0, x * scale_, w, label, kept});
   }
-  if (job_.trim.end > 0) {
-    parts.push_back({JobBarPart::Kind::Trim, 0, 0, (length - job_.trim.end) * scale_,
-                     job_.trim.end * scale_, ""});
+  if (job_.trim.end > Length(0)) {
+    parts.push_back({JobBarPart::Kind::Trim, 0, 0, (length - job_.trim.end.ToDouble()) * scale_,
+                     job_.trim.end.ToDouble() * scale_, ""});
   }
   return parts;
 }
@@ -328,7 +334,7 @@ void JobPlanDrawing::PaintStep(QPainter& painter, std::size_t s, QPointF at) con
   painter.drawText(QRectF(at.x(), top, count_width_ - Pt(6), BarHeight()),
                    Qt::AlignRight | Qt::AlignVCenter, QString("%1 ×").arg(step.bars));
   const double left = at.x() + count_width_;
-  const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length;
+  const double length = job_.stock.at(static_cast<std::size_t>(step.stock)).length.ToDouble();
   const QRectF bar(left, top, length * scale_, BarHeight());
   painter.setPen(QPen(Outline, Pt(0.5)));
   painter.setBrush(Qt::white);

@@ -3,7 +3,7 @@
 // The operator's cut list of a plan: one entry per group of bars cut alike, in the order of
 // CutOrder.h, and for one bar of each the pieces from the bar's start: the trim, each piece with
 // where it starts and ends, the saw cut between one piece and the next, then the offcut. Every
-// position is in hundredths of the length unit from the bar's start, so they add up exactly.
+// position is a length from the bar's start, in whole hundredths, so they add up exactly.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +16,9 @@
 namespace tresvane {
 
 struct CutPiece {
-  std::size_t part = 0;    // row of Job::parts
-  std::int64_t start = 0;  // hundredths from the bar's start
-  std::int64_t end = 0;    // start plus the part's length; the next piece starts a saw cut later
+  std::size_t part = 0;  // row of Job::parts
+  Length start;          // from the bar's start
+  Length end;            // start plus the part's length; the next piece starts a saw cut later
   friend bool operator==(const CutPiece&, const CutPiece&) = default;
 };
 
@@ -26,13 +26,13 @@ struct CutGroup {
   std::size_t step = 0;  // index into JobPlan::steps
   int stock = 0;         // row of Job::stock
   std::int64_t bars = 0;
-  std::int64_t length = 0;  // of the bar, hundredths
-  std::int64_t trim = 0;    // cut off the bar's start, its saw cut included: where the first starts
+  Length length;  // of the bar
+  Length trim;    // cut off the bar's start, its saw cut included: where the first starts
   std::vector<CutPiece> pieces;
-  std::int64_t offcut = 0;  // what one bar leaves, as OffcutOfStep
-  bool remnant = false;     // the offcut is kept
-  std::int32_t cuts = 0;    // saw cuts in one bar: the trim's, and one after each piece unless it
-                            // ends at the bar's end
+  Length offcut;          // what one bar leaves, as OffcutOfStep
+  bool remnant = false;   // the offcut is kept
+  std::int32_t cuts = 0;  // saw cuts in one bar: the trim's, and one after each piece unless it
+                          // ends at the bar's end
   friend bool operator==(const CutGroup&, const CutGroup&) = default;
 };
 
@@ -45,9 +45,6 @@ struct CutList {
 };
 
 CutList CutListOf(const Job& job, const JobPlan& plan);
-
-// Hundredths as a length is written: two decimals without trailing zeros ("1099", "10.5").
-std::string CutLength(std::int64_t hundredths);
 
 // A part's name, or its length where it has none; the same for a stock row.
 std::string PartLabel(const Job& job, std::size_t part);

@@ -22,20 +22,19 @@ std::string Field(const std::string& text) {
 }
 
 std::string Row(const std::string& head, const std::string& piece, const std::string& name,
-                std::int64_t start, std::int64_t end) {
-  return head + piece + "," + name + "," + CutLength(end - start) + "," + CutLength(start) + "," +
-         CutLength(end) + "\r\n";
+                Length start, Length end) {
+  return head + piece + "," + name + "," + ShortText(end - start) + "," + ShortText(start) + "," +
+         ShortText(end) + "\r\n";
 }
 
 }  // namespace
 
 std::string CutListCsv(const Job& job, const CutList& list) {
   std::string text = "group,stock name,stock length,bars,piece,part name,length,start,end\r\n";
-  const std::int64_t end_trim = JobHundredths(job.trim.end);
   for (std::size_t g = 0; g < list.groups.size(); ++g) {
     const CutGroup& group = list.groups[g];
     const std::string head = "G" + std::to_string(g + 1) + "," +
-                             Field(StockLabel(job, group.stock)) + "," + CutLength(group.length) +
+                             Field(StockLabel(job, group.stock)) + "," + ShortText(group.length) +
                              "," + std::to_string(group.bars) + ",";
     for (std::size_t p = 0; p < group.pieces.size(); ++p) {
       const CutPiece& piece = group.pieces[p];
@@ -43,8 +42,8 @@ std::string CutListCsv(const Job& job, const CutList& list) {
                   piece.end);
     }
     // The offcut ends where the end trim begins; the last saw cut stands before it.
-    if (group.offcut > 0) {
-      const std::int64_t end = group.length - end_trim;
+    if (group.offcut > Length(0)) {
+      const Length end = group.length - job.trim.end;
       text += Row(head, group.remnant ? "remnant" : "scrap", "", end - group.offcut, end);
     }
   }

@@ -8,15 +8,11 @@ namespace tresvane {
 
 namespace {
 
-using Length = std::int64_t;  // hundredths, the unit a stop setting is compared in
-
 // Chains tried from every group as their head up to this many groups: each costs a pass over the
 // groups left for each group.
 constexpr std::size_t MaxChainStarts = 60;
 
-Length PartLength(const Job& job, std::size_t part) {
-  return JobHundredths(job.parts[part].length);
-}
+Length PartLength(const Job& job, std::size_t part) { return job.parts[part].length; }
 
 // The distinct lengths one bar of the step cuts, longest first.
 std::vector<Length> LengthsOf(const Job& job, const JobStep& step) {

@@ -39,7 +39,7 @@ std::string Settings(const Job& job) {
   std::string text = std::string("Method ") + (job.method == Method::A ? "A" : "B");
   text += ", saw cut " + JobFigure(job.saw_cut);
   text += ", trims " + JobFigure(job.trim.start) + " and " + JobFigure(job.trim.end);
-  if (job.min_offcut > 0) {
+  if (job.min_offcut > Length(0)) {
     text += ", offcuts from " + JobFigure(job.min_offcut) + " kept";
   } else {
     text += ", every offcut scrap";

@@ -26,5 +26,9 @@ std::vector<std::string> RemnantLines(const Job& job, const JobPlan& plan,
 
 // A length or a price as the figures write it: two decimals without trailing zeros.
 std::string JobFigure(double x);
+template <typename Unit>
+std::string JobFigure(Amount<Unit> x) {
+  return ShortText(x);
+}
 
 }  // namespace tresvane

@@ -13,40 +13,34 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Number(double x) { return JsonFigure(x); }
-
-double Units(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }
-
 Json StepJson(const Job& job, const JobStep& step) {
   Json pieces = Json::array();
-  std::int64_t pieces_length = 0;
+  Length pieces_length;
   for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
     if (step.pieces[i] <= 0) continue;
     pieces.push_back({{"part", i}, {"count", step.pieces[i]}});
-    pieces_length += step.pieces[i] * JobHundredths(job.parts[i].length);
+    pieces_length += step.pieces[i] * job.parts[i].length;
   }
-  const std::int64_t length =
-      JobHundredths(job.stock.at(static_cast<std::size_t>(step.stock)).length);
-  const std::int64_t offcut = OffcutOfStep(job, step);
-  const std::int64_t min_offcut = JobHundredths(job.min_offcut);
+  const Length length = job.stock.at(static_cast<std::size_t>(step.stock)).length;
+  const Length offcut = OffcutOfStep(job, step);
   Json out;
   out["stock"] = step.stock;
   out["bars"] = step.bars;
   out["pieces"] = std::move(pieces);
-  out["offcut"] = Number(Units(offcut));
-  out["waste"] = Number(Units(length - pieces_length));
-  out["remnant"] = min_offcut > 0 && offcut >= min_offcut;
+  out["offcut"] = offcut;
+  out["waste"] = length - pieces_length;
+  out["remnant"] = job.min_offcut > Length(0) && offcut >= job.min_offcut;
   return out;
 }
 
 Json TotalsJson(const JobTotals& t) {
   Json out;
-  out["cost"] = Number(t.cost);
-  out["length_used"] = Number(t.length_used);
-  out["parts_length"] = Number(t.parts_length);
-  out["scrap"] = Number(t.scrap);
-  out["remnant_length"] = Number(t.remnant_length);
-  out["saw_cuts"] = Number(t.saw_cuts);
+  out["cost"] = t.cost;
+  out["length_used"] = t.length_used;
+  out["parts_length"] = t.parts_length;
+  out["scrap"] = t.scrap;
+  out["remnant_length"] = t.remnant_length;
+  out["saw_cuts"] = t.saw_cuts;
   return out;
 }
 
@@ -55,15 +49,13 @@ Json CutListJson(const Job& job, const JobPlan& plan) {
   for (const CutGroup& group : CutListOf(job, plan).groups) {
     Json pieces = Json::array();
     for (const CutPiece& piece : group.pieces) {
-      pieces.push_back({{"part", piece.part},
-                        {"start", Number(Units(piece.start))},
-                        {"end", Number(Units(piece.end))}});
+      pieces.push_back({{"part", piece.part}, {"start", piece.start}, {"end", piece.end}});
     }
     Json out;
     out["stock"] = group.stock;
     out["bars"] = group.bars;
     out["pieces"] = std::move(pieces);
-    out["offcut"] = Number(Units(group.offcut));
+    out["offcut"] = group.offcut;
     out["remnant"] = group.remnant;
     groups.push_back(std::move(out));
   }
@@ -89,7 +81,7 @@ Json JobResultJson(const Job& job, const JobPlan& plan) {
   for (const JobStep& step : plan.steps) steps.push_back(StepJson(job, step));
   Json remnants = Json::array();
   for (const Remnant& r : plan.remnants) {
-    remnants.push_back({{"stock", r.stock}, {"length", Number(r.length)}, {"count", r.count}});
+    remnants.push_back({{"stock", r.stock}, {"length", r.length}, {"count", r.count}});
   }
   Json out;
   out["solved_for"] = JobStamp(job);
@@ -99,7 +91,7 @@ Json JobResultJson(const Job& job, const JobPlan& plan) {
   out["uncut"] = plan.uncut;
   out["remnants"] = std::move(remnants);
   out["totals"] = TotalsJson(plan.totals);
-  out["lower_bound"] = Number(plan.lower_bound);
+  out["lower_bound"] = JsonFigure(plan.lower_bound);
   out["stopped_by"] = StopReasonName(plan.stopped_by);
   out["cut_list"] = CutListJson(job, plan);
   return out;

@@ -22,9 +22,9 @@ std::string CodedName(const std::string& name) {
   return std::string(Utf8Prefix(name, MaxCodedName - ellipsis.size())) + ellipsis;
 }
 
-std::string Code(const Job& job, const std::string& what, std::int64_t length, std::size_t group,
+std::string Code(const Job& job, const std::string& what, Length length, std::size_t group,
                  std::int64_t bar, std::int64_t bars) {
-  return CodedName(job.name) + '\n' + CodedName(what) + '\n' + CutLength(length) + "\nG" +
+  return CodedName(job.name) + '\n' + CodedName(what) + '\n' + ShortText(length) + "\nG" +
          std::to_string(group + 1) + " bar " + std::to_string(bar) + '/' + std::to_string(bars);
 }
 
@@ -47,10 +47,10 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
                                " of " + std::to_string(group.bars);
       for (const CutPiece& piece : group.pieces) {
         const PartRow& part = job.parts[piece.part];
-        const std::int64_t length = JobHundredths(part.length);
+        const Length length = part.length;
         LabelText label;
-        label.lines.push_back(Printed(part.name, CutLength(length)));
-        if (!part.name.empty()) label.lines.push_back("Length " + CutLength(length));
+        label.lines.push_back(Printed(part.name, ShortText(length)));
+        if (!part.name.empty()) label.lines.push_back("Length " + ShortText(length));
         label.lines.push_back(from);
         label.lines.push_back(std::to_string(++done[piece.part]) + "/" +
                               std::to_string(of[piece.part]));
@@ -62,9 +62,9 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
       if (!group.remnant) continue;
       LabelText label;
       label.kind = LabelText::Kind::Remnant;
-      label.lines = {"Remnant", "Length " + CutLength(group.offcut),
-                     "Stock " + Printed(stock.name, CutLength(group.length)) +
-                         (stock.name.empty() ? "" : " (" + CutLength(group.length) + ")")};
+      label.lines = {"Remnant", "Length " + ShortText(group.offcut),
+                     "Stock " + Printed(stock.name, ShortText(group.length)) +
+                         (stock.name.empty() ? "" : " (" + ShortText(group.length) + ")")};
       if (!job.name.empty()) label.lines.push_back(IsolatedName(job.name));
       if (!date.empty()) label.lines.push_back(date);
       label.code = Code(job, "Remnant", group.offcut, g, bar, group.bars);

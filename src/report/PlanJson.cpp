@@ -13,13 +13,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Length(float x) { return JsonFigure(DecimalValue(x)); }
+Json LengthJson(float x) { return JsonFigure(DecimalValue(x)); }
 
 // An unpriced row (price 0) has no price.
 Json Price(float x) { return x == 0 ? Json(nullptr) : JsonFigure(DecimalValue(x)); }
 
 // Money figures mean nothing in a report without prices.
-Json Money(const Plan& plan, double x) { return plan.priced ? JsonFigure(x) : Json(nullptr); }
+Json MoneyJson(const Plan& plan, double x) { return plan.priced ? JsonFigure(x) : Json(nullptr); }
 
 const ProblemStock* StockOf(const Problem& problem, int row) {
   const auto k = static_cast<std::size_t>(row - 1);
@@ -29,14 +29,14 @@ const ProblemStock* StockOf(const Problem& problem, int row) {
 Json StockMembers(const Problem& problem, int row) {
   const ProblemStock* stock = StockOf(problem, row);
   if (stock == nullptr) return {{"standard_length", nullptr}, {"price", nullptr}};
-  return {{"standard_length", Length(stock->Length)}, {"price", Price(stock->Price)}};
+  return {{"standard_length", LengthJson(stock->Length)}, {"price", Price(stock->Price)}};
 }
 
 Json StepJson(const Problem& problem, const PlanStep& step) {
   Json pieces = Json::array();
   for (std::size_t i = 0; i < step.pieces.size() && i < problem.cuts.size(); ++i) {
     if (step.pieces[i] <= 0) continue;
-    pieces.push_back({{"length", Length(problem.cuts[i].Length)}, {"count", step.pieces[i]}});
+    pieces.push_back({{"length", LengthJson(problem.cuts[i].Length)}, {"count", step.pieces[i]}});
   }
   Json out = StockMembers(problem, step.standard_row);
   out["bars"] = step.bars;
@@ -48,15 +48,13 @@ Json StepJson(const Problem& problem, const PlanStep& step) {
 
 Json TotalsJson(const Plan& plan) {
   const PlanTotals& t = plan.totals;
-  return {{"cost", Money(plan, t.cost)},
+  return {{"cost", MoneyJson(plan, t.cost)},
           {"length_bought", JsonFigure(t.length_bought)},
           {"material_waste", JsonFigure(t.material_waste)},
           {"material_waste_percent", JsonFigure(t.material_waste_percent)},
-          {"money_waste", Money(plan, t.money_waste)},
-          {"money_waste_percent", Money(plan, t.money_waste_percent)}};
+          {"money_waste", MoneyJson(plan, t.money_waste)},
+          {"money_waste_percent", MoneyJson(plan, t.money_waste_percent)}};
 }
-
-Json Hundredths(std::int64_t x) { return JsonFigure(static_cast<double>(x) / 100.0); }
 
 // The operator's cut list in the document's words: lengths where a job names rows.
 Json CutListJson(const Problem& problem, const Plan& plan) {
@@ -66,14 +64,14 @@ Json CutListJson(const Problem& problem, const Plan& plan) {
   for (const CutGroup& group : CutListOf(job, converted).groups) {
     Json pieces = Json::array();
     for (const CutPiece& piece : group.pieces) {
-      pieces.push_back({{"length", Length(problem.cuts[piece.part].Length)},
-                        {"start", Hundredths(piece.start)},
-                        {"end", Hundredths(piece.end)}});
+      pieces.push_back({{"length", LengthJson(problem.cuts[piece.part].Length)},
+                        {"start", piece.start},
+                        {"end", piece.end}});
     }
     Json out = StockMembers(problem, group.stock + 1);
     out["bars"] = group.bars;
     out["pieces"] = std::move(pieces);
-    out["offcut"] = Hundredths(group.offcut);
+    out["offcut"] = group.offcut;
     out["remnant"] = group.remnant;
     groups.push_back(std::move(out));
   }
@@ -122,7 +120,7 @@ std::string SolvedFindJson(const SolvedFind& found, std::string_view status,
   out["method"] = plan.method == Method::A ? "A" : "B";
   out["advanced"] = plan.advanced;
   AddPlanMembers(out, found.problem, plan);
-  out["saw_cut"] = Length(found.problem.saw_cut);
+  out["saw_cut"] = LengthJson(found.problem.saw_cut);
   out["reference"] = plan.reference;
   if (optimum != nullptr) out["optimum"] = OptimumJson(found.problem, *optimum);
   // Bytes of the reference that are not UTF-8 are written as U+FFFD.

@@ -36,7 +36,7 @@ std::string Digits(std::string text) {
   return text;
 }
 
-std::string Money(double x) { return FormatByPattern(x, "######0.00"); }
+std::string TwoDecimals(double x) { return FormatByPattern(x, "######0.00"); }
 
 std::string TitleLine(const ReportShape& shape, const std::tm& now) {
   std::string line = "STANDARD LENGTHS    CUTTING DETAILS" + Blanks(14 * shape.columns - 13);
@@ -119,11 +119,11 @@ std::string PieceColumn(std::int32_t pieces, float cutting_length, bool first) {
 std::string StepWasteSummary(std::int32_t bars, float waste, bool priced, double bar_money,
                              double step_money) {
   std::string part = SpacedFigure(NumberToSpacedText(bars), 7);
-  part += SpacedFigure(Money(waste), 10);
-  part += SpacedFigure(Money(DecimalValue(waste) * static_cast<double>(bars)), 10);
+  part += SpacedFigure(TwoDecimals(waste), 10);
+  part += SpacedFigure(TwoDecimals(DecimalValue(waste) * static_cast<double>(bars)), 10);
   if (priced) {
-    part += SpacedFigure(Money(bar_money), 10);
-    part += SpacedFigure(Money(step_money), 10);
+    part += SpacedFigure(TwoDecimals(bar_money), 10);
+    part += SpacedFigure(TwoDecimals(step_money), 10);
   }
   return part;
 }

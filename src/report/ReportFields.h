@@ -22,7 +22,7 @@ struct ReportShape {
 std::string Digits(std::string text);
 
 // Two decimals, as the money and waste fields print them.
-std::string Money(double x);
+std::string TwoDecimals(double x);
 
 // Heading lines 1, 2, 4, 5 and 6 (6 is also footer line 1); `now` is the heading's date and time.
 std::string TitleLine(const ReportShape& shape, const std::tm& now);

@@ -406,7 +406,7 @@ TEST(BatchJobTest, BarsBeyond32BitsAreCountedPrintedAndReadBack) {
   ASSERT_TRUE(result.ok) << result.message;
   ASSERT_TRUE(result.plan.has_value());
   EXPECT_EQ(result.plan->bars_used, std::vector<std::int64_t>{Bars});
-  EXPECT_EQ(result.plan->totals.length_used, static_cast<double>(Bars) * 1000);
+  EXPECT_EQ(result.plan->totals.length_used, Length(1000) * Bars);
 }
 
 }  // namespace

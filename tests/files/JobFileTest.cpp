@@ -22,7 +22,7 @@ Job WindowJob() {
   job.trim = {10, 10};
   job.min_offcut = 500;
   job.time_limit = 10;
-  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"}};
+  job.stock = {{6000, Money(30.89), std::nullopt, "6 m bar"}};
   job.parts = {{1089, 14, "Mullion"}};
   return job;
 }
@@ -77,7 +77,8 @@ TEST(JobFileTest, AWrittenJobReadsBackEqual) {
   numbers.trim = {0.01, 0};
   numbers.min_offcut = 0;
   numbers.time_limit = 0.25;
-  numbers.stock = {{99999.99, std::nullopt, 0, ""}, {0.01, 0, 999999, ""}, {2.35, 0.1, 7, "x"}};
+  numbers.stock = {
+      {99999.99, std::nullopt, 0, ""}, {0.01, Money(0), 999999, ""}, {2.35, Money(0.1), 7, "x"}};
   numbers.parts = {{8.1, 999999, ""}, {0.3, 1, ""}, {1e-2, 2, ""}};
   const std::vector<RoundTrip> cases = {
       {"the window job", WindowJob()},
@@ -191,6 +192,18 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
        "{\"forma; expected s" + std::string(1000, 'h'),
        "a.json: line 1, column 1020: syntax error while parsing object key - invalid string: "
        "missing closing quote; expected string literal"},
+      // A job holds whole hundredths: a third decimal is told where the file has it.
+      {"a length with a third decimal",
+       Document("",
+                R"("stock": [{"length": 6000}], "parts": [{"length": 1089.005, "quantity": 1}])"),
+       "a.json: parts[0].length: 1089.005 has more than two decimals"},
+      {"a price of half a hundredth",
+       Document("", R"("stock": [{"length": 6000, "price": 0.005}], "parts": [])"),
+       "a.json: stock[0].price: 0.005 has more than two decimals"},
+      {"a setting with a third decimal", Document(R"("min_offcut": 0.001, )"),
+       "a.json: min_offcut: 0.001 has more than two decimals"},
+      {"a trim beyond any length", Document(R"("trim": {"start": 1e20}, )"),
+       "a.json: trim.start: 1e+20 is out of range"},
       {"a time limit as text", Document(R"("time_limit": "10", )"),
        "a.json: time_limit: expected a number, not string"},
       {"a number beyond a double", "{\"format\": \"tresvane-job\",\n  \"saw_cut\": 1e309}",

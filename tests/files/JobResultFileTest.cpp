@@ -22,7 +22,7 @@ Job RackJob() {
   job.saw_cut = 3;
   job.trim = {5, 5};
   job.min_offcut = 400;
-  job.stock = {{6000, 40, std::nullopt, "6 m"}, {3000, 0, 2, "Rack"}};
+  job.stock = {{6000, Money(40), std::nullopt, "6 m"}, {3000, Money(0), 2, "Rack"}};
   job.parts = {{2500, 4, "Post"}, {1450, 2, "Rail"}, {900, 3, ""}};
   return job;
 }

@@ -50,8 +50,9 @@ struct GoodSheet {
 };
 
 TEST(JobSpreadsheetTest, ReadsTheRowsOfGoodSheets) {
-  const Job window = SheetJob({{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0, 6, "Offcuts"}},
-                              {{1089, 14, "Mullion W3"}, {0.5, 2, ""}});
+  const Job window =
+      SheetJob({{6000, Money(30.89), std::nullopt, "6 m bar"}, {2400, Money(0), 6, "Offcuts"}},
+               {{1089, 14, "Mullion W3"}, {0.5, 2, ""}});
   const std::vector<GoodSheet> cases = {
       {"CR LF line ends",
        CrLf({"kind,name,length,quantity,price", "stock,6 m bar,6000,,30.89",
@@ -69,7 +70,7 @@ TEST(JobSpreadsheetTest, ReadsTheRowsOfGoodSheets) {
       {"quoted fields with a comma, doubled quotes and a line end",
        CrLf({"kind,name,length,quantity,price", "stock,\"6 m, \"\"Alu\"\"\",6000,,\"30.89\"",
              "part,\"Mullion\r\nW3\",\"1089\",14,"}),
-       SheetJob({{6000, 30.89, std::nullopt, "6 m, \"Alu\""}}, {{1089, 14, "Mullion\nW3"}})},
+       SheetJob({{6000, Money(30.89), std::nullopt, "6 m, \"Alu\""}}, {{1089, 14, "Mullion\nW3"}})},
       {"only the header", "kind,name,length,quantity,price", SheetJob({}, {})},
       {"columns in another order, the price left out at the end",
        CrLf({"", "Name,Kind,Price,Length,Quantity", "6 m bar,stock,30.89,6000",
@@ -91,8 +92,9 @@ TEST(JobSpreadsheetTest, ReadsTheRowsOfGoodSheets) {
       {"semicolons and decimal commas",
        CrLf({"kind;name;length;quantity;price", "stock;6 m bar;6000;;30,89",
              "stock;\"Offcuts; rack\";2400;6;0", "part;Mullion W3;1089;14;", "part;;0,5;2;"}),
-       SheetJob({{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0, 6, "Offcuts; rack"}},
-                {{1089, 14, "Mullion W3"}, {0.5, 2, ""}})},
+       SheetJob(
+           {{6000, Money(30.89), std::nullopt, "6 m bar"}, {2400, Money(0), 6, "Offcuts; rack"}},
+           {{1089, 14, "Mullion W3"}, {0.5, 2, ""}})},
   };
   for (const GoodSheet& row : cases) {
     SCOPED_TRACE(row.name);
@@ -166,6 +168,15 @@ TEST(JobSpreadsheetTest, RefusesBadRowsNamingTheLine) {
        {"kind;name;length;quantity;price", "part;Mullion;1.089;2;"},
        "order.csv: line 2: length \"1.089\" has a point, where numbers in a sheet separated by "
        "semicolons take a decimal comma"},
+      {"a length with a third decimal",
+       {header, "part,Mullion,1089.005,2,"},
+       "order.csv: line 2: length \"1089.005\" has more than two decimals"},
+      {"a price of half a hundredth, with a decimal comma",
+       {"kind;name;length;quantity;price", "stock;Bar;6000;;0,005"},
+       "order.csv: line 2: price \"0,005\" has more than two decimals"},
+      {"a length beyond any length",
+       {header, "stock,Bar,1e20,,"},
+       "order.csv: line 2: length \"1e20\" is out of range"},
       {"too many fields in a sheet of semicolons",
        {"kind;name;length;quantity;price", "part;Mullion;1089;2;;"},
        "order.csv: line 2: 6 fields where the header has 5"},
@@ -205,8 +216,8 @@ TEST(JobSpreadsheetTest, AWrittenSheetReadsBackEqualForItsRows) {
   job.name = "window-job";
   job.method = Method::B;  // not in the sheet
   job.saw_cut = 3.2;
-  job.stock = {{6000, 38.2, std::nullopt, "6 m bar"},
-               {2400, 0, 6, "Offcuts, \"rack 2\""},
+  job.stock = {{6000, Money(38.2), std::nullopt, "6 m bar"},
+               {2400, Money(0), 6, "Offcuts, \"rack 2\""},
                {99999.99, std::nullopt, 0, ""}};
   job.parts = {{1089, 14, "Mullion W3"}, {0.01, 999999, "Pfosten Ø 50\nlinks"}, {8.1, 1, ""}};
   TempWorkDir dir;
@@ -222,14 +233,14 @@ TEST(JobSpreadsheetTest, AWrittenSheetReadsBackEqualForItsRows) {
   EXPECT_EQ(read.job.stock, job.stock);
   EXPECT_EQ(read.job.parts, job.parts);
   EXPECT_EQ(read.job.method, Method::A);
-  EXPECT_EQ(read.job.saw_cut, 0);
+  EXPECT_EQ(read.job.saw_cut, Length(0));
 }
 
 TEST(JobSpreadsheetTest, AJobThatCannotBeWrittenLeavesTheFileAlone) {
   TempWorkDir dir;
   WriteFile("job.csv", "old");
   Job job;
-  job.stock = {{6000, 1, std::nullopt, "Bar \xE0\x80"}};
+  job.stock = {{6000, Money(1), std::nullopt, "Bar \xE0\x80"}};
   const FileOutcome written = WriteJobSpreadsheet("job.csv", job);
   EXPECT_FALSE(written);
   EXPECT_EQ(written.reason, "stock row 1: the name is not UTF-8 text");

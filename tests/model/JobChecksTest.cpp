@@ -20,7 +20,7 @@ Job GoodJob() {
   job.saw_cut = 3.2;
   job.trim = {10, 10};
   job.min_offcut = 500;
-  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0, 6, "Offcuts"}};
+  job.stock = {{6000, Money(30.89), std::nullopt, "6 m bar"}, {2400, Money(0), 6, "Offcuts"}};
   job.parts = {{1089, 14, "Mullion"}, {5980, 2, "Sill W1"}, {0.01, 1, ""}};
   return job;
 }
@@ -62,13 +62,13 @@ TEST(JobChecksTest, NameTheRowAndTheAllowedRange) {
        },
        {"stock row 2 (Offcuts): length 100000 is out of range (0.01 to 99999.99, two decimals)",
         "part row 3: length 0 is out of range (0.01 to 99999.99, two decimals)"}},
-      {"three decimals",
-       [](Job& j) { j.parts[0].length = 1089.005; },
-       {"part row 1 (Mullion): length 1089.005 is out of range (0.01 to 99999.99, two "
-        "decimals)"}},
-      {"not a number",
-       [](Job& j) { j.stock[0].price = std::nan(""); },
-       {"stock row 1 (6 m bar): price nan is out of range (0 to 99999.99, two decimals)"}},
+      // A third decimal is refused where the job is read (model/Units.h): a job cannot hold one.
+      {"prices at and beyond their limits",
+       [](Job& j) {
+         j.stock[0].price = Money(99999.99);
+         j.stock[1].price = Money(100000);
+       },
+       {"stock row 2 (Offcuts): price 100000 is out of range (0 to 99999.99, two decimals)"}},
       {"quantities and bars on hand at and beyond their limits",
        [](Job& j) {
          j.parts[0].quantity = 999999;
@@ -83,11 +83,11 @@ TEST(JobChecksTest, NameTheRowAndTheAllowedRange) {
        [](Job& j) {
          j.saw_cut = 1000;
          j.trim.start = -0.01;
-         j.min_offcut = 0.001;
+         j.min_offcut = -5;
        },
        {"saw cut: 1000 is out of range (0 to 999.99, two decimals)",
         "trim start: -0.01 is out of range (0 to 99999.99, two decimals)",
-        "min_offcut: 0.001 is out of range (0 to 99999.99, two decimals)"}},
+        "min_offcut: -5 is out of range (0 to 99999.99, two decimals)"}},
       {"the largest saw cut", [](Job& j) { j.saw_cut = 999.99; }, {}},
       {"time limits at their ends", [](Job& j) { j.time_limit = 0.01; }, {}},
       {"the longest time limit", [](Job& j) { j.time_limit = 3600; }, {}},
@@ -126,7 +126,7 @@ TEST(JobChecksTest, NameTheRowAndTheAllowedRange) {
 TEST(JobChecksTest, RowsBeyondTheLimitsAreRefusedNamingTheLimit) {
   const auto with_rows = [](std::size_t stock, std::size_t parts) {
     Job job = GoodJob();
-    job.stock.resize(stock, {0, 1, std::nullopt, ""});  // length 0: a problem of each row
+    job.stock.resize(stock, {0, Money(1), std::nullopt, ""});  // length 0: a problem of each row
     job.parts.resize(parts, {1000, 1, ""});
     return job;
   };

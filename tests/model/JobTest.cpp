@@ -17,9 +17,9 @@ TEST(JobOfProblemTest, KeepsTheRowsAndTheirDecimals) {
   problem.saw_cut = 0.3f;
   const Job job = JobOfProblem(problem, Method::B);
   EXPECT_EQ(job.method, Method::B);
-  EXPECT_EQ(job.saw_cut, 0.3);
+  EXPECT_EQ(job.saw_cut, Length(0.3));
   ASSERT_EQ(job.stock.size(), 2U);
-  EXPECT_EQ(job.stock[0], (StockRow{6.5, 30.89, std::nullopt, ""}));
+  EXPECT_EQ(job.stock[0], (StockRow{6.5, Money(30.89), std::nullopt, ""}));
   EXPECT_EQ(job.stock[1], (StockRow{3, std::nullopt, std::nullopt, ""}));
   ASSERT_EQ(job.parts.size(), 2U);
   EXPECT_EQ(job.parts[0], (PartRow{1.65, 11, ""}));
@@ -33,11 +33,11 @@ TEST(JobPlanTest, FiguresOfABarWithTrimsSawCutsAndARemnant) {
   job.saw_cut = 3;
   job.trim = {10, 10};
   job.min_offcut = 500;
-  job.stock = {{6000, 30.89, 4, "6 m bar"}};
+  job.stock = {{6000, Money(30.89), 4, "6 m bar"}};
   job.parts = {{1089, 4, "Mullion"}, {2000, 2, "Transom"}};
   const JobStep step{0, 2, {2, 1}};
   EXPECT_TRUE(StepFits(job, step));
-  EXPECT_EQ(OffcutOfStep(job, step), 179300);
+  EXPECT_EQ(OffcutOfStep(job, step), Length(1793));
   const JobPlan plan = PlanOfSteps(job, {step});
   EXPECT_EQ(plan.bars_used, std::vector<std::int64_t>{2});
   EXPECT_EQ(plan.uncut, (std::vector<std::int64_t>{0, 0}));

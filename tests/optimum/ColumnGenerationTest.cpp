@@ -34,17 +34,17 @@ Job MakeJob(const SizedJob& sized) {
   job.method = sized.method;
   job.saw_cut = 4;
   job.trim = {10, 10};
-  job.stock = {{6000, 28.47, std::nullopt, ""},
-               {6500, 30.91, std::nullopt, ""},
-               {7000, 33.26, std::nullopt, ""}};
+  job.stock = {{6000, Money(28.47), std::nullopt, ""},
+               {6500, Money(30.91), std::nullopt, ""},
+               {7000, Money(33.26), std::nullopt, ""}};
   if (sized.on_hand) {
-    job.stock.push_back({2400, 0.0, 3, ""});
-    job.stock.push_back({3150, 0.0, 2, ""});
+    job.stock.push_back({2400, Money(0.0), 3, ""});
+    job.stock.push_back({3150, Money(0.0), 2, ""});
   }
   std::set<int> lengths;
   while (static_cast<int>(lengths.size()) < sized.part_rows) lengths.insert(pick(300, 2400));
   for (const int length : lengths) {
-    job.parts.push_back({static_cast<double>(length), pick(1, 40), ""});
+    job.parts.push_back({NearestLength(length), pick(1, 40), ""});
   }
   return job;
 }

@@ -31,7 +31,6 @@ SearchBudget FarOffClock() {
 // and the offcut and its keeping as the plan has them.
 void ExpectPositionsAddUp(const Job& job, const JobPlan& plan) {
   const CutList list = CutListOf(job, plan);
-  const std::int64_t saw = JobHundredths(job.saw_cut);
   std::vector<int> listed(plan.steps.size(), 0);
   std::int64_t cuts = 0;
   for (std::size_t g = 0; g < list.groups.size(); ++g) {
@@ -42,24 +41,23 @@ void ExpectPositionsAddUp(const Job& job, const JobPlan& plan) {
     const JobStep& step = plan.steps[group.step];
     EXPECT_EQ(group.stock, step.stock);
     EXPECT_EQ(group.bars, step.bars);
-    EXPECT_EQ(group.length, JobHundredths(job.stock[static_cast<std::size_t>(step.stock)].length));
+    EXPECT_EQ(group.length, job.stock[static_cast<std::size_t>(step.stock)].length);
     std::vector<std::int32_t> pieces(job.parts.size(), 0);
-    std::int64_t next = JobHundredths(job.trim.start);
+    Length next = job.trim.start;
     for (const CutPiece& piece : group.pieces) {
       ASSERT_LT(piece.part, job.parts.size());
       ++pieces[piece.part];
       EXPECT_EQ(piece.start, next);
-      EXPECT_EQ(piece.end - piece.start, JobHundredths(job.parts[piece.part].length));
-      next = piece.end + saw;
+      EXPECT_EQ(piece.end - piece.start, job.parts[piece.part].length);
+      next = piece.end + job.saw_cut;
     }
     EXPECT_EQ(pieces, step.pieces);
     ASSERT_FALSE(group.pieces.empty());
-    EXPECT_LE(group.pieces.back().end, group.length - JobHundredths(job.trim.end));
+    EXPECT_LE(group.pieces.back().end, group.length - job.trim.end);
     EXPECT_EQ(group.offcut, OffcutOfStep(job, step));
-    const bool kept =
-        std::any_of(plan.remnants.begin(), plan.remnants.end(), [&](const Remnant& r) {
-          return r.stock == step.stock && JobHundredths(r.length) == group.offcut;
-        });
+    const bool kept = std::any_of(
+        plan.remnants.begin(), plan.remnants.end(),
+        [&](const Remnant& r) { return r.stock == step.stock && r.length == group.offcut; });
     EXPECT_EQ(group.remnant, kept);
     cuts += static_cast<std::int64_t>(group.cuts) * group.bars;
   }
@@ -99,7 +97,7 @@ Job Windows() {
   job.saw_cut = 3;
   job.trim = {10, 10};
   job.min_offcut = 500;
-  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"}, {2400, 0.0, 3, "Offcuts"}};
+  job.stock = {{6000, Money(30.89), std::nullopt, "6 m bar"}, {2400, Money(0.0), 3, "Offcuts"}};
   job.parts = {{1089, 14, "Mullion W3"}, {1200, 6, "Transom"}, {640, 9, "Sill"}, {450, 4, ""}};
   return job;
 }
@@ -113,14 +111,15 @@ Job ManyParts() {
   job.min_offcut = 300;
   job.stock = {{6500, std::nullopt, std::nullopt, "Tube 6.5"}, {3000, std::nullopt, 4, "Short"}};
   for (int i = 0; i < 20; ++i) {
-    job.parts.push_back({250.0 + 97.25 * i, 1 + (i * 7) % 5, "P" + std::to_string(i + 1)});
+    job.parts.push_back(
+        {NearestLength(250.0 + 97.25 * i), 1 + (i * 7) % 5, "P" + std::to_string(i + 1)});
   }
   return job;
 }
 
 Job Unnamed() {
   Job job;
-  job.stock = {{12, 10.0, std::nullopt, ""}};
+  job.stock = {{12, Money(10.0), std::nullopt, ""}};
   job.parts = {{5, 3, ""}, {3.5, 4, ""}, {2.25, 5, ""}};
   return job;
 }
@@ -128,7 +127,7 @@ Job Unnamed() {
 Job Short() {
   Job job = Windows();
   job.name = "Stock short";
-  job.stock = {{2400, 10.0, 4, "Offcuts"}};
+  job.stock = {{2400, Money(10.0), 4, "Offcuts"}};
   return job;
 }
 

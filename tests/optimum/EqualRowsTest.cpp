@@ -50,9 +50,9 @@ TEST(EqualRowsTest, RepeatedRowsAreSolvedOnceAndListedApart) {
   twenty.saw_cut = 3;
   twenty.trim = {10, 10};
   twenty.min_offcut = 500;
-  twenty.stock = {{6000, 30.9, std::nullopt, "6 m"}, {2400, 0, 4, "Offcut"}};
+  twenty.stock = {{6000, Money(30.9), std::nullopt, "6 m"}, {2400, Money(0), 4, "Offcut"}};
   for (int i = 0; i < 20; ++i) {
-    twenty.parts.push_back({static_cast<double>(pick(300, 2400)), pick(1, 6), std::to_string(i)});
+    twenty.parts.push_back({NearestLength(pick(300, 2400)), pick(1, 6), std::to_string(i)});
   }
   Job repeated = twenty, summed = twenty;
   repeated.parts.clear();

@@ -24,11 +24,15 @@ Job MakeJob(Method method, std::vector<Stock> stock, std::vector<Part> parts, do
             Trim trim = {}, double min_offcut = 0) {
   Job job;
   job.method = method;
-  job.saw_cut = saw_cut;
+  job.saw_cut = NearestLength(saw_cut);
   job.trim = trim;
-  job.min_offcut = min_offcut;
-  for (const Stock& row : stock) job.stock.push_back({row.length, row.price, row.on_hand, ""});
-  for (const Part& row : parts) job.parts.push_back({row.length, row.quantity, ""});
+  job.min_offcut = NearestLength(min_offcut);
+  for (const Stock& row : stock) {
+    job.stock.push_back({NearestLength(row.length),
+                         row.price ? std::optional(NearestMoney(*row.price)) : std::nullopt,
+                         row.on_hand, ""});
+  }
+  for (const Part& row : parts) job.parts.push_back({NearestLength(row.length), row.quantity, ""});
   return job;
 }
 
@@ -37,8 +41,8 @@ std::int64_t ValueOf(const Job& job, const std::vector<JobStep>& steps) {
   std::int64_t value = 0;
   for (const JobStep& step : steps) {
     const StockRow& row = job.stock[static_cast<std::size_t>(step.stock)];
-    value +=
-        step.bars * JobHundredths(job.method == Method::A ? row.price.value_or(0) : row.length);
+    value += step.bars * (job.method == Method::A ? row.price.value_or(Money(0)).hundredths()
+                                                  : row.length.hundredths());
   }
   return value;
 }
@@ -47,7 +51,7 @@ std::int64_t CutLength(const Job& job, const std::vector<JobStep>& steps) {
   std::int64_t length = 0;
   for (const JobStep& step : steps) {
     for (std::size_t i = 0; i < step.pieces.size(); ++i) {
-      length += std::int64_t{step.pieces[i]} * step.bars * JobHundredths(job.parts[i].length);
+      length += std::int64_t{step.pieces[i]} * step.bars * job.parts[i].length.hundredths();
     }
   }
   return length;
@@ -56,7 +60,7 @@ std::int64_t CutLength(const Job& job, const std::vector<JobStep>& steps) {
 std::int64_t UncutLength(const Job& job, const JobPlan& plan) {
   std::int64_t length = 0;
   for (std::size_t i = 0; i < plan.uncut.size(); ++i) {
-    length += plan.uncut[i] * JobHundredths(job.parts[i].length);
+    length += plan.uncut[i] * job.parts[i].length.hundredths();
   }
   return length;
 }
@@ -171,7 +175,7 @@ TEST(FirstPlan, SmallJobsWithKnownBestPlans) {
     EXPECT_EQ(plan.bars_used, known.bars_used);
     EXPECT_EQ(plan.uncut, known.uncut);
     EXPECT_EQ(plan.status, known.status);
-    EXPECT_EQ(ValueOf(known.job, plan.steps), JobHundredths(known.value));
+    EXPECT_EQ(ValueOf(known.job, plan.steps), NearestHundredths(known.value));
     if (known.status == JobStatus::Proven) {
       EXPECT_EQ(plan.lower_bound, known.value);
       EXPECT_EQ(plan.stopped_by, StopReason::Proven);
@@ -190,9 +194,9 @@ TEST(FirstPlan, BarsCutAlikeAreOneStepAndKeepTheirRemnants) {
   EXPECT_EQ(plan.lower_bound, 3000);
   // 1000 - 850 - 3 - 3 = 144 and 1000 - 750 - 6 - 3 = 241 are scrap; 1000 - 250 - 3 is kept.
   EXPECT_EQ(plan.remnants, (std::vector<Remnant>{{0, 747, 1}}));
-  EXPECT_DOUBLE_EQ(plan.totals.remnant_length, 747);
-  EXPECT_DOUBLE_EQ(plan.totals.scrap, 144 + 2 * 241);
-  EXPECT_DOUBLE_EQ(plan.totals.saw_cuts, 6 + 2 * 9 + 3);
+  EXPECT_EQ(plan.totals.remnant_length, Length(747));
+  EXPECT_EQ(plan.totals.scrap, Length(144 + 2 * 241));
+  EXPECT_EQ(plan.totals.saw_cuts, Length(6 + 2 * 9 + 3));
 }
 
 // Every plan of a tiny job, bar by bar in a fixed order of (stock row, pattern) so that no plan
@@ -208,7 +212,7 @@ class Enumeration {
     }
     for (const PartRow& part : job.parts) {
       left_.push_back(part.quantity);
-      total += part.quantity * JobHundredths(part.length);
+      total += part.quantity * part.length.hundredths();
     }
     Visit(0, 0, 0);
   }
@@ -253,12 +257,13 @@ class Enumeration {
       std::int64_t length = 0;
       for (std::size_t i = 0; i < left_.size(); ++i) {
         left_[i] -= pattern.pieces[i];
-        length += pattern.pieces[i] * JobHundredths(job_.parts[i].length);
+        length += pattern.pieces[i] * job_.parts[i].length.hundredths();
       }
       --left_bars_[k];
       const StockRow& row = job_.stock[k];
       Visit(p, cut + length,
-            value + JobHundredths(job_.method == Method::A ? row.price.value_or(0) : row.length));
+            value + (job_.method == Method::A ? row.price.value_or(Money(0)).hundredths()
+                                              : row.length.hundredths()));
       ++left_bars_[k];
       for (std::size_t i = 0; i < left_.size(); ++i) left_[i] += pattern.pieces[i];
     }
@@ -275,20 +280,23 @@ Job TinyJob(std::mt19937& random) {
   };
   Job job;
   job.method = uniform(0, 1) == 0 ? Method::A : Method::B;
-  job.saw_cut = uniform(0, 1) == 0 ? 0 : uniform(1, 800) / 100.0;
-  if (uniform(0, 1) == 0) job.trim = {uniform(0, 2000) / 100.0, uniform(0, 2000) / 100.0};
-  job.min_offcut = uniform(0, 1) == 0 ? 0 : uniform(50, 400);
+  job.saw_cut = NearestLength(uniform(0, 1) == 0 ? 0 : uniform(1, 800) / 100.0);
+  if (uniform(0, 1) == 0) {
+    job.trim = {NearestLength(uniform(0, 2000) / 100.0), NearestLength(uniform(0, 2000) / 100.0)};
+  }
+  job.min_offcut = NearestLength(uniform(0, 1) == 0 ? 0 : uniform(50, 400));
   const int stock_rows = uniform(1, 3);
   for (int k = 0; k < stock_rows; ++k) {
     StockRow row;
-    row.length = uniform(500, 2000);
-    row.price = uniform(0, 4) == 0 ? 0 : uniform(100, 5000) / 100.0;
+    row.length = NearestLength(uniform(500, 2000));
+    row.price = NearestMoney(uniform(0, 4) == 0 ? 0 : uniform(100, 5000) / 100.0);
     if (uniform(0, 2) != 0) row.on_hand = uniform(0, 3);
     job.stock.push_back(row);
   }
   const int part_rows = uniform(2, 3);
   for (int i = 0; i < part_rows; ++i) {
-    job.parts.push_back({uniform(10000, 90000) / 100.0, uniform(1, part_rows == 2 ? 4 : 3), ""});
+    job.parts.push_back(
+        {NearestLength(uniform(10000, 90000) / 100.0), uniform(1, part_rows == 2 ? 4 : 3), ""});
   }
   return job;
 }
@@ -313,7 +321,7 @@ TEST(FirstPlan, NeverBeatsEveryPlanOfATinyJob) {
     ASSERT_GE(all.best_full, 0) << "a plan cuts everything where no plan can";
     EXPECT_EQ(CheckJobSteps(job, plan.steps, false), "");
     EXPECT_GE(value, all.best_full);
-    EXPECT_LE(JobHundredths(plan.lower_bound), all.best_full);
+    EXPECT_LE(NearestHundredths(plan.lower_bound), all.best_full);
     if (plan.status == JobStatus::Proven) {
       EXPECT_EQ(value, all.best_full);
     }
@@ -391,17 +399,17 @@ TEST(FirstPlan, PlansALargeJobInFull) {
   job.min_offcut = 500;
   for (int k = 0; k < 100; ++k) {
     StockRow row;
-    row.length = k < 90 ? uniform(50000, 700000) / 100.0 : 6000 + 500 * (k - 90);
-    row.price = k < 90 ? 0 : row.length * 0.005;
+    row.length = NearestLength(k < 90 ? uniform(50000, 700000) / 100.0 : 6000 + 500 * (k - 90));
+    row.price = NearestMoney(k < 90 ? 0 : row.length.ToDouble() * 0.005);
     if (k < 90) row.on_hand = uniform(1, 5);
     job.stock.push_back(row);
   }
   for (int i = 0; i < 1000; ++i)
-    job.parts.push_back({uniform(5000, 400000) / 100.0, uniform(1, 60), ""});
+    job.parts.push_back({NearestLength(uniform(5000, 400000) / 100.0), uniform(1, 60), ""});
   const JobPlan plan = FirstPlan(job);
   EXPECT_EQ(CheckJobSteps(job, plan.steps, false), "");
   EXPECT_NE(plan.status, JobStatus::StockShort);
-  EXPECT_LE(plan.lower_bound, plan.totals.cost);
+  EXPECT_LE(plan.lower_bound, plan.totals.cost.ToDouble());
 }
 
 }  // namespace

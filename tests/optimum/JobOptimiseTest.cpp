@@ -25,10 +25,14 @@
 namespace tresvane {
 namespace {
 
-std::int64_t H(double x) { return JobHundredths(x); }
+std::int64_t H(double x) { return NearestHundredths(x); }
+template <typename Unit>
+std::int64_t H(Amount<Unit> x) {
+  return x.hundredths();
+}
 
 std::int64_t ValueOfPlan(const Job& job, const JobPlan& plan) {
-  return H(job.method == Method::A ? plan.totals.cost : plan.totals.length_used);
+  return JobPlanHundredths(job, plan);
 }
 
 std::int64_t UncutLength(const Job& job, const JobPlan& plan) {
@@ -113,7 +117,8 @@ class Enumeration {
 };
 
 StockRow Stock(double length, std::optional<double> price, std::optional<std::int32_t> on_hand) {
-  return {length, price, on_hand, ""};
+  return {NearestLength(length), price ? std::optional(NearestMoney(*price)) : std::nullopt,
+          on_hand, ""};
 }
 
 struct KnownJob {
@@ -130,7 +135,7 @@ Job MakeJob(Method method, std::vector<StockRow> stock, std::vector<PartRow> par
   job.method = method;
   job.stock = std::move(stock);
   job.parts = std::move(parts);
-  job.saw_cut = saw;
+  job.saw_cut = NearestLength(saw);
   job.trim = trim;
   return job;
 }
@@ -205,26 +210,27 @@ TEST(JobOptimiseTest, EqualValuesPreferFewerPatternsThenLongerRemnants) {
   const JobPlan start = PlanOfSteps(job, {{0, 1, {2}}, {0, 1, {1}}, {0, 1, {1}}});
   const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
   EXPECT_EQ(plan.steps, (std::vector<JobStep>{{0, 2, {2}}}));
-  EXPECT_EQ(plan.totals.remnant_length, 40);
+  EXPECT_EQ(plan.totals.remnant_length, Length(40));
 }
 
 std::string DescribeJob(const Job& job) {
   std::string text = job.method == Method::A ? "A" : "B";
-  text += " saw " + std::to_string(job.saw_cut) + " trim " + std::to_string(job.trim.start) + "/" +
-          std::to_string(job.trim.end) + "\n";
+  text += " saw " + ShortText(job.saw_cut) + " trim " + ShortText(job.trim.start) + "/" +
+          ShortText(job.trim.end) + "\n";
   for (const StockRow& row : job.stock) {
-    text += " stock " + std::to_string(row.length) + " @" + std::to_string(row.price.value_or(-1)) +
-            " x" + std::to_string(row.on_hand.value_or(-1)) + "\n";
+    text += " stock " + ShortText(row.length) + " @" +
+            (row.price ? ShortText(*row.price) : std::string("-1")) + " x" +
+            std::to_string(row.on_hand.value_or(-1)) + "\n";
   }
   for (const PartRow& part : job.parts) {
-    text += " part " + std::to_string(part.length) + " x" + std::to_string(part.quantity) + "\n";
+    text += " part " + ShortText(part.length) + " x" + std::to_string(part.quantity) + "\n";
   }
   return text;
 }
 
 Job RandomTinyJob(std::mt19937& random) {
   auto hundredths = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random) / 100.0;
+    return Length::FromHundredths(std::uniform_int_distribution<int>(low, high)(random));
   };
   auto pick = [&](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -233,14 +239,15 @@ Job RandomTinyJob(std::mt19937& random) {
   job.method = pick(0, 1) == 0 ? Method::A : Method::B;
   const int stock_rows = pick(1, 3);
   for (int k = 0; k < stock_rows; ++k) {
-    StockRow row{hundredths(300, 1000), hundredths(0, 5000), std::nullopt, ""};
+    StockRow row{hundredths(300, 1000), Money::FromHundredths(hundredths(0, 5000).hundredths()),
+                 std::nullopt, ""};
     if (pick(0, 2) > 0) row.on_hand = pick(0, 3);
     job.stock.push_back(row);
   }
   if (pick(0, 1) == 1) job.trim = {hundredths(0, 60), hundredths(0, 60)};
   if (pick(0, 1) == 1) job.saw_cut = hundredths(1, 30);
   const int part_rows = pick(1, 3);
-  double longest = 0;
+  Length longest;
   for (const StockRow& row : job.stock) longest = std::max(longest, row.length);
   const int most = static_cast<int>(H(longest - job.trim.start - job.trim.end));
   for (int i = 0; i < part_rows; ++i) {
@@ -349,8 +356,8 @@ Job ShortWorkshopJob(unsigned seed, int rows) {
   job.min_offcut = 500;
   double total = 0;
   for (int i = 0; i < rows; ++i) {
-    job.parts.push_back({static_cast<double>(pick(150, 3000)), pick(1, 40), ""});
-    total += job.parts.back().length * job.parts.back().quantity;
+    job.parts.push_back({NearestLength(pick(150, 3000)), pick(1, 40), ""});
+    total += job.parts.back().length.ToDouble() * job.parts.back().quantity;
   }
   const double share = pick(50, 85) / 100.0;
   job.stock = {Stock(7000, 36.4, static_cast<std::int32_t>(total * share * 0.6 / 7000)),
@@ -437,7 +444,7 @@ TEST(JobOptimiseTest, FreeOffcutsOnHandBoundOnlyAsFarAsTheyGo) {
   EXPECT_LE(early.lower_bound, 90);
   const JobPlan plan = OptimiseJob(job, start, SearchBudget{});
   EXPECT_EQ(plan.status, JobStatus::Proven);
-  EXPECT_EQ(plan.totals.cost, 90);
+  EXPECT_EQ(plan.totals.cost, Money(90));
   EXPECT_EQ(plan.bars_used, (std::vector<std::int64_t>{3, 2}));
 }
 
@@ -455,7 +462,7 @@ Job FiftyRowJob(Method method) {
   job.stock = {Stock(6000, 28.5, std::nullopt), Stock(6500, 30.9, std::nullopt),
                Stock(7000, 33.25, std::nullopt), Stock(2400, 0, 3), Stock(3150, 0, 2)};
   for (int i = 0; i < 50; ++i)
-    job.parts.push_back({static_cast<double>(pick(300, 2400)), pick(1, 30), ""});
+    job.parts.push_back({NearestLength(pick(300, 2400)), pick(1, 30), ""});
   return job;
 }
 

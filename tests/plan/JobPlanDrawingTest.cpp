@@ -41,7 +41,7 @@ Job TwoBarsJob() {
   job.saw_cut = 5;
   job.trim = {20, 10};
   job.min_offcut = 500;
-  job.stock = {{6000, 30.0, std::nullopt, "Long"}, {3000, 0.0, 2, "Rack"}};
+  job.stock = {{6000, Money(30.0), std::nullopt, "Long"}, {3000, Money(0.0), 2, "Rack"}};
   job.parts = {{2000, 2, "Rail"}, {1000, 4, "Stile"}};
   return job;
 }
@@ -106,7 +106,8 @@ TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
   Job job;
   job.stock = {{12000, std::nullopt, std::nullopt, ""}};
   for (int i = 0; i < 10; ++i) {
-    job.parts.push_back({1000.0 + i, 1, i % 3 == 2 ? "" : "Part " + std::to_string(i)});
+    job.parts.push_back(
+        {NearestLength(1000.0 + i), 1, i % 3 == 2 ? "" : "Part " + std::to_string(i)});
   }
   job.method = Method::B;
   const JobPlan plan = PlanOfSteps(job, {{0, 1, std::vector<std::int32_t>(10, 1)}});
@@ -153,7 +154,7 @@ TEST(JobPlanDrawingTest, ManyStepsGoOverPages) {
   job.parts.clear();
   std::vector<JobStep> steps;
   for (int i = 0; i < 60; ++i) {
-    job.parts.push_back({100.0 + i, 1, ""});
+    job.parts.push_back({NearestLength(100.0 + i), 1, ""});
     steps.push_back({0, 1, {}});
   }
   for (std::size_t s = 0; s < steps.size(); ++s) {
@@ -197,7 +198,7 @@ TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
   job.saw_cut = 3;
   job.trim = {10, 10};
   job.min_offcut = 500;
-  job.stock = {{6000, 30.0, std::nullopt, "Bar \u202eright"}};
+  job.stock = {{6000, Money(30.0), std::nullopt, "Bar \u202eright"}};
   job.parts = {{1089, 3, "Bead \u202eleft"}, {1200, 1, "Rail \u2069\u202e"}};
   const JobPlan plan = FirstPlan(job);
   const CutList list = CutListOf(job, plan);
@@ -248,7 +249,7 @@ JobPlan OneStepAPart(Job& job, int n) {
   job.parts.clear();
   std::vector<JobStep> steps;
   for (int i = 0; i < n; ++i) {
-    job.parts.push_back({100.0 + i, 1, ""});
+    job.parts.push_back({NearestLength(100.0 + i), 1, ""});
     steps.push_back({0, 1, std::vector<std::int32_t>(static_cast<std::size_t>(n), 0)});
     steps.back().pieces[static_cast<std::size_t>(i)] = 1;
   }

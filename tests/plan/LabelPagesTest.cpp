@@ -97,17 +97,17 @@ Job CloseNamesJob() {
   const std::string stem(90, 'a'), tail(100, 'z');
   Job job;
   job.name = "\u00c4rger mit der Nordfassade, Block C \u2013 Fenster W12/D3";
-  job.stock = {{6000, 30, std::nullopt, "Alu 6 m"}};
+  job.stock = {{6000, Money(30), std::nullopt, "Alu 6 m"}};
   const char* names[] = {"W12 glazing bead h",
                          "W12 glazing bead v",
                          "Mullion for the north elevation, second floor, bay window W3",
                          "Mullion for the north elevation, second floor, bay window W4",
                          "Profil \u00c4",
                          "Profil \u00d6"};
-  double length = 400;
-  for (const char* name : names) job.parts.push_back({length += 10, 1, name});
-  job.parts.push_back({length += 10, 1, stem + "x" + tail});
-  job.parts.push_back({length += 10, 1, stem + "y" + tail});
+  Length length = 400;
+  for (const char* name : names) job.parts.push_back({length += Length(10), 1, name});
+  job.parts.push_back({length += Length(10), 1, stem + "x" + tail});
+  job.parts.push_back({length += Length(10), 1, stem + "y" + tail});
   return job;
 }
 

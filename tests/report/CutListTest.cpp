@@ -17,11 +17,11 @@ namespace {
 using testing::SmallJob;
 using testing::SmallSteps;
 
-Job JobOfLengths(std::vector<double> lengths) {
+Job JobOfLengths(const std::vector<double>& lengths) {
   Job job;
-  job.stock = {{1000, 1.0, std::nullopt, "Bar"}};
+  job.stock = {{1000, Money(1.0), std::nullopt, "Bar"}};
   for (std::size_t i = 0; i < lengths.size(); ++i) {
-    job.parts.push_back({lengths[i], 99, "P" + std::to_string(i + 1)});
+    job.parts.push_back({NearestLength(lengths[i]), 99, "P" + std::to_string(i + 1)});
   }
   return job;
 }
@@ -98,7 +98,7 @@ Job WindowJob() {
   job.saw_cut = 3;
   job.trim = {10, 10};
   job.min_offcut = 500;
-  job.stock = {{6000, 30.89, std::nullopt, "6 m bar"}};
+  job.stock = {{6000, Money(30.89), std::nullopt, "6 m bar"}};
   job.parts = {{1089, 22, "Mullion W3"}, {2000, 11, "Transom"}};
   return job;
 }
@@ -112,7 +112,7 @@ TEST(CutListTest, OneBarInALine) {
     std::int32_t cuts;
   };
   Job unnamed;
-  unnamed.stock = {{12, 10.0, std::nullopt, ""}};
+  unnamed.stock = {{12, Money(10.0), std::nullopt, ""}};
   unnamed.parts = {{5, 1, ""}, {3.5, 2, ""}};
   const std::vector<Case> table = {
       {"trims, saw cuts and a remnant",
@@ -141,14 +141,16 @@ TEST(CutListTest, OneBarInALine) {
 
 // An offcut is kept from the minimum remnant up: a bar of 1000 cut once at 400 leaves 600.
 TEST(CutListTest, TheOffcutIsKeptFromTheMinimumUp) {
-  for (const auto& [minimum, kept] : std::vector<std::pair<double, bool>>{
-           {599.99, true}, {600, true}, {600.01, false}, {0, false}}) {
+  for (const auto& [minimum, kept] : std::vector<std::pair<Length, bool>>{{Length(599.99), true},
+                                                                          {Length(600), true},
+                                                                          {Length(600.01), false},
+                                                                          {Length(0), false}}) {
     SCOPED_TRACE(minimum);
     Job job = JobOfLengths({400});
     job.min_offcut = minimum;
     const CutList list = CutListOf(job, PlanOfSteps(job, {{0, 1, {1}}}));
     ASSERT_EQ(list.groups.size(), 1U);
-    EXPECT_EQ(list.groups[0].offcut, 60000);
+    EXPECT_EQ(list.groups[0].offcut, Length(600));
     EXPECT_EQ(list.groups[0].remnant, kept);
     EXPECT_EQ(LabelTextsOf(job, list, "").size(), kept ? 2U : 1U);
   }
@@ -305,7 +307,7 @@ TEST(CutListTest, LengthsStandInForNames) {
 TEST(CutListTest, LengthsAsWritten) {
   for (const auto& [hundredths, text] : std::vector<std::pair<std::int64_t, std::string>>{
            {0, "0"}, {5, "0.05"}, {50, "0.5"}, {109900, "1099"}, {10, "0.1"}, {-250, "-2.5"}}) {
-    EXPECT_EQ(CutLength(hundredths), text);
+    EXPECT_EQ(ShortText(hundredths), text);
   }
 }
 

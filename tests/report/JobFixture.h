@@ -15,7 +15,7 @@ inline Job SmallJob() {
   job.saw_cut = 2;
   job.trim = {5, 5};
   job.min_offcut = 100;
-  job.stock = {{1000, 10.0, std::nullopt, "Bar"}, {600, 0.0, 1, "Offcut"}};
+  job.stock = {{1000, Money(10.0), std::nullopt, "Bar"}, {600, Money(0.0), 1, "Offcut"}};
   job.parts = {{300, 4, "Rail"}, {250, 2, ""}, {100, 1, "Peg"}};
   return job;
 }

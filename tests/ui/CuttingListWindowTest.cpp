@@ -92,7 +92,7 @@ Job HardJob() {
   };
   while (lengths.size() < 500) lengths.insert(next(20, 800));
   for (const int length : lengths) {
-    job.parts.push_back({double(length), next(0, 3) == 0 ? next(2, 3) : 1, ""});
+    job.parts.push_back({NearestLength(length), next(0, 3) == 0 ? next(2, 3) : 1, ""});
   }
   return job;
 }
@@ -102,7 +102,7 @@ Job SmallJob() {
   job.name = "Order 7";
   job.saw_cut = 3;
   job.time_limit = CuttingListWindow::DefaultTimeLimit;
-  job.stock = {{6000, 30, std::nullopt, "6 m"}, {3000, 0, 2, "Rack"}};
+  job.stock = {{6000, Money(30), std::nullopt, "6 m"}, {3000, Money(0), 2, "Rack"}};
   job.parts = {{2500, 4, "Post"}, {1450, 2, "Rail"}, {900, 3, ""}};
   return job;
 }
@@ -335,7 +335,7 @@ TEST_F(CuttingList, ACellTakesTheDecimalSeparatorOfTheLocale) {
   window_.SawCut()->setFocus();
   window_.SawCut()->selectAll();
   Keys(comma ? "3,25" : "3.25");
-  EXPECT_EQ(window_.CurrentJob().saw_cut, 3.25);
+  EXPECT_EQ(window_.CurrentJob().saw_cut, Length(3.25));
 }
 
 TEST_F(CuttingList, ABadCellIsMarkedAtOnceAndSolveSelectsIt) {
@@ -843,9 +843,9 @@ TEST_F(CuttingList, SettingsAreUndoneLikeCells) {
   Keys(QString("3") + QLocale().decimalPoint() + "25");
   EXPECT_EQ(window_.SawCut()->value(), 3.25);
   EXPECT_EQ(window_.CurrentJob().method, Method::B);
-  EXPECT_EQ(window_.CurrentJob().saw_cut, 3.25);
+  EXPECT_EQ(window_.CurrentJob().saw_cut, Length(3.25));
   window_.UndoStack()->undo();
-  EXPECT_EQ(window_.CurrentJob().saw_cut, 0);
+  EXPECT_EQ(window_.CurrentJob().saw_cut, Length(0));
   window_.UndoStack()->undo();
   EXPECT_EQ(window_.CurrentJob().method, Method::A);
   // Under Method A a stock row without a price is marked; under B it is not.

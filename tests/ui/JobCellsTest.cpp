@@ -84,7 +84,7 @@ TEST(JobCells, TheJobOfTheCellsAndBack) {
   std::vector<int> stock_rows, part_rows;
   const Job job = JobOfCells(settings, stock, parts, &stock_rows, &part_rows);
   Job expected = settings;
-  expected.stock = {{6000, 38.2, std::nullopt, "6 m"}, {3200, 0, 6, "Rack"}};
+  expected.stock = {{6000, Money(38.2), std::nullopt, "6 m"}, {3200, Money(0), 6, "Rack"}};
   expected.parts = {{1240, 8, "Head"}, {611, 24, ""}};
   EXPECT_EQ(job, expected);
   EXPECT_EQ(part_rows, (std::vector<int>{1, 2}));
@@ -305,10 +305,10 @@ TEST(JobProgressText, TheProgressLineAndTheVerdictAgreeOnTheGap) {
   job.method = Method::B;
   job.parts = {{1000, 3, ""}};
   JobPlan plan;
-  plan.totals.length_used = 100.104;
+  plan.totals.length_used = 100.11;
   plan.lower_bound = 100;
-  EXPECT_EQ(ProgressText(Method::B, {100.104, 100, 1}),
-            "Best so far 100.1 · no plan uses less length than 100 · gap 0.11 % · 1.0 s");
+  EXPECT_EQ(ProgressText(Method::B, {100.11, 100, 1}),
+            "Best so far 100.11 · no plan uses less length than 100 · gap 0.11 % · 1.0 s");
   EXPECT_EQ(VerdictText(job, plan), "Best found, at most 0.11 % above the best possible");
 }
 

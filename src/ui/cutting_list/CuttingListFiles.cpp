@@ -50,14 +50,14 @@ Job JobOfProblemFile(const ProblemFileContent& content, const std::string& name)
     const FileStandardRow& row = content.StandardLengths(k);
     if (row.Length <= 0) break;
     StockRow stock;
-    stock.length = DecimalValue(row.Length);
-    if (row.Price > 0) stock.price = DecimalValue(row.Price);
+    stock.length = AmountOfFloat<LengthUnit>(row.Length);
+    if (row.Price > 0) stock.price = AmountOfFloat<MoneyUnit>(row.Price);
     job.stock.push_back(stock);
   }
   for (int i = 1; i <= MaxCuttingLengths; ++i) {
     const FileCuttingRow& row = content.CuttingLengths(i);
     if (row.Length <= 0 || row.Quantity <= 0) continue;
-    job.parts.push_back({DecimalValue(row.Length), row.Quantity, ""});
+    job.parts.push_back({AmountOfFloat<LengthUnit>(row.Length), row.Quantity, ""});
   }
   return job;
 }

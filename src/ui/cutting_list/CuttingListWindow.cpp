@@ -388,9 +388,10 @@ Job CuttingListWindow::Settings() const {
   Job job;
   job.name = name_->text().trimmed().toStdString();
   job.method = method_b_->isChecked() ? Method::B : Method::A;
-  job.saw_cut = saw_cut_->value();
-  job.trim = {trim_start_->value(), trim_end_->value()};
-  job.min_offcut = min_offcut_->value();
+  // The boxes show two decimals; their doubles are those decimals.
+  job.saw_cut = NearestLength(saw_cut_->value());
+  job.trim = {NearestLength(trim_start_->value()), NearestLength(trim_end_->value())};
+  job.min_offcut = NearestLength(min_offcut_->value());
   job.time_limit = time_limit_->value();
   return job;
 }
@@ -399,10 +400,10 @@ void CuttingListWindow::ApplySettings(const Job& settings) {
   applying_ = true;
   name_->setText(QString::fromStdString(settings.name));
   (settings.method == Method::B ? method_b_ : method_a_)->setChecked(true);
-  saw_cut_->setValue(settings.saw_cut);
-  trim_start_->setValue(settings.trim.start);
-  trim_end_->setValue(settings.trim.end);
-  min_offcut_->setValue(settings.min_offcut);
+  saw_cut_->setValue(settings.saw_cut.ToDouble());
+  trim_start_->setValue(settings.trim.start.ToDouble());
+  trim_end_->setValue(settings.trim.end.ToDouble());
+  min_offcut_->setValue(settings.min_offcut.ToDouble());
   time_limit_->setValue(settings.time_limit.value_or(DefaultTimeLimit));
   applying_ = false;
   settings_ = Settings();

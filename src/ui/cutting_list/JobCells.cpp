@@ -90,7 +90,8 @@ std::optional<std::int64_t> LeastBars(const Job& job, double length) {
   };
   std::vector<Bars> bars;
   for (const StockRow& row : job.stock) {
-    const double usable = row.length - job.trim.start - job.trim.end + job.saw_cut;
+    const double usable = row.length.ToDouble() - job.trim.start.ToDouble() -
+                          job.trim.end.ToDouble() + job.saw_cut.ToDouble();
     if (usable > 0) bars.push_back({usable, row.on_hand});
   }
   std::sort(bars.begin(), bars.end(),
@@ -208,8 +209,10 @@ Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vecto
     if (IsBlankRow(stock[r])) continue;
     StockRow row;
     row.name = Cell(stock[r], S, JobColumn::Name);
-    row.length = CellNumber(Cell(stock[r], S, JobColumn::Length)).value_or(0);
-    row.price = CellNumber(Cell(stock[r], S, JobColumn::Price));
+    row.length = NearestLength(CellNumber(Cell(stock[r], S, JobColumn::Length)).value_or(0));
+    if (const auto price = CellNumber(Cell(stock[r], S, JobColumn::Price))) {
+      row.price = NearestMoney(*price);
+    }
     if (const auto n = CellNumber(Cell(stock[r], S, JobColumn::OnHand))) {
       row.on_hand = static_cast<std::int32_t>(*n);
     }
@@ -220,7 +223,7 @@ Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vecto
     if (IsBlankRow(parts[r])) continue;
     PartRow row;
     row.name = Cell(parts[r], P, JobColumn::Name);
-    row.length = CellNumber(Cell(parts[r], P, JobColumn::Length)).value_or(0);
+    row.length = NearestLength(CellNumber(Cell(parts[r], P, JobColumn::Length)).value_or(0));
     row.quantity =
         static_cast<std::int32_t>(CellNumber(Cell(parts[r], P, JobColumn::Quantity)).value_or(0));
     job.parts.push_back(std::move(row));
@@ -232,7 +235,7 @@ Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vecto
 std::vector<CellRow> StockCells(const Job& job) {
   std::vector<CellRow> rows;
   for (const StockRow& row : job.stock) {
-    rows.push_back({row.name, JobFigure(row.length), row.price ? CellMoney(*row.price) : "",
+    rows.push_back({row.name, JobFigure(row.length), row.price ? MoneyText(*row.price) : "",
                     row.on_hand ? std::to_string(*row.on_hand) : ""});
   }
   return rows;
@@ -261,8 +264,8 @@ JobTotalsPreview PreviewTotals(const Job& settings, const std::vector<CellRow>& 
   double with_cuts = 0;
   for (const PartRow& row : job.parts) {
     totals.pieces += row.quantity;
-    totals.length += row.length * row.quantity;
-    with_cuts += (row.length + job.saw_cut) * row.quantity;
+    totals.length += row.length.ToDouble() * row.quantity;
+    with_cuts += (row.length.ToDouble() + job.saw_cut.ToDouble()) * row.quantity;
   }
   const bool stock_valid = CellFaults(stock, {}, Method::B).empty() && !job.stock.empty();
   if (stock_valid && totals.pieces > 0) totals.least_bars = LeastBars(job, with_cuts);
