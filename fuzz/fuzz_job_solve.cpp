@@ -27,7 +27,7 @@
 namespace tresvane::fuzz {
 namespace {
 
-double Units(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }
+Length Units(std::int64_t hundredths) { return Length::FromHundredths(hundredths); }
 
 // Mostly small values, whose patterns are many and varied; sometimes the largest a job takes.
 std::int64_t Hundredths(FuzzedDataProvider& in, std::int64_t low, std::int64_t high) {
@@ -51,7 +51,7 @@ Job Decode(FuzzedDataProvider& in) {
     const std::int64_t length = Hundredths(in, 1, 9999999);
     longest = std::max(longest, length);
     row.length = Units(length);
-    row.price = Units(in.ConsumeIntegralInRange<std::int64_t>(0, 20000));
+    row.price = Money::FromHundredths(in.ConsumeIntegralInRange<std::int64_t>(0, 20000));
     if (in.ConsumeBool()) row.on_hand = in.ConsumeIntegralInRange<std::int32_t>(0, 4);
     job.stock.push_back(row);
   }
@@ -99,8 +99,8 @@ void CheckPlan(const Job& job, const JobPlan& plan, const std::string& which) {
           which + ": its figures are those of its steps");
   Require(uncut == (plan.status == JobStatus::StockShort),
           which + " leaves pieces uncut exactly when it says the stock is short");
-  const std::int64_t bound = JobHundredths(plan.lower_bound);
-  const std::int64_t value = JobHundredths(JobPlanValue(job, plan));
+  const std::int64_t bound = NearestHundredths(plan.lower_bound);
+  const std::int64_t value = JobPlanHundredths(job, plan);
   Require(bound >= 0 && bound <= value, which + ": its bound is not above its value");
   if (plan.status == JobStatus::Proven) Require(bound == value, which + ": proven meets its bound");
 }
@@ -120,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPlan(job, first, "the first plan");
     const JobPlan best = ImproveFirstPlan(job, first, SmallBudget());
     CheckPlan(job, best, "the improved plan");
-    const std::int64_t cut = JobHundredths(best.totals.parts_length);
-    const std::int64_t first_cut = JobHundredths(first.totals.parts_length);
+    const Length cut = best.totals.parts_length;
+    const Length first_cut = first.totals.parts_length;
     Require(cut >= first_cut, "the improved plan cuts no less than the first");
     if (cut == first_cut) {
-      Require(JobHundredths(JobPlanValue(job, best)) <= JobHundredths(JobPlanValue(job, first)),
+      Require(JobPlanHundredths(job, best) <= JobPlanHundredths(job, first),
               "the improved plan is worth no more than the first where it cuts as much");
     }
   }
