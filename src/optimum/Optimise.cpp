@@ -1,10 +1,11 @@
+#include "optimum/Optimise.h"
+
 #include <algorithm>
 
 #include "optimum/Effort.h"
 #include "optimum/IntegerJob.h"
 #include "optimum/IntegerSolve.h"
 #include "optimum/JobSearch.h"
-#include "optimum/Optimum.h"
 #include "optimum/OptimumPlan.h"
 #include "optimum/SurplusRemoval.h"
 

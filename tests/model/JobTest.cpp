@@ -4,6 +4,7 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/PlanAsJob.h"
 
 namespace tresvane {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "ScheduleChecks.h"
 #include "model/Conversions.h"
-#include "optimum/Optimum.h"
+#include "optimum/Optimise.h"
 #include "optimum/OptimumPlan.h"
 
 namespace tresvane {

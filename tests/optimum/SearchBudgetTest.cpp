@@ -12,7 +12,7 @@
 
 #include "GreedyFind.h"
 #include "ScheduleChecks.h"
-#include "optimum/Optimum.h"
+#include "optimum/Optimise.h"
 #include "optimum/OptimumPlan.h"
 
 namespace tresvane {

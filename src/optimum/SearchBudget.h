@@ -1,7 +1,6 @@
 #pragma once
 
-// The least costly schedule of a problem, proven where the search gets that far, beside the
-// greedy schedule of the same Find. Takes values and returns values; touches no global.
+// The budget of a search for the best plan: its work limits and its safety stops.
 
 #include <chrono>
 #include <cstddef>
@@ -9,9 +8,6 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
-
-#include "model/OptimumResult.h"
-#include "model/Plan.h"
 
 namespace tresvane {
 
@@ -49,12 +45,5 @@ struct SearchBudget {
   // known.
   std::function<void(double best, double bound)> progress;
 };
-
-// Under Method A the least total price of the bars bought, under Method B the least total length
-// bought; a bar of length L holds counts c(i) of the cutting lengths l(i) when
-// sum c(i)·l(i) + (n − 1)·saw_cut ≤ L, n = sum c(i). Never worse than `greedy`, a complete
-// schedule of the same problem, which it returns itself when nothing better is found in time.
-Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
-                 const SearchBudget& budget);
 
 }  // namespace tresvane
