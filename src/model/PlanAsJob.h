@@ -1,14 +1,18 @@
 #pragma once
 
-// The main window's plan as the plan of a job, so that what is written about a job's plan (the
-// cut list, the labels) is written the same way about every plan of the program; and a job's plan
-// of the main window's problem back as its plan, for what the main window shows of it.
+// The main window's problem and plan as a job and its plan, so that what is written about a job's
+// plan (the cut list, the labels) is written the same way about every plan of the program; and a
+// job's plan of that problem back as its plan, for what the main window shows of it.
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
 #include "model/Plan.h"
 
 namespace tresvane {
+
+// The problem of the main window as a job: its rows in order, priced where a price was given,
+// every row unlimited, no trim and no remnants.
+Job JobOfProblem(const Problem& problem, Method method);
 
 // The plan's steps, in the order of the solve, as steps of JobOfProblem(problem, plan.method):
 // the same bars of the same row with the same pieces, and the figures PlanOfSteps works out for

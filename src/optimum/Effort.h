@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <stop_token>
 
-#include "model/OptimumResult.h"
+#include "model/StopReason.h"
 #include "optimum/SearchBudget.h"
 
 namespace tresvane::optimum {

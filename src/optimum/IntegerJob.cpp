@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "model/JobPlan.h"
+#include "model/PlanAsJob.h"
 
 namespace tresvane::optimum {
 
