@@ -40,18 +40,20 @@ constexpr int PlanMargin = 12;  // pixels around what stands above and beside th
 
 // The words where the main window's report window and a job's plan window say things their own
 // way.
-struct Words {
+struct Wording {
   const char* plan_tab;
   const char* print_title;
   const char* cannot_print;
   const char* cannot_print_labels;
   const char* pdf_title;
 };
-constexpr Words FindWords{"Cutting pl&an", "Print the cutting plan",
-                          " Cannot print the cutting plan !.", " Cannot print the labels !.",
-                          "Save as PDF"};
-constexpr Words JobWords{"&Plan", "Print the plan", "The plan could not be printed.",
-                         "The labels could not be printed.", "Save the plan as PDF"};
+constexpr Wording FindWords{"Cutting pl&an", "Print the cutting plan",
+                            " Cannot print the cutting plan !.", " Cannot print the labels !.",
+                            "Save as PDF"};
+constexpr Wording JobWords{"&Plan", "Print the plan", "The plan could not be printed.",
+                           "The labels could not be printed.", "Save the plan as PDF"};
+
+const Wording& WordingOf(const PlanWindowParts& parts) { return parts.main ? FindWords : JobWords; }
 
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -146,7 +148,7 @@ void PlanWindow::BuildPlanView() {
   BuildPlanPage(*page);
   plan_scroll_->setWidget(page);
   tab_column->addWidget(plan_scroll_, 1);
-  views_->addTab(tab, parts_.main ? FindWords.plan_tab : JobWords.plan_tab);
+  views_->addTab(tab, WordingOf(parts_).plan_tab);
 }
 
 // The main window's plan stands on paper under what is said in its place before there is one; a
@@ -293,7 +295,7 @@ void PlanWindow::PrintLabels() {
     case CutListView::Labels::Cancelled:
       return;
     case CutListView::Labels::Failed:
-      Say(parts_.main ? FindWords.cannot_print_labels : JobWords.cannot_print_labels);
+      Say(WordingOf(parts_).cannot_print_labels);
       return;
     case CutListView::Labels::Printed:
       break;
@@ -317,7 +319,7 @@ void PlanWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(PdfLayout());
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(parts_.main ? FindWords.print_title : JobWords.print_title);
+  dialog.setWindowTitle(WordingOf(parts_).print_title);
   if (!parts_.main) SuggestPrintFile(dialog, Q(suggested_pdf_));
   if (dialog.exec() != QDialog::Accepted) return;
   printed_size_ = printer.pageLayout().pageSize();
@@ -326,7 +328,7 @@ void PlanWindow::Print() {
 
 bool PlanWindow::PrintAndSay(QPrinter& printer) {
   if (PrintTo(printer) == 0 || printer.printerState() == QPrinter::Error) {
-    Say(parts_.main ? FindWords.cannot_print : JobWords.cannot_print);
+    Say(WordingOf(parts_).cannot_print);
     return false;
   }
   // A printer that writes a PDF file has sent nothing anywhere.
@@ -367,8 +369,8 @@ bool PlanWindow::SavePdf(const std::filesystem::path& file) {
 }
 
 void PlanWindow::AskAndSavePdf() {
-  QFileDialog dialog(this, parts_.main ? FindWords.pdf_title : JobWords.pdf_title,
-                     Q(suggested_pdf_.parent_path()), "PDF files (*.pdf);;All files (*)");
+  QFileDialog dialog(this, WordingOf(parts_).pdf_title, Q(suggested_pdf_.parent_path()),
+                     "PDF files (*.pdf);;All files (*)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
   if (parts_.qt_dialogs) dialog.setOption(QFileDialog::DontUseNativeDialog);
