@@ -334,7 +334,7 @@ void ReportWindow::PrintLabels() {
 int ReportWindow::PrintTo(QPrinter& printer) const {
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PaintPlanPages(printer, content);
+  return PaintPlanPages(printer, {PagesOf(content)});
 }
 
 void ReportWindow::Print() {
@@ -383,7 +383,7 @@ std::filesystem::path ReportWindow::SuggestedPdf() const { return folder_ / "cut
 bool ReportWindow::SavePdf(const std::filesystem::path& file) {
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  const FileOutcome written = WritePlanPdf(file, content, PdfLayout());
+  const FileOutcome written = WritePlanPdf(file, {PagesOf(content)}, PdfLayout());
   if (!written) {
     Say(CannotWriteMessage(file.filename().string(), written.reason));
     return false;

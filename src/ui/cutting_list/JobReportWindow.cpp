@@ -18,8 +18,7 @@
 #include <ctime>
 
 #include "model/Conversions.h"
-#include "plan/JobPlanDrawing.h"
-#include "plan/JobPlanPages.h"
+#include "plan/PlanDrawing.h"
 #include "plan/PlanPages.h"
 #include "report/JobFigures.h"
 #include "ui/CutListView.h"
@@ -73,11 +72,12 @@ void JobPlanView::SetPlan(const Job& job, const JobPlan& plan) {
   update();
 }
 
-const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
+const PlanDrawing& JobPlanView::DrawingFor(int width) const {
   if (!drawing_ || drawn_width_ != width) {
     // The verdict stands above the drawing: its heading need not say it again.
-    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100),
-                                                PlanHeading::WithoutVerdict);
+    drawing_ = std::make_unique<PlanDrawing>(job_, plan_,
+                                             WorkshopLook(job_, plan_, PlanHeading::WithoutVerdict),
+                                             *this, std::max(width, 100));
     drawn_width_ = width;
   }
   return *drawing_;
@@ -85,7 +85,7 @@ const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
 
 int JobPlanView::heightForWidth(int width) const {
   if (plan_.steps.empty() && plan_.uncut.empty()) return 0;
-  const JobPlanDrawing& drawing = DrawingFor(width - 2 * Margin);
+  const PlanDrawing& drawing = DrawingFor(width - 2 * Margin);
   double height = 0;
   for (int b = 0; b < drawing.BlockCount(); ++b)
     height += drawing.BlockHeight(b) + drawing.Spacing();
@@ -96,7 +96,7 @@ void JobPlanView::paintEvent(QPaintEvent* event) {
   if (plan_.steps.empty() && plan_.uncut.empty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const JobPlanDrawing& drawing = DrawingFor(width() - 2 * Margin);
+  const PlanDrawing& drawing = DrawingFor(width() - 2 * Margin);
   double y = Margin;
   const QRect strip = event->rect();
   for (int b = 0; b < drawing.BlockCount(); ++b) {
@@ -235,8 +235,9 @@ void JobReportWindow::SetOutOfDate(bool out_of_date) {
 
 int JobReportWindow::PrintTo(QPrinter& printer) const {
   // The title of a PDF the printer writes.
-  printer.setDocName(JobPlanTitle(job_));
-  return PaintJobPlanPages(printer, job_, plan_, Today());
+  const PlanPagesPart pages = PagesOf(job_, plan_, Today());
+  printer.setDocName(pages.title);
+  return PaintPlanPages(printer, {pages});
 }
 
 void JobReportWindow::Print() {
@@ -260,7 +261,8 @@ bool JobReportWindow::SavePdf(const std::filesystem::path& file) {
     statusBar()->showMessage("The plan is out of date: Solve again to save it as PDF.");
     return false;
   }
-  const FileOutcome written = WriteJobPlanPdf(file, job_, plan_, Today(), DefaultPageLayout());
+  const FileOutcome written =
+      WritePlanPdf(file, {PagesOf(job_, plan_, Today())}, DefaultPageLayout());
   const QString name = QString::fromStdString(file.string());
   if (!written) {
     statusBar()->showMessage(

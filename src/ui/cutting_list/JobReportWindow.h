@@ -21,7 +21,7 @@ class QTabWidget;
 namespace tresvane {
 
 class CutListView;
-class JobPlanDrawing;
+class PlanDrawing;
 
 // The plan drawn for the width it is given; as tall as the drawing.
 class JobPlanView : public QWidget {
@@ -35,7 +35,7 @@ class JobPlanView : public QWidget {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override { return {640, heightForWidth(640)}; }
   // The drawing as the view paints it at the width.
-  const JobPlanDrawing& DrawingFor(int width) const;
+  const PlanDrawing& DrawingFor(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,7 +43,7 @@ class JobPlanView : public QWidget {
  private:
   Job job_;
   JobPlan plan_;
-  mutable std::unique_ptr<JobPlanDrawing> drawing_;
+  mutable std::unique_ptr<PlanDrawing> drawing_;
   mutable int drawn_width_ = -1;
 };
 
