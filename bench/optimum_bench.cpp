@@ -9,7 +9,7 @@
 
 #include "FindClick.h"
 #include "JobGenerator.h"
-#include "optimum/Optimum.h"
+#include "optimum/Optimise.h"
 
 namespace tresvane::bench {
 namespace {

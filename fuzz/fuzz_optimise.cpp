@@ -21,8 +21,7 @@
 #include "FuzzCheck.h"
 #include "headless/HeadlessPorts.h"
 #include "model/State.h"
-#include "optimum/Optimum.h"
-#include "optimum/OptimumPlan.h"
+#include "optimum/Optimise.h"
 #include "solver/FindCommand.h"
 
 namespace tresvane::fuzz {

@@ -22,7 +22,7 @@
 #include "model/PlanAsJob.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
-#include "optimum/Optimum.h"
+#include "optimum/Optimise.h"
 #include "report/PlanJson.h"
 #include "report/PlanReport.h"
 #include "report/Verdict.h"

@@ -2,14 +2,14 @@
 
 // A cutting job of any size as a value: stock rows to cut from (bars to buy, or bars on hand),
 // part rows to cut, and the settings of the cut. The main window's problem is the small job that
-// JobOfProblem makes of it.
+// JobOfProblem (model/PlanAsJob.h) makes of it.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/Plan.h"
+#include "model/Method.h"
 
 namespace tresvane {
 
@@ -49,9 +49,5 @@ struct Job {
   std::vector<PartRow> parts;
   friend bool operator==(const Job&, const Job&) = default;
 };
-
-// The problem of the main window as a job: its rows in order, priced where a price was given,
-// every row unlimited, no trim and no remnants.
-Job JobOfProblem(const Problem& problem, Method method);
 
 }  // namespace tresvane

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/Job.h"
-#include "model/OptimumResult.h"
+#include "model/StopReason.h"
 
 namespace tresvane {
 

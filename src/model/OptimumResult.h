@@ -4,16 +4,9 @@
 // proven, the bound and why the search ended. The words for it are written by the report layer.
 
 #include "model/Plan.h"
+#include "model/StopReason.h"
 
 namespace tresvane {
-
-// Why a search for the best schedule ended.
-enum class StopReason : std::uint8_t {
-  Proven,     // the plan's value meets the bound: nothing is left to search
-  WorkLimit,  // the search used the work it was given (nodes, iterations, pricing visits)
-  TimeLimit,  // the wall-clock safety stop ended it first
-  Stopped,    // the user (or the caller) asked it to stop
-};
 
 struct Optimum {
   Plan plan;            // cuts every piece exactly as often as asked

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace tresvane {
+#include "model/Method.h"
 
-enum class Method : std::uint8_t { A, B };
+namespace tresvane {
 
 struct ProblemStock {
   float Length = 0;

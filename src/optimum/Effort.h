@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <stop_token>
 
-#include "model/OptimumResult.h"
-#include "optimum/Optimum.h"
+#include "model/StopReason.h"
+#include "optimum/SearchBudget.h"
 
 namespace tresvane::optimum {
 

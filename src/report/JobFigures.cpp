@@ -4,7 +4,7 @@
 
 #include "model/JobChecks.h"
 #include "report/IsolatedName.h"
-#include "report/PlanJson.h"
+#include "report/JsonFigures.h"
 
 namespace tresvane {
 

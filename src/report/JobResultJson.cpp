@@ -1,12 +1,11 @@
 #include "report/JobResultJson.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "model/Conversions.h"
 #include "model/JobStamp.h"
 #include "report/CutList.h"
-#include "report/PlanJson.h"
+#include "report/JsonFigures.h"
 
 namespace tresvane {
 

@@ -30,7 +30,5 @@ nlohmann::ordered_json JobResultJson(const Job& job, const JobPlan& plan);
 
 // "proven", "best found" or "stock short".
 std::string_view JobStatusName(JobStatus status);
-// "proven", "work_limit", "time_limit" or "stopped".
-std::string_view StopReasonName(StopReason reason);
 
 }  // namespace tresvane

@@ -1,11 +1,11 @@
 #include "report/PlanJson.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "model/Conversions.h"
 #include "model/PlanAsJob.h"
 #include "report/CutList.h"
+#include "report/JsonFigures.h"
 
 namespace tresvane {
 
@@ -108,23 +108,6 @@ Json OptimumJson(const Problem& problem, const Optimum& optimum) {
 
 }  // namespace
 
-std::string JsonNumber(double x) {
-  if (!std::isfinite(x)) return "null";
-  std::string text = FormatByPattern(x, "######0.00");
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
-
-nlohmann::ordered_json JsonFigure(double x) {
-  const std::string text = JsonNumber(x);
-  if (text == "null") return nullptr;
-  if (text.find('.') == std::string::npos && std::abs(x) < 1e15) {
-    return static_cast<std::int64_t>(ReadNumber(text));
-  }
-  return ReadNumber(text);
-}
-
 nlohmann::ordered_json PlanMembers(const Problem& problem, const Plan& plan) {
   Json out = Json::object();
   AddPlanMembers(out, problem, plan);
@@ -144,20 +127,6 @@ std::string SolvedFindJson(const SolvedFind& found, std::string_view status,
   if (optimum != nullptr) out["optimum"] = OptimumJson(found.problem, *optimum);
   // Bytes of the reference that are not UTF-8 are written as U+FFFD.
   return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-std::string_view StopReasonName(StopReason reason) {
-  switch (reason) {
-    case StopReason::Proven:
-      return "proven";
-    case StopReason::WorkLimit:
-      return "work_limit";
-    case StopReason::TimeLimit:
-      return "time_limit";
-    case StopReason::Stopped:
-      return "stopped";
-  }
-  return "stopped";
 }
 
 }  // namespace tresvane

@@ -27,14 +27,4 @@ nlohmann::ordered_json PlanMembers(const Problem& problem, const Plan& plan);
 std::string SolvedFindJson(const SolvedFind& found, std::string_view status,
                            const Optimum* optimum = nullptr);
 
-// A number as the reports round it: two decimals without trailing zeros, null when not finite.
-std::string JsonNumber(double x);
-
-// The same number as a JSON value: a whole number as an integer, so it is written without a point.
-nlohmann::ordered_json JsonFigure(double x);
-
-// Why a search ended, as the JSON documents name it: "proven", "work_limit", "time_limit" or
-// "stopped".
-std::string_view StopReasonName(StopReason reason);
-
 }  // namespace tresvane

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/Plan.h"
-#include "optimum/Optimum.h"
+#include "optimum/Optimise.h"
 
 namespace tresvane {
 

@@ -13,8 +13,7 @@
 
 #include "ScheduleChecks.h"
 #include "model/Conversions.h"
-#include "optimum/Optimum.h"
-#include "optimum/OptimumPlan.h"
+#include "optimum/Optimise.h"
 
 namespace tresvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/PlanAsJob.h"
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
-#include "optimum/Optimum.h"
+#include "optimum/Optimise.h"
 #include "report/CutList.h"
 #include "report/LabelTexts.h"
 

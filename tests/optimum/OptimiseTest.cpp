@@ -7,8 +7,7 @@
 
 #include "GreedyFind.h"
 #include "ScheduleChecks.h"
-#include "optimum/Optimum.h"
-#include "optimum/OptimumPlan.h"
+#include "optimum/Optimise.h"
 
 namespace tresvane {
 namespace {

@@ -12,8 +12,7 @@
 
 #include "GreedyFind.h"
 #include "ScheduleChecks.h"
-#include "optimum/Optimum.h"
-#include "optimum/OptimumPlan.h"
+#include "optimum/Optimise.h"
 
 namespace tresvane {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "JobFixture.h"
+#include "model/PlanAsJob.h"
 #include "report/CutList.h"
 #include "report/CutListCsv.h"
 #include "report/CutOrder.h"

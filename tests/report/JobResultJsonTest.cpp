@@ -58,8 +58,6 @@ TEST(JobResultJsonTest, DecimalsAndTheRemnantAtTheMinimum) {
        {std::pair{JobStatus::Proven, "proven"}, std::pair{JobStatus::StockShort, "stock short"}}) {
     EXPECT_EQ(JobStatusName(status), name);
   }
-  EXPECT_EQ(StopReasonName(StopReason::TimeLimit), "time_limit");
-  EXPECT_EQ(StopReasonName(StopReason::Stopped), "stopped");
 }
 
 }  // namespace

@@ -159,18 +159,5 @@ TEST(PlanJsonTest, OptimumIsTheLastMemberOfTheDocument) {
           "  }"));
 }
 
-TEST(PlanJsonTest, Numbers) {
-  const struct {
-    double x;
-    const char* text;
-  } numbers[] = {{220, "220"},  {0.05, "0.05"},      {1.5, "1.5"},
-                 {-0.004, "0"}, {-2.25, "-2.25"},    {12345678.9, "12345678.9"},
-                 {0, "0"},      {1.0 / 0.0, "null"}, {0.125, "0.13"}};
-  for (const auto& row : numbers) {
-    EXPECT_EQ(JsonNumber(row.x), row.text) << row.x;
-    EXPECT_EQ(JsonFigure(row.x).dump(), row.text) << row.x;
-  }
-}
-
 }  // namespace
 }  // namespace tresvane

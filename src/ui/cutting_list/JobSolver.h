@@ -19,7 +19,7 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
-#include "optimum/Optimum.h"
+#include "optimum/SearchBudget.h"
 
 namespace tresvane {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The least costly schedule of a problem, proven where the search gets that far, beside the
-// greedy schedule of the same Find. Takes values and returns values; touches no global.
+// The budget of a search for the best plan: its work limits and its safety stops.
 
 #include <chrono>
 #include <cstddef>
@@ -9,9 +8,6 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
-
-#include "model/OptimumResult.h"
-#include "model/Plan.h"
 
 namespace tresvane {
 
@@ -43,18 +39,10 @@ struct SearchBudget {
   // Branches of the search over the bars of each stock row beyond the relaxation's bound, each a
   // column generation of its own.
   int max_count_branches = 240;
-  // Told of a job's search as it goes (OptimiseJob only): the value of the best plan found so far
-  // and the bound, in the job's units (cost or length), whenever either improves. Called on the
-  // search's own thread, so it must be quick and thread-safe; the best value is 0 until a plan is
-  // known.
+  // Told of a job's search as it goes: the value of the best plan found so far and the bound, in
+  // the job's units (cost or length), whenever either improves. Called on the search's own thread,
+  // so it must be quick and thread-safe; the best value is 0 until a plan is known.
   std::function<void(double best, double bound)> progress;
 };
-
-// Under Method A the least total price of the bars bought, under Method B the least total length
-// bought; a bar of length L holds counts c(i) of the cutting lengths l(i) when
-// sum c(i)·l(i) + (n − 1)·saw_cut ≤ L, n = sum c(i). Never worse than `greedy`, a complete
-// schedule of the same problem, which it returns itself when nothing better is found in time.
-Optimum Optimise(const Problem& problem, Method method, const Plan& greedy,
-                 const SearchBudget& budget);
 
 }  // namespace tresvane
