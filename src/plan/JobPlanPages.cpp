@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/TextFiles.h"
+#include "model/Tolerances.h"
 #include "plan/CutListDrawing.h"
 #include "plan/JobPlanDrawing.h"
 #include "plan/PageFooter.h"
@@ -66,7 +67,7 @@ struct PageFlow {
     const int count = drawing.LineCount(b);
     const double line = drawing.TextLineHeight();
     for (int first = 0; first < count;) {
-      const int fit = static_cast<int>((height - y) / line + 1e-9);
+      const int fit = static_cast<int>((height - y) / line + RoundingSlack);
       if (fit < std::min(LeastLinesTogether, count - first) && y > 0) {
         NewPage(b);
         continue;
