@@ -23,7 +23,8 @@
 #include "FindClick.h"
 #include "plan/PlanDrawing.h"
 #include "plan/PlanPicture.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 
 namespace tresvane::bench {
 namespace {

@@ -36,4 +36,23 @@ JobPlan JobPlanOfPlan(const Problem& problem, const Plan& plan) {
   return converted;
 }
 
+Plan PlanOfJobPlan(const Problem& problem, Method method, const JobPlan& plan, const Plan& like) {
+  const Job job = JobOfProblem(problem, method);
+  Plan converted;
+  converted.method = method;
+  converted.priced = like.priced;
+  converted.reference = like.reference;
+  for (const JobStep& step : plan.steps) {
+    // The waste of a bar is all that is not in pieces, the saw cuts too: in whole hundredths.
+    std::int64_t waste = JobHundredths(job.stock.at(static_cast<std::size_t>(step.stock)).length);
+    for (std::size_t i = 0; i < step.pieces.size(); ++i) {
+      waste -= std::int64_t{step.pieces[i]} * JobHundredths(job.parts.at(i).length);
+    }
+    converted.steps.push_back({step.stock + 1, static_cast<std::int32_t>(step.bars), step.pieces,
+                               ToFloat(static_cast<double>(waste) / 100.0)});
+  }
+  converted.totals = TotalsOfSteps(problem, method, converted.priced, converted.steps);
+  return converted;
+}
+
 }  // namespace tresvane

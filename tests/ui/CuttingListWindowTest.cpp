@@ -42,8 +42,9 @@
 #include "plan/JobPlanDrawing.h"
 #include "ui/CutListView.h"
 #include "ui/Form1.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 #include "ui/cutting_list/CuttingListWindow.h"
-#include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
@@ -404,7 +405,7 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   window_.SetJob(SmallJob());
   Key(Qt::Key_Return, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([this] { return window_.LastPlan().has_value(); }, 60000));
-  JobReportWindow* report = window_.Report();
+  PlanWindow* report = window_.Report();
   ASSERT_NE(report, nullptr);
   EXPECT_TRUE(report->isVisible());
   EXPECT_EQ(report->Views()->tabText(0), "&Plan");
@@ -634,7 +635,7 @@ TEST_F(CuttingList, APlanOutOfDateSaysSoAndDoesNotPrint) {
   EXPECT_EQ(Status(), QString::fromStdString("Saved " + file.string() + " with its plan."));
   EXPECT_FALSE(window_.isWindowModified());
 
-  JobReportWindow* report = window_.Report();
+  PlanWindow* report = window_.Report();
   auto actions = [report] {
     std::vector<bool> enabled;
     for (const char* name : {"actionPrint", "actionPdf", "actionLabels"}) {
