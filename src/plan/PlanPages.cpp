@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/TextFiles.h"
+#include "model/Tolerances.h"
 #include "plan/PageFooter.h"
 #include "report/IsolatedName.h"
 
@@ -145,7 +146,7 @@ class PageFlow {
     const int count = drawing.LineCount(b);
     const double line = drawing.TextLineHeight();
     for (int first = 0; first < count;) {
-      const int fit = static_cast<int>((height_ - y_) / line + 1e-9);
+      const int fit = static_cast<int>((height_ - y_) / line + RoundingSlack);
       if (fit < std::min(LeastLinesTogether, count - first) && y_ > 0) {
         NewPage(drawing, b);
         continue;
