@@ -6,6 +6,7 @@
 #include "model/Conversions.h"
 #include "model/JobLimits.h"
 #include "model/JobPlan.h"
+#include "model/Tolerances.h"
 #include "model/Utf8Text.h"
 
 namespace tresvane {
@@ -136,7 +137,7 @@ void CheckParts(const Job& job, std::vector<std::string>& problems) {
 // The value times 100 is a whole number, up to the rounding of its double.
 bool HasTwoDecimals(double x) {
   const double hundredths = x * 100;
-  return std::abs(hundredths - std::nearbyint(hundredths)) <= 1e-6;
+  return std::abs(hundredths - std::nearbyint(hundredths)) <= HundredthsSlack;
 }
 
 std::vector<std::string> JobProblems(const Job& job) {

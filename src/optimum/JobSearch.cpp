@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Tolerances.h"
 #include "optimum/ColumnGeneration.h"
 #include "optimum/IntegerSolve.h"
 #include "optimum/LengthBound.h"
 #include "optimum/PatternListing.h"
 #include "optimum/ResidualRounding.h"
 #include "optimum/StockCountSearch.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "plan/JobPlanDrawing.h"
+#include "plan/PlanDrawing.h"
 #include "ui/PaperLook.h"
 
 namespace tresvane {
@@ -65,11 +65,12 @@ void JobPlanView::SetPlan(const Job& job, const JobPlan& plan) {
   update();
 }
 
-const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
+const PlanDrawing& JobPlanView::DrawingFor(int width) const {
   if (!drawing_ || drawn_width_ != width) {
     // The verdict stands above the drawing: its heading need not say it again.
-    drawing_ = std::make_unique<JobPlanDrawing>(job_, plan_, *this, std::max(width, 100),
-                                                PlanHeading::WithoutVerdict);
+    drawing_ = std::make_unique<PlanDrawing>(job_, plan_,
+                                             WorkshopLook(job_, plan_, PlanHeading::WithoutVerdict),
+                                             *this, std::max(width, 100));
     drawn_width_ = width;
   }
   return *drawing_;
@@ -77,7 +78,7 @@ const JobPlanDrawing& JobPlanView::DrawingFor(int width) const {
 
 int JobPlanView::heightForWidth(int width) const {
   if (plan_.steps.empty() && plan_.uncut.empty()) return 0;
-  const JobPlanDrawing& drawing = DrawingFor(width - 2 * PlanMargin);
+  const PlanDrawing& drawing = DrawingFor(width - 2 * PlanMargin);
   double height = 0;
   for (int b = 0; b < drawing.BlockCount(); ++b)
     height += drawing.BlockHeight(b) + drawing.Spacing();
@@ -88,7 +89,7 @@ void JobPlanView::paintEvent(QPaintEvent* event) {
   if (plan_.steps.empty() && plan_.uncut.empty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const JobPlanDrawing& drawing = DrawingFor(width() - 2 * PlanMargin);
+  const PlanDrawing& drawing = DrawingFor(width() - 2 * PlanMargin);
   double y = PlanMargin;
   const QRect strip = event->rect();
   for (int b = 0; b < drawing.BlockCount(); ++b) {

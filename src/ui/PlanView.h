@@ -13,7 +13,7 @@
 
 namespace tresvane {
 
-class JobPlanDrawing;
+class PlanDrawing;
 
 class PlanView : public QWidget {
   Q_OBJECT
@@ -49,7 +49,7 @@ class JobPlanView : public QWidget {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override { return {640, heightForWidth(640)}; }
   // The drawing as the view paints it at the width.
-  const JobPlanDrawing& DrawingFor(int width) const;
+  const PlanDrawing& DrawingFor(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,7 +57,7 @@ class JobPlanView : public QWidget {
  private:
   Job job_;
   JobPlan plan_;
-  mutable std::unique_ptr<JobPlanDrawing> drawing_;
+  mutable std::unique_ptr<PlanDrawing> drawing_;
   mutable int drawn_width_ = -1;
 };
 

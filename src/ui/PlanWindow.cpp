@@ -22,7 +22,6 @@
 #include "model/Ports.h"
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
-#include "plan/JobPlanPages.h"
 #include "ui/CutListView.h"
 #include "ui/Fonts.h"
 #include "ui/OptimumPanel.h"
@@ -307,12 +306,13 @@ void PlanWindow::PrintLabels() {
 int PlanWindow::PrintTo(QPrinter& printer) const {
   if (!parts_.main) {
     // The title of a PDF the printer writes.
-    printer.setDocName(JobPlanTitle(job_));
-    return PaintJobPlanPages(printer, job_, plan_, Today());
+    const PlanPagesPart pages = PagesOf(job_, plan_, Today());
+    printer.setDocName(pages.title);
+    return PaintPlanPages(printer, {pages});
   }
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PaintPlanPages(printer, content);
+  return PaintPlanPages(printer, {PagesOf(content)});
 }
 
 void PlanWindow::Print() {
@@ -352,9 +352,9 @@ bool PlanWindow::SavePdf(const std::filesystem::path& file) {
   if (parts_.main) {
     PlanPagesContent content = Shown();
     content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-    written = WritePlanPdf(file, content, PdfLayout());
+    written = WritePlanPdf(file, {PagesOf(content)}, PdfLayout());
   } else {
-    written = WriteJobPlanPdf(file, job_, plan_, Today(), PdfLayout());
+    written = WritePlanPdf(file, {PagesOf(job_, plan_, Today())}, PdfLayout());
   }
   if (!written && parts_.main) {
     Say(CannotWriteMessage(file.filename().string(), written.reason));
