@@ -163,8 +163,6 @@ void PlanWindow::BuildPlanPage(QWidget& page) {
     plan_message_->setMargin(PlanMargin);
     plan_message_->setFont(PlanFont(11));
     column->addWidget(plan_message_);
-    plan_view_ = new PlanView(&page);
-    column->addWidget(plan_view_);
   } else {
     verdict_ = new QLabel(&page);
     verdict_->setObjectName("Verdict");
@@ -178,11 +176,11 @@ void PlanWindow::BuildPlanPage(QWidget& page) {
     figures_->setObjectName("Figures");
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figures_->setWordWrap(true);  // a long name must not widen the window
-    drawing_ = new JobPlanView(&page);
     column->addWidget(verdict_);
     column->addWidget(figures_);
-    column->addWidget(drawing_);
   }
+  plan_view_ = new PlanView(&page);
+  column->addWidget(plan_view_);
   column->addStretch(1);
 }
 
@@ -303,16 +301,18 @@ void PlanWindow::PrintLabels() {
                       : "Saved the labels as " + file + ".");
 }
 
-int PlanWindow::PrintTo(QPrinter& printer) const {
-  if (!parts_.main) {
-    // The title of a PDF the printer writes.
-    const PlanPagesPart pages = PagesOf(job_, plan_, Today());
-    printer.setDocName(pages.title);
-    return PaintPlanPages(printer, {pages});
-  }
+PlanPagesPart PlanWindow::Pages() const {
+  if (!parts_.main) return PagesOf(job_, plan_, Today());
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PaintPlanPages(printer, {PagesOf(content)});
+  return PagesOf(content);
+}
+
+int PlanWindow::PrintTo(QPrinter& printer) const {
+  const PlanPagesPart pages = Pages();
+  // The title of a PDF the printer writes; the main window's printer keeps its own.
+  if (!parts_.main) printer.setDocName(pages.title);
+  return PaintPlanPages(printer, {pages});
 }
 
 void PlanWindow::Print() {
@@ -348,14 +348,7 @@ bool PlanWindow::SavePdf(const std::filesystem::path& file) {
     Tell("The plan is out of date: Solve again to save it as PDF.");
     return false;
   }
-  FileOutcome written;
-  if (parts_.main) {
-    PlanPagesContent content = Shown();
-    content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-    written = WritePlanPdf(file, {PagesOf(content)}, PdfLayout());
-  } else {
-    written = WritePlanPdf(file, {PagesOf(job_, plan_, Today())}, PdfLayout());
-  }
+  const FileOutcome written = WritePlanPdf(file, {Pages()}, PdfLayout());
   if (!written && parts_.main) {
     Say(CannotWriteMessage(file.filename().string(), written.reason));
   } else if (!written) {

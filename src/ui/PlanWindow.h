@@ -35,7 +35,6 @@ class QVBoxLayout;
 namespace tresvane {
 
 class CutListView;
-class JobPlanView;
 class OptimumPanel;
 class OptimumRunner;
 class PlanView;
@@ -64,6 +63,7 @@ class PlanWindow : public QMainWindow {
   QTabWidget* Views() const { return views_; }
   CutListView* CutList() const { return cut_list_; }
   QScrollArea* PlanScroll() const { return plan_scroll_; }
+  PlanView* Plan() const { return plan_view_; }
 
   // The pages on a printer that is set up already (Print… after its dialog; the tests' PDF
   // printer). Returns the number of pages.
@@ -99,7 +99,6 @@ class PlanWindow : public QMainWindow {
   // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose", "cmdJob"
   QPushButton* Button(const char* name) const;
   QPlainTextEdit* ReportText() const { return report_view_; }
-  PlanView* Plan() const { return plan_view_; }
   QLabel* PlanMessage() const { return plan_message_; }
   QLabel* Note() const { return note_; }
   // The line about the best possible schedule, with its switch, above the plan.
@@ -121,7 +120,6 @@ class PlanWindow : public QMainWindow {
   QLabel* OutOfDateNote() const { return out_of_date_note_; }
   QLabel* Verdict() const { return verdict_; }
   QLabel* Figures() const { return figures_; }
-  JobPlanView* Drawing() const { return drawing_; }
   // Save as PDF… suggests `file`, e.g. "order-114.pdf" beside the job's file; Print… offers it
   // for printing to a file, Print labels… the same name ending in "-labels".
   void SuggestPdf(const std::filesystem::path& file);
@@ -149,6 +147,8 @@ class PlanWindow : public QMainWindow {
   void Print();
   void AskAndSavePdf();
   void PrintLabels();
+  // What Print… and Save as PDF… put on paper.
+  PlanPagesPart Pages() const;
   QPageLayout PdfLayout() const;
   void ShowChosenPlan();
   void FitAndPlace();
@@ -174,7 +174,6 @@ class PlanWindow : public QMainWindow {
   QTabWidget* views_ = nullptr;
   QScrollArea* plan_scroll_ = nullptr;
   PlanView* plan_view_ = nullptr;
-  JobPlanView* drawing_ = nullptr;
   QLabel* plan_message_ = nullptr;
   QLabel* verdict_ = nullptr;
   QLabel* figures_ = nullptr;

@@ -33,7 +33,7 @@ void PlanWindow::Show(const Job& job, const JobPlan& plan, const QString& title)
   verdict_->setText(QString::fromStdString(VerdictText(job, plan)));
   SetOutOfDate(false);
   figures_->setText(FigureText(job, plan));
-  drawing_->SetPlan(job, plan);
+  plan_view_->SetPlan(job, plan);
   cut_list_->SetPlan(job, plan);
   statusBar()->clearMessage();
 }
