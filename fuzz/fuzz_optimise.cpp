@@ -22,7 +22,6 @@
 #include "headless/HeadlessPorts.h"
 #include "model/State.h"
 #include "optimum/Optimise.h"
-#include "optimum/OptimumPlan.h"
 #include "solver/FindCommand.h"
 
 namespace tresvane::fuzz {

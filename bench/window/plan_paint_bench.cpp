@@ -23,7 +23,8 @@
 #include "FindClick.h"
 #include "plan/PlanDrawing.h"
 #include "plan/PlanPicture.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 
 namespace tresvane::bench {
 namespace {
@@ -95,8 +96,10 @@ const char* const PlanNames[] = {"thousands of pieces", "thousands of pieces, sa
 void LayOut(benchmark::State& state) {
   const SolvedFind& find = Plan(static_cast<int>(state.range(0)));
   QImage device(ViewWidth, ViewHeight, QImage::Format_RGB32);
+  // As the window holds it: the job's plan it is drawn as, worked out once per plan.
+  const PlanToDraw plan = ScheduleToDraw(find.problem, find.plan, "Cutting plan");
   for (auto _ : state) {
-    const PlanDrawing drawing(find.problem, find.plan, device, ViewWidth - 24);
+    const PlanDrawing drawing(plan, device, ViewWidth - 24);
     benchmark::DoNotOptimize(drawing.Height());
   }
   state.SetLabel(PlanNames[state.range(0)]);

@@ -20,7 +20,8 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Form2.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
   window.Box(tresvane::Option1)->setChecked(true);
   QTest::mouseClick(window.Button("cmdFind"), Qt::LeftButton);
   QTest::mouseClick(window.Button("cmdView"), Qt::LeftButton);
-  tresvane::ReportWindow* report = tresvane::ReportWindow::Of(window);
+  tresvane::PlanWindow* report = tresvane::PlanWindow::Of(window);
   if (report == nullptr || !QTest::qWaitForWindowExposed(report)) {
     std::fprintf(stderr, "report_window_timing: the report window was not shown\n");
     return 1;

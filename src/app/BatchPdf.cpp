@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "plan/JobPlanPages.h"
 #include "plan/LabelPages.h"
 #include "plan/PlanPages.h"
 #include "report/PlanReport.h"
@@ -52,9 +51,10 @@ std::unique_ptr<QGuiApplication> GuiApplication() {
 FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
                           const std::string& date, const SolvedFind* optimal) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
-  std::vector<PlanPagesContent> parts = {{found, found.report, date}};
+  std::vector<PlanPagesPart> parts = {PagesOf(PlanPagesContent{found, found.report, date})};
   if (optimal != nullptr) {
-    parts.push_back({*optimal, optimal->report, date, OptimalReportHeading, OptimalPlanTitle});
+    parts.push_back(PagesOf(
+        PlanPagesContent{*optimal, optimal->report, date, OptimalReportHeading, OptimalPlanTitle}));
   }
   return WritePlanPdf(file, parts, DefaultPageLayout());
 }
@@ -62,7 +62,7 @@ FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& f
 FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
                              const std::string& date) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
-  return WriteJobPlanPdf(file, job, plan, date, DefaultPageLayout());
+  return WritePlanPdf(file, {PagesOf(job, plan, date)}, DefaultPageLayout());
 }
 
 FileOutcome WriteBatchLabels(const std::filesystem::path& file,

@@ -1,6 +1,6 @@
 #include "app/TerminalText.h"
 
-#include "model/JobChecks.h"
+#include "model/Utf8Text.h"
 
 namespace tresvane {
 

@@ -12,6 +12,7 @@
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
 #include "model/TextFiles.h"
+#include "model/Utf8Text.h"
 
 namespace tresvane {
 

@@ -12,8 +12,8 @@
 #include "files/ProblemFileFormat.h"
 #include "files/TextEncoding.h"
 #include "model/Conversions.h"
-#include "model/JobChecks.h"
 #include "model/TextFiles.h"
+#include "model/Utf8Text.h"
 
 namespace tresvane {
 

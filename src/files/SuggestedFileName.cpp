@@ -1,6 +1,6 @@
 #include "files/SuggestedFileName.h"
 
-#include "model/JobChecks.h"
+#include "model/Utf8Text.h"
 
 namespace tresvane {
 

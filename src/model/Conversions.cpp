@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/Tolerances.h"
+
 namespace tresvane {
 
 namespace {
@@ -393,7 +395,7 @@ double RoundTo2ByFormat(double x) {
   if (std::fabs(x) < 1e6) {
     const double hundredths = x * 100;
     const double fraction = hundredths - std::floor(hundredths);
-    if (std::fabs(fraction - 0.5) > 1e-6) {
+    if (std::fabs(fraction - 0.5) > OffTheHalf) {
       const double whole = std::round(hundredths);
       return whole == 0 ? 0.0 : whole / 100;
     }

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/Job.h"
@@ -25,14 +24,6 @@ std::vector<std::string> JobProblems(const Job& job);
 
 // True when x has at most two decimals, as every length, price and saw cut of a job.
 bool HasTwoDecimals(double x);
-
-// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points beyond
-// U+10FFFF).
-bool IsUtf8Text(std::string_view text);
-
-// The longest start of the text of at most `most_bytes` bytes that does not end inside a UTF-8
-// character, so that cutting a name never leaves half a letter.
-std::string_view Utf8Prefix(std::string_view text, std::size_t most_bytes);
 
 // "stock row 2" or "part row 3 (Mullion W3)": a row as the messages name it, from 0-based index.
 std::string StockRowName(const Job& job, std::size_t index);

@@ -8,10 +8,6 @@ namespace tresvane {
 
 namespace {
 
-// How far from a whole number of hundredths a double times 100 may lie and still be read as it: far
-// above the rounding of sums such as 0.1 + 0.2, far below a third decimal.
-constexpr double HundredthsSlack = 1e-6;
-
 // The hundredths of the shortest decimal that reads back as x, when it has at most two decimals:
 // exact at every magnitude up to MostHundredths, where x times 100 is not.
 std::optional<std::int64_t> DecimalHundredths(double x) {

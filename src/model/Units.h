@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/Conversions.h"
+#include "model/Tolerances.h"
 
 namespace tresvane {
 
@@ -66,7 +67,8 @@ class Amount {
     const double scaled = x * 100;
     const auto whole = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
     const double off = scaled - static_cast<double>(whole);
-    if (off > 1e-6 || off < -1e-6) throw "a literal amount has more than two decimals";
+    if (off > HundredthsSlack || off < -HundredthsSlack)
+      throw "a literal amount has more than two decimals";
     return whole;
   }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "optimum/Tolerances.h"
+#include "model/Tolerances.h"
 
 namespace tresvane::optimum {
 

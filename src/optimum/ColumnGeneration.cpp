@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Tolerances.h"
 #include "optimum/CbcRun.h"
 #include "optimum/PatternPricing.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 

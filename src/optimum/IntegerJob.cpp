@@ -36,10 +36,6 @@ IntegerJob MakeIntegerJob(const Job& job) {
   return out;
 }
 
-IntegerJob MakeIntegerJob(const Problem& problem, Method method) {
-  return MakeIntegerJob(JobOfProblem(problem, method));
-}
-
 std::int64_t Pattern::CountOf(int cut) const {
   const auto at = std::lower_bound(pieces.begin(), pieces.end(), cut,
                                    [](const PieceCount& p, int c) { return p.cut < c; });
@@ -141,26 +137,6 @@ bool Fits(const IntegerJob& job, const Pattern& pattern) {
   const std::int64_t saw_total = (pieces - 1) * job.saw;
   return PiecesLength(job, pattern) + saw_total <=
          job.stock[static_cast<std::size_t>(pattern.stock)].usable;
-}
-
-std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan) {
-  std::vector<Column> columns;
-  for (const PlanStep& step : plan.steps) {
-    int stock = -1;
-    for (std::size_t s = 0; s < job.stock.size(); ++s) {
-      if (job.stock[s].row == step.standard_row - 1) stock = static_cast<int>(s);
-    }
-    if (stock < 0 || step.bars <= 0) continue;
-    Column column{{stock, {}}, step.bars};
-    for (std::size_t i = 0; i < job.cuts.size(); ++i) {
-      const auto row = static_cast<std::size_t>(job.cuts[i].row);
-      if (row < step.pieces.size() && step.pieces[row] != 0) {
-        column.pattern.pieces.push_back({static_cast<int>(i), step.pieces[row]});
-      }
-    }
-    columns.push_back(std::move(column));
-  }
-  return columns;
 }
 
 std::vector<std::int64_t> UncutOf(const IntegerJob& job, const std::vector<Column>& columns) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/Job.h"
-#include "model/Plan.h"
 
 namespace tresvane::optimum {
 
@@ -107,8 +106,6 @@ struct Column {
 // Under Method A rows without a price are left out (they cannot be priced); rows that hold no
 // piece at all, and rows with no bar on hand, are left out either way.
 IntegerJob MakeIntegerJob(const Job& job);
-// The main window's problem as the job JobOfProblem makes of it.
-IntegerJob MakeIntegerJob(const Problem& problem, Method method);
 
 // The saw cut falls between pieces: sum c·(l + k) ≤ U + k for a bar that holds any piece, U the
 // bar's length between its trims.
@@ -128,10 +125,6 @@ struct SparseColumn {
   std::vector<double> elements;
 };
 SparseColumn SparseColumnOf(const Pattern& pattern);
-
-// The greedy plan as columns of the job; steps on rows the job leaves out are dropped (it has
-// none when the greedy plan is a valid schedule of the problem).
-std::vector<Column> ColumnsOfPlan(const IntegerJob& job, const Plan& plan);
 
 // Pieces of each cut the columns leave uncut (0 where they cut as many or more).
 std::vector<std::int64_t> UncutOf(const IntegerJob& job, const std::vector<Column>& columns);

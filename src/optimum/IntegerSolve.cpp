@@ -5,8 +5,8 @@
 #include <OsiClpSolverInterface.hpp>
 #include <cmath>
 
+#include "model/Tolerances.h"
 #include "optimum/CbcRun.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Tolerances.h"
 #include "optimum/ColumnGeneration.h"
 #include "optimum/IntegerSolve.h"
 #include "optimum/LengthBound.h"
 #include "optimum/PatternListing.h"
 #include "optimum/ResidualRounding.h"
 #include "optimum/StockCountSearch.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 
@@ -21,7 +21,7 @@ std::vector<Pattern> PatternsOf(const std::vector<Column>& columns) {
   return patterns;
 }
 
-// The patterns to solve over, with the greedy ones among them.
+// The patterns to solve over, with the start's among them.
 std::vector<Pattern> WithUnique(std::vector<Pattern> patterns, const std::vector<Pattern>& more) {
   PatternIndex known(patterns);
   for (const Pattern& pattern : more) known.Insert(pattern);
@@ -46,15 +46,15 @@ std::int64_t PlainBoundSteps(const IntegerJob& job, Effort& effort) {
 // take within the time limit: it gets those of the relaxation's solution, the incumbent's and the
 // start's.
 std::vector<Pattern> CbcPatterns(const Relaxation& relaxation, const std::vector<Column>& incumbent,
-                                 const std::vector<Pattern>& greedy) {
+                                 const std::vector<Pattern>& start) {
   if (relaxation.bars.size() != relaxation.patterns.size()) {
-    return WithUnique(relaxation.patterns, WithUnique(PatternsOf(incumbent), greedy));
+    return WithUnique(relaxation.patterns, WithUnique(PatternsOf(incumbent), start));
   }
   std::vector<Pattern> used;
   for (std::size_t j = 0; j < relaxation.patterns.size(); ++j) {
     if (relaxation.bars[j] > WholeBars) used.push_back(relaxation.patterns[j]);
   }
-  return WithUnique(std::move(used), WithUnique(PatternsOf(incumbent), greedy));
+  return WithUnique(std::move(used), WithUnique(PatternsOf(incumbent), start));
 }
 
 // With several stock rows the relaxation's bound is often short of what whole bars of each row
@@ -155,17 +155,17 @@ std::int64_t ReachableBound(const IntegerJob& job, std::int64_t bound) {
   return CeilDiv(std::max(bound, least * bars), job.step) * job.step;
 }
 
-Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::size_t limit,
+Search SolveJob(const IntegerJob& job, const std::vector<Column>& start, std::size_t limit,
                 Effort& effort) {
   Search search;
-  const std::vector<Pattern> greedy_patterns = PatternsOf(greedy);
+  const std::vector<Pattern> start_patterns = PatternsOf(start);
   // A start that meets the plain bounds is proven without a search: a better start never costs
   // more work.
   const std::int64_t plain = PlainBoundSteps(job, effort);
   effort.Bounded(plain * job.step);
-  if (!greedy.empty() && ValueOf(job, greedy) / job.step <= plain) {
-    search.columns = greedy;
-    search.patterns = greedy_patterns;
+  if (!start.empty() && ValueOf(job, start) / job.step <= plain) {
+    search.columns = start;
+    search.patterns = start_patterns;
     search.bound_steps = plain;
     return search;
   }
@@ -175,8 +175,8 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       job.cuts.size() > MaxCutsWithoutRounding ? std::min(limit, MaxPatternsForFewest) : limit;
   if (auto listed = ListMaximalPatterns(job, most_listed, effort)) {
     // Every schedule is covered by one over maximal patterns at the same cost: a proof.
-    search.patterns = WithUnique(std::move(*listed), greedy_patterns);
-    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, greedy, effort, plain);
+    search.patterns = WithUnique(std::move(*listed), start_patterns);
+    const IntegerSolution solved = SolveOverPatterns(job, search.patterns, start, effort, plain);
     search.columns = solved.columns;
     search.bound_steps = solved.finished ? solved.value / job.step : RoundUpToStep(solved.bound);
   } else {
@@ -187,25 +187,25 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
     // With bars on hand the single-piece patterns may not fit within them: the start's do.
     if (std::any_of(job.stock.begin(), job.stock.end(),
                     [](const IntegerJob::Stock& s) { return s.on_hand >= 0; })) {
-      first = WithUnique(std::move(first), greedy_patterns);
+      first = WithUnique(std::move(first), start_patterns);
     }
     const Relaxation relaxation = GeneratePatterns(job, std::move(first), effort);
     if (effort.SafetyStopped()) {
       // Nothing more is searched: the start stays with the bound reached, and the patterns of a
       // large job (hundreds of thousands) are not copied past the stop.
-      search.columns = greedy;
-      search.patterns = greedy_patterns;
+      search.columns = start;
+      search.patterns = start_patterns;
       search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
       effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
       return search;
     }
-    search.patterns = WithUnique(relaxation.patterns, greedy_patterns);
+    search.patterns = WithUnique(relaxation.patterns, start_patterns);
     search.bound_steps = std::max(plain, RoundUpToStep(relaxation.bound));
     effort.Bounded(ReachableBound(job, search.bound_steps * job.step));
     // The relaxation rounded is most often the best schedule, or a step from it: a far better
     // first incumbent than the start, and often proven at once. Over a few cut rows Cbc finds
     // the best at once by itself.
-    std::vector<Column> incumbent = greedy;
+    std::vector<Column> incumbent = start;
     if (job.cuts.size() > MaxCutsWithoutRounding) {
       std::vector<Column> rounded = RoundResidual(job, relaxation, search.patterns, effort);
       if (!rounded.empty() &&
@@ -215,7 +215,7 @@ Search SolveJob(const IntegerJob& job, const std::vector<Column>& greedy, std::s
       }
     }
     if (job.cuts.size() > MaxCutsForOneColumn) {
-      search.patterns = CbcPatterns(relaxation, incumbent, greedy_patterns);
+      search.patterns = CbcPatterns(relaxation, incumbent, start_patterns);
     }
     IntegerSolution solved;
     if (!incumbent.empty() && ValueOf(job, incumbent) / job.step <= search.bound_steps) {

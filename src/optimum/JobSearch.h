@@ -1,8 +1,7 @@
 #pragma once
 
-// The search for the best schedule of an integer job, shared by the main window's problem and by
-// jobs of any size: the plain bounds, the integer problem over listed or generated patterns, and
-// the proof over the patterns near the relaxation's prices.
+// The search for the best schedule of an integer job: the plain bounds, the integer problem over
+// listed or generated patterns, and the proof over the patterns near the relaxation's prices.
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include <limits>
 #include <numeric>
 
+#include "model/Tolerances.h"
 #include "optimum/PatternPricing.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The least costly schedule of a problem, proven where the search gets that far, beside the
-// greedy schedule of the same Find. Takes values and returns values; touches no global.
+// The least costly schedule of the main window's problem, beside the greedy schedule of the same
+// Find: the search for the best plan of the job JobOfProblem makes of it. Takes values and returns
+// values; touches no global.
 
 #include "model/OptimumResult.h"
 #include "model/Plan.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "optimum/Tolerances.h"
+#include "model/Tolerances.h"
 
 namespace tresvane::optimum {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Tolerances.h"
 #include "optimum/SurplusRemoval.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 

@@ -39,10 +39,9 @@ struct SearchBudget {
   // Branches of the search over the bars of each stock row beyond the relaxation's bound, each a
   // column generation of its own.
   int max_count_branches = 240;
-  // Told of a job's search as it goes (OptimiseJob only): the value of the best plan found so far
-  // and the bound, in the job's units (cost or length), whenever either improves. Called on the
-  // search's own thread, so it must be quick and thread-safe; the best value is 0 until a plan is
-  // known.
+  // Told of a job's search as it goes: the value of the best plan found so far and the bound, in
+  // the job's units (cost or length), whenever either improves. Called on the search's own thread,
+  // so it must be quick and thread-safe; the best value is 0 until a plan is known.
   std::function<void(double best, double bound)> progress;
 };
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <queue>
 
+#include "model/Tolerances.h"
 #include "optimum/ResidualRounding.h"
-#include "optimum/Tolerances.h"
 
 namespace tresvane::optimum {
 

@@ -1,9 +1,10 @@
 #include "plan/BarLayout.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 
-#include "plan/PlanDrawing.h"
+#include "report/IsolatedName.h"
 
 namespace tresvane {
 
@@ -13,31 +14,38 @@ bool LabelFits(double label_width, double width, const BarMarks& marks) {
   return label_width + marks.label_pad <= width;
 }
 
-void SetLabel(BarPart& part, const QString& label, double label_width, const BarMarks& marks) {
-  if (!LabelFits(label_width, part.width, marks)) return;
-  part.label = label;
-  part.label_width = label_width;
+// The first of the labels that fits the part.
+void SetLabel(BarPart& part, const QStringList& labels, const QFontMetricsF& font,
+              const BarMarks& marks) {
+  for (const QString& label : labels) {
+    const double width = font.horizontalAdvance(label);
+    if (!LabelFits(width, part.width, marks)) continue;
+    part.label = label;
+    part.label_width = width;
+    return;
+  }
 }
 
-BarPart Part(BarPart::Kind kind, int row, std::int32_t count, double left, double width = 0) {
+BarPart Part(BarPart::Kind kind, std::size_t row, std::int32_t count, double left,
+             double width = 0) {
   BarPart part;
   part.kind = kind;
-  part.row = row;
+  part.part = row;
   part.count = count;
   part.left = left;
   part.width = width;
   return part;
 }
 
-// Every part keeps at least a sliver and every cut at least its gap: each part is pushed right
-// of the one before it, then pulled back left of the one after it and of the bar's end. The long
-// runs, with room to spare, take up the difference.
-void KeepEveryPartSeen(std::vector<BarPart>& parts, double width, double gap,
+// Every part keeps at least a sliver and every cut at least its gap, between `start` and `end`:
+// each part is pushed right of the one before it, then pulled back left of the one after it and
+// of the end. The long runs, with room to spare, take up the difference.
+void KeepEveryPartSeen(std::vector<BarPart>& parts, double start, double end, double gap,
                        const BarMarks& marks) {
   const auto least = [&marks](const BarPart& part) {
     return part.kind == BarPart::Kind::Offcut ? marks.min_offcut : marks.min_part;
   };
-  double before = -gap;
+  double before = start - gap;
   for (BarPart& part : parts) {
     const double left = std::max(part.left, before + gap);
     const double right = std::max(part.right(), left + least(part));
@@ -45,20 +53,20 @@ void KeepEveryPartSeen(std::vector<BarPart>& parts, double width, double gap,
     part.width = right - left;
     before = right;
   }
-  double after = width + gap;
+  double after = end + gap;
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
     const double right = std::min(part->right(), after - gap);
-    const double left = std::max(0.0, std::min(part->left, right - least(*part)));
+    const double left = std::max(start, std::min(part->left, right - least(*part)));
     part->left = left;
     part->width = std::max(0.0, right - left);
     after = left;
   }
 }
 
-// The cutting rows of the step in the order given, then those it leaves out in row order.
-std::vector<std::size_t> RowsToDraw(const Problem& problem, const PlanStep& step,
+// The part rows of the step in the order given, then those it leaves out in row order.
+std::vector<std::size_t> RowsToDraw(const Job& job, const JobStep& step,
                                     const std::vector<std::size_t>& order) {
-  const std::size_t rows = std::min(step.pieces.size(), problem.cuts.size());
+  const std::size_t rows = std::min(step.pieces.size(), job.parts.size());
   std::vector<std::size_t> drawn;
   std::vector<bool> listed(rows, false);
   for (const std::size_t i : order) {
@@ -72,63 +80,81 @@ std::vector<std::size_t> RowsToDraw(const Problem& problem, const PlanStep& step
   return drawn;
 }
 
+// What a piece of the row may say, longest first: with its name where names are shown.
+QStringList PieceLabels(const PartRow& row, const QString& length, const BarMarks& marks) {
+  if (!marks.names || row.name.empty()) return {length};
+  const QString name = QString::fromStdString(IsolatedName(row.name));
+  return {name + " " + length, name, length};
+}
+
 }  // namespace
 
-std::vector<BarPart> LayOutBar(const Problem& problem, const PlanStep& step, double width,
-                               double scale, const QFontMetricsF& label_font, const BarMarks& marks,
+std::vector<BarPart> LayOutBar(const Job& job, const JobStep& step, double offcut, double scale,
+                               const QFontMetricsF& label_font, const BarMarks& marks,
                                const std::vector<std::size_t>& order) {
+  const double length = job.stock.at(static_cast<std::size_t>(step.stock)).length.ToDouble();
+  const double start = job.trim.start.ToDouble() * scale;
+  const double end = (length - job.trim.end.ToDouble()) * scale;
   std::vector<BarPart> parts;
-  const bool sawn = problem.saw_cut > 0;
-  const double cut = sawn ? problem.saw_cut * scale : 0;
+  const bool sawn = job.saw_cut > 0;
+  const double cut = sawn ? job.saw_cut.ToDouble() * scale : 0;
   // A cut narrower than a hair line still shows as one: the part before it gives up the rest.
   const double gap = sawn ? std::max(cut, marks.hair) : 0;
   const double shrink = gap - cut;
-  double x = 0;
-  for (const std::size_t i : RowsToDraw(problem, step, order)) {
-    if (x >= width) break;
+  double x = start;
+  for (const std::size_t i : RowsToDraw(job, step, order)) {
+    if (x >= end) break;
     const std::int32_t count = step.pieces[i];
     if (count <= 0) continue;
-    const int row = static_cast<int>(i) + 1;
-    const float length = problem.cuts[i].Length;
-    const double piece = length * scale;
-    const QString label = LengthText(length);
-    const double label_width = label_font.horizontalAdvance(label);
-    if (count == 1 || LabelFits(label_width, piece - shrink, marks)) {
+    const double piece = job.parts[i].length.ToDouble() * scale;
+    const QString label = marks.length_text(job.parts[i].length.ToDouble());
+    const bool run = marks.narrow > 0 ? piece < marks.narrow
+                                      : count > 1 && !LabelFits(label_font.horizontalAdvance(label),
+                                                                piece - shrink, marks);
+    if (!run) {
       // Each piece a box of its own, its length written in it where there is room.
-      for (std::int32_t n = 0; n < count && x < width; ++n) {
-        BarPart part = Part(BarPart::Kind::Piece, row, 1, x);
-        const double right = std::min(x + piece, width);
+      const QStringList labels = PieceLabels(job.parts[i], label, marks);
+      for (std::int32_t n = 0; n < count && x < end; ++n) {
+        BarPart part = Part(BarPart::Kind::Piece, i, 1, x);
+        const double right = std::min(x + piece, end);
         part.width = std::max(0.0, right - x - shrink);
-        SetLabel(part, label, label_width, marks);
+        SetLabel(part, labels, label_font, marks);
         parts.push_back(part);
         x = right + cut;
       }
       continue;
     }
     // The run as one block; its cuts are marked where the pieces are wide enough to tell apart.
-    BarPart run = Part(BarPart::Kind::Run, row, count, x);
-    const double right = std::min(x + count * piece + (count - 1) * cut, width);
-    run.width = std::max(0.0, right - x - shrink);
-    if (piece + cut >= marks.min_pitch) {
-      run.mark_pitch = piece + cut;
-      run.mark_width = sawn ? gap : marks.hair;
+    BarPart block = Part(BarPart::Kind::Run, i, count, x);
+    const double right = std::min(x + count * piece + (count - 1) * cut, end);
+    block.width = std::max(0.0, right - x - shrink);
+    if (marks.min_pitch > 0 && piece + cut >= marks.min_pitch) {
+      block.mark_pitch = piece + cut;
+      block.mark_width = sawn ? gap : marks.hair;
     }
-    const QString run_label = QString("%1 × %2").arg(count).arg(label);
-    SetLabel(run, run_label, label_font.horizontalAdvance(run_label), marks);
-    parts.push_back(run);
+    SetLabel(block, {QString("%1 × %2").arg(count).arg(label)}, label_font, marks);
+    parts.push_back(block);
     x = right + cut;
   }
 
-  const double offcut = OffcutAfterCuts(problem, step);
   if (offcut > 0) {
-    const double left = std::min(std::max(x, width - offcut * scale), width);
-    parts.push_back(Part(BarPart::Kind::Offcut, 0, 0, left, width - left));
+    const double left = std::min(std::max(x, end - offcut * scale), end);
+    BarPart rest = Part(BarPart::Kind::Offcut, 0, 0, left, end - left);
+    rest.kept = job.min_offcut.ToDouble() > 0 && offcut >= job.min_offcut.ToDouble();
+    const QString figure = marks.length_text(offcut);
+    if (marks.offcut_label) {
+      SetLabel(rest, rest.kept ? QStringList{"kept " + figure, "kept"} : QStringList{figure},
+               label_font, marks);
+    }
+    parts.push_back(rest);
   }
-  KeepEveryPartSeen(parts, width, gap, marks);
+  KeepEveryPartSeen(parts, start, end, gap, marks);
   for (BarPart& part : parts) {
     if (!LabelFits(part.label_width, part.width, marks)) part.label.clear();
   }
   std::erase_if(parts, [](const BarPart& part) { return part.width <= 0; });
+  if (job.trim.start > 0) parts.insert(parts.begin(), Part(BarPart::Kind::Trim, 0, 0, 0, start));
+  if (job.trim.end > 0) parts.push_back(Part(BarPart::Kind::Trim, 0, 0, end, length * scale - end));
   return parts;
 }
 

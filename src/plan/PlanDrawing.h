@@ -1,17 +1,23 @@
 #pragma once
 
-// The cutting plan of a solved problem as a picture: for each standard length bought, its steps,
-// each the number of bars and one bar drawn to scale; then a key of the piece colours and the
-// totals. One drawing serves the window, the printer and the PDF: it is laid out for a width on a
-// paint device, as a column of blocks, so pages can break between blocks and never inside one.
+// The plan of a job as a picture, for the window, the printer and the PDF alike: a heading; for
+// each stock row used, its steps, each the number of bars and one bar drawn to scale with its
+// trims, pieces, saw cuts and offcut; then a key of the pieces and blocks of text (the totals, a
+// note). What it says beyond the job's figures, and in which of two styles, is its PlanLook: the
+// main window's schedule and a job's plan for the workshop are two looks of this one drawing. It
+// is laid out as a column of blocks for a width on a paint device, so pages can break between
+// blocks and never inside one.
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-#include "model/Plan.h"
+#include "model/Job.h"
+#include "model/JobPlan.h"
+#include "model/PlanAsJob.h"
 #include "plan/BarLayout.h"
 
 class QPainter;
@@ -19,12 +25,21 @@ class QPaintDevice;
 
 namespace tresvane {
 
-// The fill of cutting row i (1-based; rows after the fourth repeat the colours). Four colours of
-// well-spaced lightness from a palette that colour-blind readers tell apart, so they also stay
-// apart in grey print.
+// The fill of cutting row i (1-based; rows after the fourth repeat the colours) in the main
+// window's schedule. Four colours of well-spaced lightness from a palette that colour-blind
+// readers tell apart, so they also stay apart in grey print.
 QColor PieceColour(int row);
 
-// Lengths and figures as the drawing writes them: "4.3", "0.05", "220.00".
+// In a job's plan up to KeyedParts part rows each have a colour of their own and a key names
+// them; beyond that colour no longer tells them apart, so each piece is labelled with its name or
+// length and every step lists its pieces in words.
+inline constexpr int KeyedParts = 8;
+
+// The fill of part row i (0-based) in a job of up to KeyedParts rows: light enough for black
+// labels, of hues that stay apart for colour-blind readers.
+QColor JobPartColour(std::size_t row);
+
+// Lengths and figures as the main window's drawing writes them: "4.3", "0.05", "220.00".
 QString LengthText(float x);
 QString LengthText(double x);
 QString MoneyText(double x);
@@ -33,24 +48,81 @@ QString MoneyText(double x);
 QFont PlanFont(double points, bool bold = false);
 QFont ReportFont(double points);
 
-// The heading of the best possible schedule's drawing; that drawing names no method A or B.
-inline constexpr const char* BestPossibleTitle = "Best possible schedule";
+// A row of a block of text: a label in bold, then its text; the texts of the rows that have a
+// label stand in one column.
+struct TextRow {
+  QString label;
+  QString text;
+};
+
+// A block of text after the key. A wrapped one is one text, broken between words (within a word
+// when one is too long) to the width.
+struct TextBlock {
+  std::vector<TextRow> rows;
+  bool wrap = false;
+};
+
+struct PlanLook {
+  enum class Style {
+    // The main window's schedule: four colours by cutting row; a run of pieces too narrow for
+    // their length to be written in them one block, marked at each cut; every cut and part seen
+    // however small; a hand-drawn hatch on the offcut; each step's caption on one line under its
+    // bar; a rule under each standard length's heading; a key of every length and the offcut.
+    Schedule,
+    // A job's plan for the workshop: a colour of its own to each of up to KeyedParts part rows and
+    // names in the pieces beyond; trims; kept offcuts; each step's caption wrapped above its bar.
+    // On pages a stock row's heading comes again above its steps, the blocks of text go on over
+    // a page between their rows, and the last step goes with the key and the totals.
+    Workshop
+  };
+  Style style = Style::Workshop;
+  QStringList title;             // the heading's lines, the first in large type
+  std::vector<int> stock_order;  // the stock rows' groups in this order; empty: in row order
+  std::vector<double> offcuts;   // what a bar of each step leaves; empty: as OffcutOfStep
+  std::vector<TextBlock> text;   // after the key
+};
+
+// Whether a job's heading says if the plan is proven best: on paper it does; a window that shows
+// its verdict above the drawing says it once there.
+enum class PlanHeading { WithVerdict, WithoutVerdict };
+
+// The look of a job's plan: its name, settings and (WithVerdict) verdict, the totals with the
+// remnants to keep, and the pieces left uncut.
+PlanLook WorkshopLook(const Job& job, const JobPlan& plan,
+                      PlanHeading heading = PlanHeading::WithVerdict);
+// The look of the main window's plan, in its words.
+PlanLook ScheduleLook(const PlanWords& words);
+
+// A plan to draw: the job, its plan and how it looks.
+struct PlanToDraw {
+  Job job;
+  JobPlan plan;
+  PlanLook look;
+};
+
+// The main window's plan of the problem as the job's plan it is drawn as, under the heading
+// `title` ("Cutting plan", or BestPossibleTitle).
+PlanToDraw ScheduleToDraw(const Problem& problem, const Plan& plan, const std::string& title);
 
 class PlanDrawing {
  public:
-  // Laid out for `width` device pixels of the device (a widget, a printer or a PDF writer), under
-  // the given heading.
-  PlanDrawing(const Problem& problem, const Plan& plan, const QPaintDevice& device, double width,
-              QString title = "Cutting plan");
+  // Laid out for `width` device pixels of the device (a widget, a printer or a PDF writer).
+  PlanDrawing(const Job& job, const JobPlan& plan, PlanLook look, const QPaintDevice& device,
+              double width);
+  PlanDrawing(const PlanToDraw& plan, const QPaintDevice& device, double width)
+      : PlanDrawing(plan.job, plan.plan, plan.look, device, width) {}
 
   int BlockCount() const { return static_cast<int>(blocks_.size()); }
   double BlockHeight(int b) const { return blocks_[static_cast<std::size_t>(b)].height; }
   // A heading stays on the page of what it heads.
   bool KeepWithNext(int b) const { return blocks_[static_cast<std::size_t>(b)].keep_with_next; }
   // Space between one block and the next.
-  double Spacing() const { return spacing_; }
+  double Spacing() const { return Pt(6); }
   // Every block stacked with its spacing.
   double Height() const;
+  // The heading of the stock row a step block belongs to, which a page that starts with the step
+  // repeats in the workshop's look; -1 for other blocks and in the schedule's.
+  int HeadingOf(int b) const;
 
   void PaintBlock(QPainter& painter, int b, QPointF top_left) const;
   void Paint(QPainter& painter, QPointF top_left) const;
@@ -58,59 +130,70 @@ class PlanDrawing {
   // scrolls asks for a strip.
   void Paint(QPainter& painter, QPointF top_left, const QRectF& exposed) const;
 
+  // A block of text that may go on over a page between its rows (in the workshop's look): how
+  // many it has, each of TextLineHeight; 0 for a block that stays whole.
+  int LineCount(int b) const;
+  double TextLineHeight() const;
+  void PaintBlockLines(QPainter& painter, int b, int first, int count, QPointF top_left) const;
+
   // The parts of one bar of step s of the plan, left to right from the bar's left end.
   const std::vector<BarPart>& Bar(std::size_t s) const { return bars_[s]; }
-
-  // The heading's second line: the method (only what it minimises for the best possible
-  // schedule), and the saw cut when there is one.
-  QString Subtitle() const;
+  const PlanLook& Look() const { return look_; }
+  // Whether each part row has a colour of its own that the key names (the workshop's look).
+  bool Keyed() const { return job_.parts.size() <= static_cast<std::size_t>(KeyedParts); }
 
  private:
-  enum class Kind { Title, Group, Step, Key, Totals, Reference };
+  enum class Kind { Title, Group, Step, Key, Text };
   struct Block {
     Kind kind;
-    std::size_t index = 0;  // group, or step of Plan::steps
+    std::size_t index = 0;  // stock row of a group, step of a step, text block of a text
     double height = 0;
     bool keep_with_next = false;
   };
 
+  bool Schedule() const { return look_.style == PlanLook::Style::Schedule; }
   double Pt(double points) const { return points * dpi_ / 72.0; }
-  double LineHeight(const QFont& font) const;
-  double BarLeft() const { return count_width_; }
+  double Line(const QFont& font) const;
   double BarHeight() const;
+  QFont LabelFont() const;
+  QString Length(double x) const;
+  double Offcut(std::size_t s) const;
+  std::vector<int> StockOrder() const;
 
   void Layout();
-  std::vector<std::vector<std::size_t>> CutRowsInCutOrder() const;
+  void LayOutSteps();
+  QString GroupHeading(std::size_t row) const;
+  QString StepCaption(std::size_t s) const;
+  double StepHeight(std::size_t s) const;
+  std::vector<QString> KeyTexts() const;
+  std::vector<QPointF> KeyPlaces(double* height) const;
+  std::vector<TextRow> RowsOf(const TextBlock& block) const;
+
+  // Saves the painter's state, which the block restores.
+  void Prepare(QPainter& painter) const;
   void PaintTitle(QPainter& painter, QPointF at) const;
-  void PaintGroup(QPainter& painter, std::size_t group, QPointF at) const;
+  void PaintGroup(QPainter& painter, std::size_t row, QPointF at) const;
   void PaintStep(QPainter& painter, std::size_t s, QPointF at) const;
   void PaintBar(QPainter& painter, std::size_t s, QRectF bar, double right_edge) const;
-  void PaintPieces(QPainter& painter, const BarPart& part, QRectF box) const;
+  QColor PieceFill(const BarPart& part, std::size_t nth) const;
+  void PaintMarks(QPainter& painter, const BarPart& part, QRectF box) const;
   void PaintHatch(QPainter& painter, QRectF box) const;
   void PaintOffcut(QPainter& painter, double offcut, QRectF box, double right_edge) const;
   void PaintKey(QPainter& painter, QPointF at) const;
-  void PaintTotals(QPainter& painter, QPointF at) const;
-  void PaintReference(QPainter& painter, QPointF at) const;
+  void PaintRows(QPainter& painter, const std::vector<TextRow>& rows, QPointF at) const;
 
-  QString StepCaption(const PlanStep& step) const;
-  QString GroupHeading(const PlanGroup& group) const;
-  std::vector<std::pair<QString, QString>> TotalsRows() const;
-  // The key's entries laid out in rows that fit the width: (row, x) of each entry.
-  std::vector<QPointF> KeyPlaces(double* height) const;
-  QStringList ReferenceLines() const;
-
-  Problem problem_;
-  Plan plan_;
-  QString title_;
-  std::vector<PlanGroup> groups_;
+  Job job_;
+  JobPlan plan_;
+  PlanLook look_;
   const QPaintDevice& device_;
   double dpi_;
   double width_;
   double scale_ = 0;  // device pixels per unit of length
   double count_width_ = 0;
-  double spacing_ = 0;
   std::vector<Block> blocks_;
-  std::vector<std::vector<BarPart>> bars_;  // one bar of each step, by its index in Plan::steps
+  std::vector<std::vector<TextRow>> text_;          // each text block's rows, wrapped to the width
+  std::vector<std::vector<BarPart>> bars_;          // one bar of each step
+  std::vector<std::vector<std::size_t>> cut_rows_;  // each step's part rows as the cut list cuts
 };
 
 }  // namespace tresvane

@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/PlanAsJob.h"
 #include "model/TextFiles.h"
-#include "plan/CutListDrawing.h"
+#include "model/Tolerances.h"
 #include "plan/PageFooter.h"
-#include "plan/PlanDrawing.h"
+#include "report/IsolatedName.h"
 
 namespace tresvane {
 
@@ -20,6 +19,9 @@ namespace {
 
 constexpr double LargestReportPoints = 10;
 constexpr double SmallestReportPoints = 4;
+
+// A block of text that must go on over a page takes at least this many rows with it.
+constexpr int LeastLinesTogether = 2;
 
 double Pt(const QPaintDevice& device, double points) {
   return points * device.logicalDpiY() / 72.0;
@@ -57,12 +59,36 @@ ReportText LayReport(const std::vector<std::string>& report, const QPaintDevice&
   return text;
 }
 
-// Where each part of the pages stands: a block of the plan, the report's heading or one of its
-// lines, at a height on its page.
+double HeadingRoom(const PlanDrawing& drawing, int b) {
+  const int heading = drawing.HeadingOf(b);
+  return heading >= 0 ? drawing.BlockHeight(heading) + drawing.Spacing() : 0;
+}
+
+// The height block b needs where it starts: itself and the blocks it keeps with; where those do
+// not fit on a page at all, up to the first block of lines, and of that only its first lines.
+double NeededFrom(const PlanDrawing& drawing, int b, double height) {
+  double whole = drawing.BlockHeight(b);
+  for (int next = b; drawing.KeepWithNext(next) && next + 1 < drawing.BlockCount(); ++next) {
+    whole += drawing.Spacing() + drawing.BlockHeight(next + 1);
+  }
+  if (whole + HeadingRoom(drawing, b) <= height) return whole;
+  double needed = 0;
+  for (int c = b;; ++c) {
+    if (drawing.LineCount(c) > 0) {
+      return needed +
+             std::min(drawing.BlockHeight(c), LeastLinesTogether * drawing.TextLineHeight());
+    }
+    needed += drawing.BlockHeight(c);
+    if (!drawing.KeepWithNext(c) || c + 1 >= drawing.BlockCount()) return needed;
+    needed += drawing.Spacing();
+  }
+}
+
+// Where each part of the pages stands: a block of the drawing (or some of its lines), the
+// report's heading or one of its lines, or a block of the cut list, at a height on its page.
 struct Placed {
-  enum class Kind { PlanBlock, ReportHeading, ReportLine, CutListBlock } kind;
-  int index = 0;
-  double y = 0;
+  enum class Kind { Drawing, ReportHeading, ReportLine, ReportGap, CutList } kind;
+  PlacedBlock block;
 };
 using Page = std::vector<Placed>;
 
@@ -71,9 +97,11 @@ class PageFlow {
   explicit PageFlow(double height) : height_(height) { pages_.emplace_back(); }
 
   // Starts a new page unless the part fits in what is left of this one (or the page is empty).
-  void Place(Placed part, double needed, double advance) {
+  void Place(Placed::Kind kind, int index, double needed, double advance) {
     if (y_ > 0 && y_ + needed > height_) NewPage();
-    part.y = y_;
+    Put({kind, {index, y_}}, advance);
+  }
+  void Put(Placed part, double advance) {
     pages_.back().push_back(part);
     y_ += advance;
   }
@@ -85,34 +113,59 @@ class PageFlow {
   bool PageEmpty() const { return y_ == 0; }
   const std::vector<Page>& Pages() const { return pages_; }
 
+  void PlaceDrawing(const PlanDrawing& drawing) {
+    for (int b = 0; b < drawing.BlockCount(); ++b) {
+      if (y_ > 0 && y_ + NeededFrom(drawing, b, height_) > height_) NewPage(drawing, b);
+      if (drawing.LineCount(b) > 0 && y_ + drawing.BlockHeight(b) > height_) {
+        PlaceLines(drawing, b);
+        continue;
+      }
+      Put({Placed::Kind::Drawing, {b, y_}}, drawing.BlockHeight(b) + drawing.Spacing());
+    }
+  }
+
+  // The cut list's pages, from a page of their own.
+  void PlaceCutList(const CutListDrawing& list) {
+    for (const std::vector<PlacedBlock>& page : CutListPages(list, height_)) {
+      if (!pages_.back().empty()) NewPage();
+      for (const PlacedBlock& block : page) pages_.back().push_back({Placed::Kind::CutList, block});
+    }
+  }
+
  private:
+  // A new page; one that goes on with a stock row's steps shows its heading again.
+  void NewPage(const PlanDrawing& drawing, int b) {
+    NewPage();
+    if (const int heading = drawing.HeadingOf(b); heading >= 0) {
+      Put({Placed::Kind::Drawing, {heading, y_}}, drawing.BlockHeight(heading) + drawing.Spacing());
+    }
+  }
+
+  // The lines of block b, as many on each page as fit.
+  void PlaceLines(const PlanDrawing& drawing, int b) {
+    const int count = drawing.LineCount(b);
+    const double line = drawing.TextLineHeight();
+    for (int first = 0; first < count;) {
+      const int fit = static_cast<int>((height_ - y_) / line + RoundingSlack);
+      if (fit < std::min(LeastLinesTogether, count - first) && y_ > 0) {
+        NewPage(drawing, b);
+        continue;
+      }
+      const int take = std::clamp(fit, 1, count - first);
+      Put({Placed::Kind::Drawing, {b, y_, first, take}}, take * line);
+      first += take;
+      if (first < count) NewPage(drawing, b);
+    }
+    y_ += drawing.Spacing();
+  }
+
   double height_;
   double y_ = 0;
   std::vector<Page> pages_;
 };
 
-QString FooterLeft(const PlanPagesContent& content) {
-  QString left = content.find ? "Tresvane cutting plan" : "Tresvane report";
-  if (content.find && content.find->problem.saw_cut != 0) {
-    left += "  ·  Saw cut " + LengthText(content.find->problem.saw_cut);
-  }
-  return left;
-}
-
-}  // namespace
-
-QPageLayout DefaultPageLayout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                     QPageLayout::Millimeter);
-}
-
-int PaintPlanPages(QPagedPaintDevice& device, const PlanPagesContent& content) {
-  return PaintPlanPages(device, std::vector<PlanPagesContent>{content});
-}
-
-namespace {
-
-// One part of the pages laid out: its plan drawing, its report in its face, and its pages.
+// One part of the pages laid out: its drawing, its report in its face, its cut list, and its
+// pages.
 struct LaidOut {
   std::optional<PlanDrawing> drawing;
   ReportText report;
@@ -120,63 +173,127 @@ struct LaidOut {
   std::vector<Page> pages;
 };
 
-std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesContent& content,
+std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesPart& part,
                                 double heading, double footer) {
   auto laid = std::make_unique<LaidOut>();
   const double width = device.width();
   PageFlow flow(device.height() - footer);
-  if (content.find) {
-    laid->drawing.emplace(content.find->problem, content.find->plan, device, width,
-                          QString::fromStdString(content.plan_title));
-    const PlanDrawing& drawing = *laid->drawing;
-    for (int b = 0; b < drawing.BlockCount(); ++b) {
-      double needed = drawing.BlockHeight(b);
-      if (drawing.KeepWithNext(b) && b + 1 < drawing.BlockCount()) {
-        needed += drawing.Spacing() + drawing.BlockHeight(b + 1);
-      }
-      flow.Place({Placed::Kind::PlanBlock, b}, needed, drawing.BlockHeight(b) + drawing.Spacing());
-    }
+  if (part.plan) {
+    laid->drawing.emplace(*part.plan, device, width);
+    flow.PlaceDrawing(*laid->drawing);
   }
-  laid->report = LayReport(content.report, device, width);
+  laid->report = LayReport(part.report, device, width);
   const ReportText& report = laid->report;
-  if (!content.report.empty()) {
+  if (!part.report.empty()) {
     const double whole = heading + report.line_height * static_cast<double>(report.lines.size());
     // The report follows the plan on its last page when all of it fits there.
     if (!flow.PageEmpty() && whole + Pt(device, 12) > flow.Left()) flow.NewPage();
-    if (!flow.PageEmpty()) flow.Place({Placed::Kind::ReportLine, -1}, 0, Pt(device, 12));
-    flow.Place({Placed::Kind::ReportHeading, 0}, heading + report.line_height, heading);
+    if (!flow.PageEmpty()) flow.Place(Placed::Kind::ReportGap, 0, 0, Pt(device, 12));
+    flow.Place(Placed::Kind::ReportHeading, 0, heading + report.line_height, heading);
     for (int i = 0; i < report.lines.size(); ++i) {
-      flow.Place({Placed::Kind::ReportLine, i}, report.line_height, report.line_height);
+      flow.Place(Placed::Kind::ReportLine, i, report.line_height, report.line_height);
     }
   }
   // The operator's cut list of the plan follows on pages of its own.
-  if (content.find && !content.find->plan.steps.empty()) {
-    const Problem& problem = content.find->problem;
-    const Plan& plan = content.find->plan;
-    laid->cut_list.emplace(JobOfProblem(problem, plan.method), JobPlanOfPlan(problem, plan), device,
-                           width);
-    const CutListDrawing& list = *laid->cut_list;
-    if (!flow.PageEmpty()) flow.NewPage();
-    for (int b = 0; b < list.BlockCount(); ++b) {
-      flow.Place({Placed::Kind::CutListBlock, b}, list.BlockHeight(b),
-                 list.BlockHeight(b) + list.Spacing());
-    }
+  if (part.plan && !part.plan->plan.steps.empty()) {
+    laid->cut_list.emplace(part.plan->job, part.plan->plan, device, width);
+    flow.PlaceCutList(*laid->cut_list);
   }
   laid->pages = flow.Pages();
   return laid;
 }
 
+void PaintPlaced(QPainter& painter, const PlanPagesPart& part, const LaidOut& laid,
+                 const Placed& placed, double width, const QFont& heading_font, double heading) {
+  const PlacedBlock& at = placed.block;
+  switch (placed.kind) {
+    case Placed::Kind::Drawing:
+      if (at.lines < 0) {
+        laid.drawing->PaintBlock(painter, at.block, QPointF(0, at.y));
+      } else {
+        laid.drawing->PaintBlockLines(painter, at.block, at.first_line, at.lines, QPointF(0, at.y));
+      }
+      break;
+    case Placed::Kind::CutList:
+      if (at.lines < 0) {
+        laid.cut_list->PaintBlock(painter, at.block, QPointF(0, at.y));
+      } else {
+        laid.cut_list->PaintGroupRows(painter, at.block, at.first_line, at.lines, QPointF(0, at.y));
+      }
+      break;
+    case Placed::Kind::ReportHeading:
+      painter.setFont(heading_font);
+      painter.setPen(QColor(30, 30, 30));
+      painter.drawText(QRectF(0, at.y, width, heading), Qt::AlignLeft | Qt::AlignTop,
+                       QString::fromStdString(part.report_heading));
+      break;
+    case Placed::Kind::ReportLine:
+      painter.setFont(laid.report.font);
+      painter.setPen(Qt::black);
+      painter.drawText(QRectF(0, at.y, width, laid.report.line_height),
+                       Qt::AlignLeft | Qt::AlignVCenter, laid.report.lines[at.block]);
+      break;
+    case Placed::Kind::ReportGap:
+      break;
+  }
+}
+
 }  // namespace
 
-int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesContent>& parts) {
+PlanPagesPart PagesOf(const PlanPagesContent& content) {
+  PlanPagesPart part;
+  part.report = content.report;
+  part.report_heading = content.report_heading;
+  part.date = content.date;
+  part.footer = content.find ? "Tresvane cutting plan" : "Tresvane report";
+  part.title = content.find ? "Cutting plan" : "Report";
+  if (content.find) {
+    part.plan = ScheduleToDraw(content.find->problem, content.find->plan, content.plan_title);
+    if (content.find->problem.saw_cut != 0) {
+      part.footer += "  ·  Saw cut " + LengthText(content.find->problem.saw_cut);
+    }
+  }
+  part.cut_list_footer = part.footer;
+  return part;
+}
+
+PlanPagesPart PagesOf(const Job& job, const JobPlan& plan, const std::string& date) {
+  PlanPagesPart part;
+  part.plan = PlanToDraw{job, plan, WorkshopLook(job, plan)};
+  part.date = date;
+  const QString name =
+      job.name.empty() ? "" : "  ·  " + QString::fromStdString(IsolatedName(job.name));
+  part.footer = "Tresvane cutting plan" + name;
+  part.cut_list_footer = "Tresvane cut list" + name;
+  part.title = job.name.empty() ? QString("Cutting plan") : QString::fromStdString(job.name);
+  return part;
+}
+
+std::vector<std::vector<PlacedBlock>> PlanPageBlocks(const PlanDrawing& drawing, double height) {
+  PageFlow flow(height);
+  flow.PlaceDrawing(drawing);
+  std::vector<std::vector<PlacedBlock>> pages;
+  for (const Page& page : flow.Pages()) {
+    pages.emplace_back();
+    for (const Placed& placed : page) pages.back().push_back(placed.block);
+  }
+  return pages;
+}
+
+QPageLayout DefaultPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                     QPageLayout::Millimeter);
+}
+
+int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesPart>& parts) {
   const double width = device.width();
   const QFont heading_font = PlanFont(10, true);
   const double heading = QFontMetricsF(heading_font, &device).lineSpacing() * 1.4;
   const double footer = PageFooterHeight(device);
   std::vector<std::unique_ptr<LaidOut>> laid;
   int total = 0;
-  for (const PlanPagesContent& content : parts) {
-    laid.push_back(LayOut(device, content, heading, footer));
+  for (const PlanPagesPart& part : parts) {
+    laid.push_back(LayOut(device, part, heading, footer));
     total += static_cast<int>(laid.back()->pages.size());
   }
 
@@ -184,67 +301,37 @@ int PaintPlanPages(QPagedPaintDevice& device, const std::vector<PlanPagesContent
   if (!painter.begin(&device)) return 0;
   int number = 0;
   for (std::size_t n = 0; n < parts.size(); ++n) {
-    const PlanPagesContent& content = parts[n];
-    const LaidOut& part = *laid[n];
-    const QString left = FooterLeft(content);
-    for (const Page& page : part.pages) {
+    for (const Page& page : laid[n]->pages) {
       if (number > 0) device.newPage();
       ++number;
+      bool cut_list = false;
       for (const Placed& placed : page) {
-        switch (placed.kind) {
-          case Placed::Kind::PlanBlock:
-            part.drawing->PaintBlock(painter, placed.index, QPointF(0, placed.y));
-            break;
-          case Placed::Kind::ReportHeading:
-            painter.setFont(heading_font);
-            painter.setPen(QColor(30, 30, 30));
-            painter.drawText(QRectF(0, placed.y, width, heading), Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromStdString(content.report_heading));
-            break;
-          case Placed::Kind::CutListBlock:
-            part.cut_list->PaintBlock(painter, placed.index, QPointF(0, placed.y));
-            break;
-          case Placed::Kind::ReportLine:
-            if (placed.index < 0) break;  // the space between the plan and the report
-            painter.setFont(part.report.font);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, placed.y, width, part.report.line_height),
-                             Qt::AlignLeft | Qt::AlignVCenter, part.report.lines[placed.index]);
-            break;
-        }
+        PaintPlaced(painter, parts[n], *laid[n], placed, width, heading_font, heading);
+        cut_list = cut_list || placed.kind == Placed::Kind::CutList;
       }
-      PaintPageFooter(painter, device, left, number, total, content.date);
+      PaintPageFooter(painter, device, cut_list ? parts[n].cut_list_footer : parts[n].footer,
+                      number, total, parts[n].date);
     }
   }
   painter.end();
   return number;
 }
 
-QByteArray PlanPdf(const PlanPagesContent& content, const QPageLayout& layout) {
-  return PlanPdf(std::vector<PlanPagesContent>{content}, layout);
-}
-
-QByteArray PlanPdf(const std::vector<PlanPagesContent>& parts, const QPageLayout& layout) {
+QByteArray PlanPdf(const std::vector<PlanPagesPart>& parts, const QPageLayout& layout) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(layout);
-    const bool plan = !parts.empty() && parts.front().find.has_value();
-    writer.setTitle(plan ? "Cutting plan" : "Report");
+    writer.setTitle(parts.empty() ? QString("Report") : parts.front().title);
     writer.setCreator("Tresvane");
     if (PaintPlanPages(writer, parts) == 0) return {};
   }
   return buffer.data();
 }
 
-FileOutcome WritePlanPdf(const std::filesystem::path& file, const PlanPagesContent& content,
+FileOutcome WritePlanPdf(const std::filesystem::path& file, const std::vector<PlanPagesPart>& parts,
                          const QPageLayout& layout) {
-  return WritePlanPdf(file, std::vector<PlanPagesContent>{content}, layout);
-}
-
-FileOutcome WritePlanPdf(const std::filesystem::path& file,
-                         const std::vector<PlanPagesContent>& parts, const QPageLayout& layout) {
   const QByteArray pdf = PlanPdf(parts, layout);
   if (pdf.isEmpty()) return {false, "its pages could not be drawn"};
   return WriteBytesReplacing(

@@ -22,10 +22,14 @@ class PlanPicture {
   explicit PlanPicture(const QPaintDevice& device) : device_(device) {}
 
   void SetFind(std::optional<SolvedFind> find, QString title);
+  // A plan that is no Find of the main window, such as a job's.
+  void SetPlan(PlanToDraw plan);
   // Lets the plan go until the next SetFind.
   void SetDrawing();
   bool IsDrawing() const { return drawing_note_; }
   const std::optional<SolvedFind>& Find() const { return find_; }
+  // The plan drawn, as the job's plan it is drawn as; none while there is no plan.
+  const std::optional<PlanToDraw>& Drawn() const { return drawn_; }
   const QString& Title() const { return title_; }
 
   // Height of the plan laid out for the width; of the note while there is none.
@@ -38,6 +42,7 @@ class PlanPicture {
 
   const QPaintDevice& device_;
   std::optional<SolvedFind> find_;
+  std::optional<PlanToDraw> drawn_;
   QString title_;
   bool drawing_note_ = false;
   mutable std::optional<PlanDrawing> drawing_;  // for width_ at dpi_

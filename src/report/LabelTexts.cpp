@@ -1,6 +1,6 @@
 #include "report/LabelTexts.h"
 
-#include "model/JobChecks.h"
+#include "model/Utf8Text.h"
 #include "report/IsolatedName.h"
 
 namespace tresvane {

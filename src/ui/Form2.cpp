@@ -18,8 +18,8 @@
 #include "ui/Form3.h"
 #include "ui/OptimumRunner.h"
 #include "ui/Pictures.h"
+#include "ui/PlanWindow.h"
 #include "ui/QtPorts.h"
-#include "ui/ReportWindow.h"
 #include "ui/Twips.h"
 
 namespace tresvane {
@@ -382,13 +382,13 @@ void Form2::ReplaceProblem(bool replaced) {
   emit problemReplaced();
 }
 
-ReportWindow& Form2::OpenReport() {
+PlanWindow& Form2::OpenReport() {
   if (report_ == nullptr) {
-    report_ = new ReportWindow(*this, *optimum_, platform_port_->UsesQtDialogs());
+    report_ = new PlanWindow(this, {this, optimum_, platform_port_->UsesQtDialogs()});
     report_->KeepClear(Button("cmdFind"));
-    connect(this, &Form2::findStarting, report_, &ReportWindow::ShowDrawing);
-    connect(this, &Form2::findFinished, report_, &ReportWindow::FollowFind);
-    connect(this, &Form2::problemReplaced, report_, &ReportWindow::DropPlan);
+    connect(this, &Form2::findStarting, report_, &PlanWindow::ShowDrawing);
+    connect(this, &Form2::findFinished, report_, &PlanWindow::FollowFind);
+    connect(this, &Form2::problemReplaced, report_, &PlanWindow::DropPlan);
     if (moved_on_) report_->FollowFind();  // no report of an earlier session any more
   }
   report_->Open();

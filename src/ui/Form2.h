@@ -28,7 +28,7 @@ class EntryField;
 class OptimumRunner;
 class QtPlatformPort;
 class QtWindowPort;
-class ReportWindow;
+class PlanWindow;
 
 // Rows of the cutting-length grid: four column pairs of ten rows.
 inline constexpr int CuttingFieldRows = 40;
@@ -59,7 +59,7 @@ class Form2 : public QWidget, public WindowControls {
   // The search for the best possible schedule of the last Find.
   OptimumRunner& OptimumSearch() { return *optimum_; }
   // View & Print: the report window, made the first time, shown and refreshed.
-  ReportWindow& OpenReport();
+  PlanWindow& OpenReport();
 
  signals:
   // Find Solution has ended, whether it wrote a new report or not.
@@ -112,7 +112,7 @@ class Form2 : public QWidget, public WindowControls {
   std::optional<PortConnection> ports_;
   // Children: the report window, which shows the runner's results, is deleted before it.
   OptimumRunner* optimum_;
-  ReportWindow* report_ = nullptr;
+  PlanWindow* report_ = nullptr;
   bool moved_on_ = false;  // a Find, New or Load ran: last.sol of an earlier session is not shown
   bool exit_refused_ = false;  // Exit failed to write last.pro once; the next Exit closes anyway
 };

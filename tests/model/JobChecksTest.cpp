@@ -145,13 +145,5 @@ TEST(JobChecksTest, RowsBeyondTheLimitsAreRefusedNamingTheLimit) {
   EXPECT_EQ(JobProblems(with_rows(MostStockRows, 3)).size(), MostStockRows - 2);
 }
 
-TEST(JobChecksTest, Utf8TextIsWellFormed) {
-  EXPECT_TRUE(IsUtf8Text("Pfosten \xC3\xBC \xE2\x82\xAC \xF0\x9F\x94\xA9"));
-  EXPECT_TRUE(IsUtf8Text(std::string("tab\there\0", 10)));
-  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"}) {
-    EXPECT_FALSE(IsUtf8Text(bad)) << bad;
-  }
-}
-
 }  // namespace
 }  // namespace tresvane

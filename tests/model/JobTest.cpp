@@ -26,6 +26,21 @@ TEST(JobOfProblemTest, KeepsTheRowsAndTheirDecimals) {
   EXPECT_EQ(job.parts[1], (PartRow{4.3, 2, ""}));
 }
 
+// The main window's plan as a job's plan and back is the plan itself: the same rows from 1, each
+// bar's waste as its Find works it out (the saw cuts in it), and the footer's totals.
+TEST(PlanAsJobTest, APlanOfTheProblemComesBackAsItWas) {
+  const Problem problem{{{6.5f, 30.89f}, {3.f, 12.5f}}, {{1.65f, 3}, {2.9f, 1}}, 0.3f};
+  Plan plan;
+  plan.method = Method::A;
+  plan.priced = true;
+  plan.reference = "Job 114";
+  plan.steps = {{1, 1, {2, 0}, 3.2f}, {2, 1, {1, 0}, 1.35f}, {2, 1, {0, 1}, 0.1f}};
+  plan.totals = TotalsOfSteps(problem, Method::A, true, plan.steps);
+  const JobPlan job_plan = JobPlanOfPlan(problem, plan);
+  EXPECT_EQ(job_plan.steps, (std::vector<JobStep>{{0, 1, {2, 0}}, {1, 1, {1, 0}}, {1, 1, {0, 1}}}));
+  EXPECT_EQ(PlanOfJobPlan(problem, Method::A, job_plan, plan), plan);
+}
+
 // A bar of 6000 trimmed 10 at each end, saw cut 3, cut 2 × 1089 + 1 × 2000: room past the trims
 // 5980, pieces and the cuts between them 4184, the cut before the offcut 3, offcut 1793.
 TEST(JobPlanTest, FiguresOfABarWithTrimsSawCutsAndARemnant) {

@@ -14,7 +14,6 @@
 #include "ScheduleChecks.h"
 #include "model/Conversions.h"
 #include "optimum/Optimise.h"
-#include "optimum/OptimumPlan.h"
 
 namespace tresvane {
 namespace {

@@ -8,7 +8,6 @@
 #include "GreedyFind.h"
 #include "ScheduleChecks.h"
 #include "optimum/Optimise.h"
-#include "optimum/OptimumPlan.h"
 
 namespace tresvane {
 namespace {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "model/Conversions.h"
-#include "optimum/OptimumPlan.h"
 
 namespace tresvane::testing {
 

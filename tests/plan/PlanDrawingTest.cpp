@@ -75,7 +75,7 @@ TEST(PlanDrawingTest, BarsAreDrawnToOneScaleAcrossTheWidth) {
   const SolvedFind found = TwoBars(0);
   QImage image(800, 400, QImage::Format_RGB32);
   image.fill(Qt::white);
-  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const PlanDrawing drawing(ScheduleToDraw(found.problem, found.plan, "Cutting plan"), image, 780);
   ASSERT_LT(drawing.Height(), 400);
   {
     QPainter painter(&image);
@@ -109,8 +109,9 @@ TEST(PlanDrawingTest, TheSawCutIsSaidAndShownOnlyWhenThereIsOne) {
     SCOPED_TRACE(cut);
     SolvedFind found = TwoBars(cut);
     found.plan.steps = {{1, 1, {3}, 1.5f}, {2, 1, {1}, 1.5f}};
-    ASSERT_TRUE(
-        WritePlanPdf("plan.pdf", {found, {"a report line"}, "18-Dec-2026"}, DefaultPageLayout()));
+    ASSERT_TRUE(WritePlanPdf("plan.pdf",
+                             {PagesOf(PlanPagesContent{found, {"a report line"}, "18-Dec-2026"})},
+                             DefaultPageLayout()));
     const std::string text = testing::CommandOutput("pdftotext plan.pdf -");
     EXPECT_EQ(text.find("Saw cut 0.3") != std::string::npos, cut != 0) << text;
     EXPECT_EQ(text.find("aw cut") != std::string::npos, cut != 0) << text;
@@ -119,7 +120,8 @@ TEST(PlanDrawingTest, TheSawCutIsSaidAndShownOnlyWhenThereIsOne) {
 
     QImage image(800, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const PlanDrawing drawing(found.problem, found.plan, image, 780);
+    const PlanDrawing drawing(ScheduleToDraw(found.problem, found.plan, "Cutting plan"), image,
+                              780);
     {
       QPainter painter(&image);
       drawing.Paint(painter, QPointF(10, 0));
@@ -165,6 +167,8 @@ const char* KindName(BarPart::Kind kind) {
       return "run";
     case BarPart::Kind::Offcut:
       return "offcut";
+    case BarPart::Kind::Trim:
+      return "trim";
   }
   return "";
 }
@@ -189,7 +193,8 @@ TEST(PlanDrawingTest, ThousandsOfPiecesAreRunsAndTheCutsAndOffcutStaySeen) {
     SCOPED_TRACE(cut);
     const SolvedFind found = ThousandsOfPieces(cut);
     QImage image(800, 600, QImage::Format_RGB32);
-    const PlanDrawing drawing(found.problem, found.plan, image, 780);
+    const PlanDrawing drawing(ScheduleToDraw(found.problem, found.plan, "Cutting plan"), image,
+                              780);
     // The first bar starts at 14.77, where the bar before it in the cut list leaves the stop.
     const std::vector<std::vector<std::string>> expected = {
         {"run 719 719 × 14.77", "run 4314 4314 × 14.8", "run 1591 1591 × 14.79", "piece 1"},
@@ -210,7 +215,7 @@ TEST(PlanDrawingTest, ThousandsOfPiecesAreRunsAndTheCutsAndOffcutStaySeen) {
         }
         // A run spans its pieces and the cuts between them, to scale within a few pixels.
         if (part.kind == BarPart::Kind::Run) {
-          const float length = found.problem.cuts[static_cast<std::size_t>(part.row - 1)].Length;
+          const float length = found.problem.cuts[part.part].Length;
           const double to_scale = (part.count * length + (part.count - 1) * cut) * bar / 99999.7;
           EXPECT_NEAR(part.width, to_scale, 6) << p;
           EXPECT_EQ(part.mark_pitch, 0) << "cuts 0.1 pixel apart are not marked one by one";
@@ -228,7 +233,7 @@ TEST(PlanDrawingTest, PiecesWideEnoughStandAloneAndNarrowRunsMarkTheirCuts) {
   found.problem = {{{6, 10}}, {{1.5f, 6}, {0.12f, 40}}, 0.01f};
   found.plan.steps = {{1, 1, {2, 20}, 0}};
   QImage image(800, 200, QImage::Format_RGB32);
-  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const PlanDrawing drawing(ScheduleToDraw(found.problem, found.plan, "Cutting plan"), image, 780);
   const std::vector<BarPart>& parts = drawing.Bar(0);
   EXPECT_EQ(PartsOf(parts),
             (std::vector<std::string>{"piece 1 1.5", "piece 1 1.5", "run 20 20 × 0.12", "offcut"}));
@@ -243,7 +248,7 @@ TEST(PlanDrawingTest, ABarOfThousandsOfPiecesShowsItsColours) {
   const SolvedFind found = ThousandsOfPieces(0.3f);
   QImage image(800, 400, QImage::Format_RGB32);
   image.fill(Qt::white);
-  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const PlanDrawing drawing(ScheduleToDraw(found.problem, found.plan, "Cutting plan"), image, 780);
   {
     QPainter painter(&image);
     drawing.Paint(painter, QPointF(10, 0));
@@ -309,7 +314,8 @@ TEST(PlanDrawingTest, PagesKeepEveryStepWholeAndCountThemselves) {
   }
   found.plan.priced = true;
   std::vector<std::string> report(80, "      12        1       1 x    1.1    1 x     .7");
-  ASSERT_TRUE(WritePlanPdf("plan.pdf", {found, report, "18-Dec-2026"}, DefaultPageLayout()));
+  ASSERT_TRUE(WritePlanPdf("plan.pdf", {PagesOf(PlanPagesContent{found, report, "18-Dec-2026"})},
+                           DefaultPageLayout()));
   const std::string info = testing::CommandOutput("pdfinfo plan.pdf");
   const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
   ASSERT_GE(pages, 3);
@@ -344,11 +350,11 @@ TEST(PlanDrawingTest, BarsStandInTheCutListsOrder) {
   found.plan.priced = true;
   found.plan.totals = {40, 12, 2.5, 20.83, 8.33, 20.83};
   QImage image(800, 400, QImage::Format_RGB32);
-  const PlanDrawing drawing(found.problem, found.plan, image, 780);
+  const PlanDrawing drawing(ScheduleToDraw(found.problem, found.plan, "Cutting plan"), image, 780);
   const auto rows = [&](std::size_t s) {
     std::vector<int> out;
     for (const BarPart& part : drawing.Bar(s)) {
-      if (part.kind == BarPart::Kind::Piece) out.push_back(part.row);
+      if (part.kind == BarPart::Kind::Piece) out.push_back(static_cast<int>(part.part) + 1);
     }
     return out;
   };

@@ -39,11 +39,12 @@
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
 #include "optimum/JobOptimise.h"
-#include "plan/JobPlanDrawing.h"
+#include "plan/PlanDrawing.h"
 #include "ui/CutListView.h"
 #include "ui/Form1.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 #include "ui/cutting_list/CuttingListWindow.h"
-#include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
@@ -404,7 +405,7 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   window_.SetJob(SmallJob());
   Key(Qt::Key_Return, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([this] { return window_.LastPlan().has_value(); }, 60000));
-  JobReportWindow* report = window_.Report();
+  PlanWindow* report = window_.Report();
   ASSERT_NE(report, nullptr);
   EXPECT_TRUE(report->isVisible());
   EXPECT_EQ(report->Views()->tabText(0), "&Plan");
@@ -428,7 +429,7 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
   // The verdict says it once: neither the figures nor the drawing's heading repeat it.
   QString shown = report->Figures()->text();
-  for (const QString& line : report->Drawing()->DrawingFor(600).TitleLines()) shown += line;
+  for (const QString& line : report->Plan()->Drawn()->look.title) shown += line;
   EXPECT_FALSE(shown.contains("proven", Qt::CaseInsensitive)) << shown.toStdString();
   // The report window prints what it shows.
   ASSERT_TRUE(report->SavePdf(work_dir_.path() / "plan.pdf"));
@@ -634,7 +635,7 @@ TEST_F(CuttingList, APlanOutOfDateSaysSoAndDoesNotPrint) {
   EXPECT_EQ(Status(), QString::fromStdString("Saved " + file.string() + " with its plan."));
   EXPECT_FALSE(window_.isWindowModified());
 
-  JobReportWindow* report = window_.Report();
+  PlanWindow* report = window_.Report();
   auto actions = [report] {
     std::vector<bool> enabled;
     for (const char* name : {"actionPrint", "actionPdf", "actionLabels"}) {

@@ -15,7 +15,7 @@
 #include "UiTesting.h"
 #include "ui/Controls.h"
 #include "ui/Form3.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -150,7 +150,7 @@ TEST_F(MainWindowActions, AccessKeysPressTheirButtonsAndOkOnlyWhileThePanelShows
     if (letter == 'C') panel_shown = true;
     // View & Print opens the report window; it goes again before the next key.
     if (letter == 'V') {
-      ReportWindow* report = ReportWindow::Of(window_);
+      PlanWindow* report = PlanWindow::Of(window_);
       ASSERT_TRUE(report != nullptr && report->isVisible());
       report->close();
       QTest::qWait(200);  // the main window is active again only after a moment

@@ -24,7 +24,8 @@
 #include "UiTesting.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -105,7 +106,7 @@ std::vector<std::string> BitmapFaces(QWidget& window) {
 class HighDensity : public MainWindowTest {
  protected:
   std::vector<QWidget*> ShowAll() {
-    ReportWindow& report = window_.OpenReport();
+    PlanWindow& report = window_.OpenReport();
     report.resize(640, 480);
     std::vector<QWidget*> windows = {&window_, &start_, Form3::Open(), &report};
     for (QWidget* window : windows) {
@@ -162,7 +163,7 @@ TEST_F(HighDensity, TheIconIsTheRenderingForTheScreen) {
 // The report window as it first opens: inside the screen's free area with its buttons whole, and
 // not over Find Solution (on a screen of 800 by 600, as 1600 by 1200 at twice the density).
 TEST_F(HighDensity, TheReportWindowFitsTheScreenAndLeavesFindSolutionClear) {
-  ReportWindow& report = window_.OpenReport();
+  PlanWindow& report = window_.OpenReport();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
   const QRect area = report.screen()->availableGeometry();
   EXPECT_TRUE(area.contains(report.frameGeometry()))

@@ -16,7 +16,8 @@
 #include "ui/Controls.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 
 namespace tresvane::testing {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(OptimumInTheWindow, ANewerSearchIsTheOnlyOneThatArrives) {
 TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenSwitchedOn) {
   TypeSteelExample();
   Click("cmdFind");
-  ReportWindow& report = window_.OpenReport();
+  PlanWindow& report = window_.OpenReport();
   OptimumPanel* panel = report.Optimum();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisibleTo(&report));
@@ -184,7 +185,7 @@ TEST_F(OptimumInTheWindow, TheReportWindowShowsPrintsAndSavesTheOptimalPlanWhenS
 TEST_F(OptimumInTheWindow, EachFindStartsOnItsOwnGreedyPlanAndNewLeavesNothingToPrint) {
   TypeSteelExample();
   Click("cmdFind");
-  ReportWindow& report = window_.OpenReport();
+  PlanWindow& report = window_.OpenReport();
   OptimumPanel* panel = report.Optimum();
   auto optimum_arrived = [&] { return window_.OptimumSearch().Result().has_value(); };
   auto greedy_shown = [&] {
@@ -259,7 +260,7 @@ TEST_F(OptimumInTheWindow, TheVerdictIsAboveTheLongPlanAndRedrawsKeepTheScrollPl
   }
   Click("cmdFind");
   ASSERT_GE(State.LastFind->plan.steps.size(), 6U);
-  ReportWindow& report = window_.OpenReport();
+  PlanWindow& report = window_.OpenReport();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
   OptimumPanel* panel = report.Optimum();
   QScrollArea* scroll = report.PlanScroll();

@@ -10,14 +10,15 @@
 #include "UiTesting.h"
 #include "plan/PlanDrawing.h"
 #include "ui/Controls.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 
 namespace tresvane::testing {
 namespace {
 
 // Pixels of the plan view as the screen has them (the window's last painted picture), that are
 // of a piece's colour.
-int PiecePixelsOnScreen(ReportWindow& report) {
+int PiecePixelsOnScreen(PlanWindow& report) {
   PlanView* view = report.Plan();
   const QRect seen = view->visibleRegion().boundingRect();
   const QPoint at = view->mapTo(&report, seen.topLeft());
@@ -37,7 +38,7 @@ int PiecePixelsOnScreen(ReportWindow& report) {
 // Takes the screen's picture each time the status line is painted, as it is during the solve.
 class ShotsWhileSolving : public QObject {
  public:
-  ShotsWhileSolving(QWidget* status, ReportWindow& report) : report_(report) {
+  ShotsWhileSolving(QWidget* status, PlanWindow& report) : report_(report) {
     status->installEventFilter(this);
   }
   std::vector<int> piece_pixels;
@@ -49,7 +50,7 @@ class ShotsWhileSolving : public QObject {
   }
 
  private:
-  ReportWindow& report_;
+  PlanWindow& report_;
 };
 
 class ReportPlanOnScreen : public MainWindowTest {};
@@ -61,7 +62,7 @@ TEST_F(ReportPlanOnScreen, TheLastPlanIsNeverSeenOnceANewFindBegins) {
   Type(txtN(1), "11");
   Click("cmdFind");
   Click("cmdView");
-  ReportWindow* report = ReportWindow::Of(window_);
+  PlanWindow* report = PlanWindow::Of(window_);
   ASSERT_NE(report, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
   ASSERT_TRUE(WaitUntil([&] { return PiecePixelsOnScreen(*report) > 0; }));

@@ -23,8 +23,8 @@
 #include "model/Conversions.h"
 #include "model/FileAccess.h"
 #include "report/JobResultJson.h"
+#include "ui/PlanWindow.h"
 #include "ui/cutting_list/CuttingListWindow.h"
-#include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
 

@@ -15,9 +15,9 @@
 #include "model/JobChecks.h"
 #include "model/JobStamp.h"
 #include "optimum/JobOptimise.h"
+#include "ui/PlanWindow.h"
 #include "ui/WindowPlaces.h"
 #include "ui/cutting_list/CuttingListWindow.h"
-#include "ui/cutting_list/JobReportWindow.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
@@ -190,7 +190,7 @@ QString CuttingListWindow::TitleName() const {
 
 void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan, bool raise) {
   if (!report_) {
-    report_ = new JobReportWindow(this);
+    report_ = new PlanWindow(this);
     report_->resize(860, 720);
     // Shown or raised, it leaves the keyboard with the job.
     report_->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -22,7 +22,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "ui/cutting_list/JobReportWindow.h"
+#include "ui/PlanWindow.h"
 #include "ui/cutting_list/JobSolver.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"

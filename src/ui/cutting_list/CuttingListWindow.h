@@ -14,8 +14,8 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "ui/PlanWindow.h"
 #include "ui/cutting_list/JobCells.h"
-#include "ui/cutting_list/JobReportWindow.h"
 
 class QAction;
 class QDoubleSpinBox;
@@ -92,7 +92,7 @@ class CuttingListWindow : public QMainWindow {
   QLabel* ProgressLine() const { return progress_; }
   QPushButton* StopButton() const { return stop_button_; }
   QPushButton* SolveButton() const { return solve_button_; }
-  JobReportWindow* Report() const { return report_; }
+  PlanWindow* Report() const { return report_; }
   QAction* Action(const char* name) const;  // "actionSolve", "actionSave", …
 
   // Where the recently opened jobs are listed.
@@ -169,7 +169,7 @@ class CuttingListWindow : public QMainWindow {
   QPushButton* stop_button_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   JobSolver* solver_ = nullptr;
-  QPointer<JobReportWindow> report_;
+  QPointer<PlanWindow> report_;
   Job settings_;  // the settings as the undo stack last saw them
   bool applying_ = false;
   bool unsaved_new_ = false;   // a job carried in or read from another format, never saved

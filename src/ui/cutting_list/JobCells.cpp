@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "model/Conversions.h"
+#include "model/JobChecks.h"
 #include "model/JobPlan.h"
+#include "model/Tolerances.h"
 #include "report/JobFigures.h"
 
 namespace tresvane {
@@ -13,8 +15,6 @@ namespace {
 
 constexpr double MaxLength = 99999.99;
 constexpr std::int32_t MaxCount = 999999;
-
-bool TwoDecimals(double x) { return std::abs(x * 100 - std::round(x * 100)) < 1e-6; }
 
 // "1089,5" read with a point, for the message that says how to write it.
 std::optional<std::string> WithPoint(const std::string& text) {
@@ -40,7 +40,7 @@ std::string LengthProblem(const std::string& text, const char* what, double low)
     return std::string("the ") + what + " is " + text + "; it must be " + JobFigure(low) + " to " +
            JobFigure(MaxLength);
   }
-  if (!TwoDecimals(*x)) return std::string("the ") + what + " has more than two decimals";
+  if (!HasTwoDecimals(*x)) return std::string("the ") + what + " has more than two decimals";
   return "";
 }
 
@@ -99,13 +99,13 @@ std::optional<std::int64_t> LeastBars(const Job& job, double length) {
   std::int64_t used = 0;
   double left = length;
   for (const Bars& b : bars) {
-    if (left <= 1e-9) break;
-    const auto needed = static_cast<std::int64_t>(std::ceil(left / b.usable - 1e-9));
+    if (left <= RoundingSlack) break;
+    const auto needed = static_cast<std::int64_t>(std::ceil(left / b.usable - RoundingSlack));
     const std::int64_t take = b.count ? std::min<std::int64_t>(needed, *b.count) : needed;
     used += take;
     left -= static_cast<double>(take) * b.usable;
   }
-  if (left > 1e-9) return std::nullopt;
+  if (left > RoundingSlack) return std::nullopt;
   return used;
 }
 
@@ -183,7 +183,7 @@ std::string ShownCell(JobColumn column, const std::string& text, char decimal_po
   if (column == JobColumn::Name) return text;
   const auto x = CellNumber(text);
   if (!x) return text;
-  std::string shown = column == JobColumn::Price && TwoDecimals(*x) ? CellMoney(*x) : text;
+  std::string shown = column == JobColumn::Price && HasTwoDecimals(*x) ? CellMoney(*x) : text;
   if (decimal_point != '.') std::replace(shown.begin(), shown.end(), '.', decimal_point);
   return shown;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Conversions.h"
+#include "model/Tolerances.h"
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
 #include "report/JobFigures.h"
@@ -109,7 +110,7 @@ std::string Fixed(double x, int decimals) {
 
 std::string GapPercentText(double best, double bound) {
   // Rounded up, less a hair for the binary fraction of an exact hundredth.
-  return Fixed(std::ceil(GapPercent(best, bound) * 100 - 1e-9) / 100, 2) + " %";
+  return Fixed(std::ceil(GapPercent(best, bound) * 100 - RoundingSlack) / 100, 2) + " %";
 }
 
 std::string ProgressText(Method method, const JobProgress& progress) {

@@ -3,16 +3,19 @@
 // its keys, and its life beside the main window.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <cstdio>
@@ -27,7 +30,8 @@
 #include "ui/CutListView.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
-#include "ui/ReportWindow.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
 #include "ui/cutting_list/CuttingListWindow.h"
 
 namespace tresvane::testing {
@@ -49,7 +53,7 @@ QString Joined(const std::vector<std::string>& lines) {
   return text.join('\n');
 }
 
-class ReportWindowTest : public MainWindowTest {
+class MainPlanWindow : public MainWindowTest {
  protected:
   void TypeWorkedExample() {
     Type(txtSL(1), "6");
@@ -60,9 +64,9 @@ class ReportWindowTest : public MainWindowTest {
     Type(txtN(2), "11");
   }
 
-  ReportWindow& OpenReport() {
+  PlanWindow& OpenReport() {
     Click("cmdView");
-    ReportWindow* report = ReportWindow::Of(window_);
+    PlanWindow* report = PlanWindow::Of(window_);
     EXPECT_TRUE(report != nullptr);
     return *report;
   }
@@ -74,8 +78,8 @@ class ReportWindowTest : public MainWindowTest {
   }
 };
 
-TEST_F(ReportWindowTest, BeforeAnyFindItSaysWhatToDoAndOpensOnlyOnce) {
-  ReportWindow& report = OpenReport();
+TEST_F(MainPlanWindow, BeforeAnyFindItSaysWhatToDoAndOpensOnlyOnce) {
+  PlanWindow& report = OpenReport();
   EXPECT_TRUE(report.isVisible());
   EXPECT_FALSE(report.isModal());
   EXPECT_TRUE(report.PlanMessage()->isVisible());
@@ -91,20 +95,20 @@ TEST_F(ReportWindowTest, BeforeAnyFindItSaysWhatToDoAndOpensOnlyOnce) {
   report.resize(700, 500);
   Activate(window_);
   Click("cmdView");
-  EXPECT_EQ(ReportWindow::Of(window_), &report);
-  EXPECT_EQ(window_.findChildren<ReportWindow*>().size(), 1);
+  EXPECT_EQ(PlanWindow::Of(window_), &report);
+  EXPECT_EQ(window_.findChildren<PlanWindow*>().size(), 1);
   EXPECT_EQ(report.size(), QSize(700, 500));
   report.close();
   Click("cmdView");
   EXPECT_EQ(report.size(), QSize(700, 500));  // remembered for the session
 }
 
-TEST_F(ReportWindowTest, AReportOfAnEarlierSessionShowsAndPrintsAlone) {
+TEST_F(MainPlanWindow, AReportOfAnEarlierSessionShowsAndPrintsAlone) {
   const std::vector<std::string> old = {"STANDARD LENGTHS    CUTTING DETAILS 01-Jan-2026",
                                         "      6       11       1 x    4.3    1 x   1.65",
                                         "Total  Cost    =>          220.00"};
   ASSERT_TRUE(WriteLinesReplacing("last.sol", old));
-  ReportWindow& report = OpenReport();
+  PlanWindow& report = OpenReport();
   EXPECT_EQ(report.ReportText()->toPlainText(), Joined(old));
   EXPECT_TRUE(report.PlanMessage()->text().startsWith(
       "The cutting plan is drawn after the next Find Solution."));
@@ -122,10 +126,10 @@ TEST_F(ReportWindowTest, AReportOfAnEarlierSessionShowsAndPrintsAlone) {
 
 // The worked example: the plan and the exact text of last.sol, printed on one page, saved as PDF
 // where the dialog suggests, and a new Find in another folder refreshing the open window.
-TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
+TEST_F(MainPlanWindow, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
   TypeWorkedExample();
   Click("cmdFind");
-  ReportWindow& report = OpenReport();
+  PlanWindow& report = OpenReport();
   EXPECT_TRUE(report.Plan()->isVisible());
   EXPECT_FALSE(report.PlanMessage()->isVisible());
   EXPECT_GT(report.Plan()->height(), 100);
@@ -172,10 +176,10 @@ TEST_F(ReportWindowTest, ShowsPrintsAndSavesTheLastFindAndFollowsTheNextOne) {
   ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(here.string())));
 }
 
-TEST_F(ReportWindowTest, KeysSwitchViewsAndCloseAndTheMainWindowTakesItAlong) {
+TEST_F(MainPlanWindow, KeysSwitchViewsAndCloseAndTheMainWindowTakesItAlong) {
   TypeWorkedExample();
   Click("cmdFind");
-  ReportWindow& report = OpenReport();
+  PlanWindow& report = OpenReport();
   ASSERT_TRUE(Activate(report));
   ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &report; }));
   PressAccessKey(report, 'R');
@@ -201,10 +205,10 @@ TEST_F(ReportWindowTest, KeysSwitchViewsAndCloseAndTheMainWindowTakesItAlong) {
 }
 
 // At a width of 640 the buttons and the drawing fit the window.
-TEST_F(ReportWindowTest, NothingIsClippedAtAWidthOf640) {
+TEST_F(MainPlanWindow, NothingIsClippedAtAWidthOf640) {
   TypeWorkedExample();
   Click("cmdFind");
-  ReportWindow& report = OpenReport();
+  PlanWindow& report = OpenReport();
   report.resize(640, 480);
   ASSERT_TRUE(WaitUntil([&] { return report.width() == 640; }));
   QTest::qWait(50);
@@ -220,10 +224,10 @@ TEST_F(ReportWindowTest, NothingIsClippedAtAWidthOf640) {
 }
 
 // Each action says in this window what became of it.
-TEST_F(ReportWindowTest, PrintingAndTheEditorSayWhatHappenedInTheWindow) {
+TEST_F(MainPlanWindow, PrintingAndTheEditorSayWhatHappenedInTheWindow) {
   TypeWorkedExample();
   Click("cmdFind");
-  ReportWindow& report = OpenReport();
+  PlanWindow& report = OpenReport();
 
   QPrinter to_file(QPrinter::HighResolution);
   to_file.setOutputFormat(QPrinter::PdfFormat);
@@ -249,8 +253,8 @@ TEST_F(ReportWindowTest, PrintingAndTheEditorSayWhatHappenedInTheWindow) {
 }
 
 // Every caption with an access key in the window, the optimum's controls among them, has its own.
-TEST_F(ReportWindowTest, NoTwoAccessKeysOfTheWindowClash) {
-  ReportWindow& report = OpenReport();
+TEST_F(MainPlanWindow, NoTwoAccessKeysOfTheWindowClash) {
+  PlanWindow& report = OpenReport();
   QStringList captions;
   for (QAbstractButton* button : report.findChildren<QAbstractButton*>()) {
     captions << button->text();
@@ -274,10 +278,10 @@ TEST_F(ReportWindowTest, NoTwoAccessKeysOfTheWindowClash) {
 }
 
 // The report window and its panel go before the search they show.
-TEST_F(ReportWindowTest, TheReportWindowGoesBeforeTheSearchItShows) {
+TEST_F(MainPlanWindow, TheReportWindowGoesBeforeTheSearchItShows) {
   auto* main = new Form2;
   main->Open();
-  ReportWindow& report = main->OpenReport();
+  PlanWindow& report = main->OpenReport();
   std::vector<std::string> gone;
   for (QObject* object : {static_cast<QObject*>(&report), static_cast<QObject*>(report.Optimum()),
                           static_cast<QObject*>(&main->OptimumSearch())}) {
@@ -290,7 +294,7 @@ TEST_F(ReportWindowTest, TheReportWindowGoesBeforeTheSearchItShows) {
   EXPECT_EQ(gone.back(), "tresvane::OptimumRunner");
 }
 
-TEST_F(ReportWindowTest, FindTellsTheReportWindowByItsSignal) {
+TEST_F(MainPlanWindow, FindTellsTheReportWindowByItsSignal) {
   QSignalSpy finished(&window_, &Form2::findFinished);
   QSignalSpy replaced(&window_, &Form2::problemReplaced);
   TypeWorkedExample();
@@ -302,10 +306,10 @@ TEST_F(ReportWindowTest, FindTellsTheReportWindowByItsSignal) {
 
 // The cut list tab shows the plan the window shows, and Print labels… prints a label for each of
 // its 22 pieces on the chosen paper; a problem replaced leaves no cut list and nothing to label.
-TEST_F(ReportWindowTest, CutListTabAndLabelsFollowThePlan) {
+TEST_F(MainPlanWindow, CutListTabAndLabelsFollowThePlan) {
   TypeWorkedExample();
   Click("cmdFind");
-  ReportWindow& report = OpenReport();
+  PlanWindow& report = OpenReport();
   ASSERT_TRUE(State.LastFind);
   ASSERT_TRUE(report.CutList()->HasPlan());
   EXPECT_EQ(*report.CutList()->ShownPlan(),
@@ -334,8 +338,8 @@ TEST_F(ReportWindowTest, CutListTabAndLabelsFollowThePlan) {
 }
 
 // The problem and method of the last Find go on as a job in a cutting list window of its own.
-TEST_F(ReportWindowTest, OpenAsCuttingListCarriesTheLastFindIntoANewJob) {
-  ReportWindow& report = OpenReport();
+TEST_F(MainPlanWindow, OpenAsCuttingListCarriesTheLastFindIntoANewJob) {
+  PlanWindow& report = OpenReport();
   EXPECT_FALSE(report.Button("cmdJob")->isEnabled());  // before any Find
   TypeWorkedExample();
   window_.Box(Option2)->setChecked(true);
@@ -357,6 +361,92 @@ TEST_F(ReportWindowTest, OpenAsCuttingListCarriesTheLastFindIntoANewJob) {
   EXPECT_EQ(job->CurrentJob().parts.size(), 2u);
   EXPECT_TRUE(job->Modified());  // never saved: closing it asks
   delete job;
+}
+
+// The main window's Find and a job's plan stand in one kind of window, each with its own views
+// and commands, their captions and access keys, and none of the other's.
+TEST_F(MainPlanWindow, TheMainWindowsFindAndAJobsPlanEachShowTheirOwnViewsAndCommands) {
+  TypeWorkedExample();
+  Click("cmdFind");
+  ASSERT_TRUE(State.LastFind.has_value());
+  PlanWindow& report = OpenReport();
+  PlanWindow job_window(nullptr);
+  const Problem& problem = State.LastFind->problem;
+  job_window.Show(JobOfProblem(problem, State.LastFind->plan.method),
+                  JobPlanOfPlan(problem, State.LastFind->plan), "Order 7");
+  using Captions = std::map<QString, QString>;  // by object name
+  struct Case {
+    const char* name;
+    PlanWindow& window;
+    QString title;
+    QStringList tabs;
+    Captions buttons;
+    Captions actions;
+    bool report_view;
+    bool optimum;
+    bool bars;  // menu bar and status bar
+  };
+  const Case cases[] = {
+      {"the main window's Find",
+       report,
+       "Cutting plan and report",
+       {"Cutting pl&an", "&Report", "C&ut list"},
+       {{"cmdPrint", "&Print…"},
+        {"cmdPdf", "Save as P&DF…"},
+        {"cmdLabels", "Print &labels…"},
+        {"cmdEditor", "Open in &text editor"},
+        {"cmdClose", "Clos&e"},
+        {"cmdJob", "&Open as cutting list…"}},
+       {},
+       true,
+       true,
+       false},
+      {"a job's plan",
+       job_window,
+       "Plan of Order 7 – Tresvane",
+       {"&Plan", "C&ut list"},
+       {},
+       {{"actionPrint", "&Print…"},
+        {"actionPdf", "Save as P&DF…"},
+        {"actionLabels", "Print &labels…"}},
+       false,
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.window.windowTitle(), c.title);
+    QStringList tabs;
+    for (int t = 0; t < c.window.Views()->count(); ++t) tabs << c.window.Views()->tabText(t);
+    EXPECT_EQ(tabs, c.tabs);
+    Captions buttons;
+    for (const QPushButton* button : c.window.findChildren<QPushButton*>()) {
+      if (button->objectName().startsWith("cmd")) buttons[button->objectName()] = button->text();
+    }
+    EXPECT_EQ(buttons, c.buttons);
+    Captions actions;
+    for (const QAction* action : c.window.findChildren<QAction*>()) {
+      if (action->objectName().startsWith("action")) actions[action->objectName()] = action->text();
+    }
+    EXPECT_EQ(actions, c.actions);
+    EXPECT_EQ(c.window.ReportText() != nullptr, c.report_view);
+    EXPECT_EQ(c.window.findChildren<QPlainTextEdit*>().size(), c.report_view ? 1 : 0);
+    EXPECT_EQ(c.window.Optimum() != nullptr, c.optimum);
+    EXPECT_EQ(c.window.findChildren<OptimumPanel*>().size(), c.optimum ? 1 : 0);
+    EXPECT_EQ(c.window.findChild<QMenuBar*>() != nullptr, c.bars);
+    EXPECT_EQ(c.window.findChild<QStatusBar*>() != nullptr, c.bars);
+    EXPECT_TRUE(c.window.CutList()->HasPlan());
+  }
+  // Each says why a PDF was not written in its own place: the main window's status line and the
+  // line beside the buttons, or the job's status bar.
+  std::filesystem::create_directory("taken.pdf");
+  EXPECT_FALSE(job_window.SavePdf("taken.pdf"));
+  EXPECT_TRUE(job_window.statusBar()->currentMessage().startsWith("Cannot write taken.pdf: "))
+      << job_window.statusBar()->currentMessage().toStdString();
+  EXPECT_EQ(window_.Field(txtLong)->text(), " Done !.");  // the main window's line is not the job's
+  EXPECT_FALSE(report.SavePdf("taken.pdf"));
+  EXPECT_EQ(window_.Field(txtLong)->text(), " Cannot write taken.pdf: it is a folder !.");
+  EXPECT_EQ(report.Note()->text(), "Cannot write taken.pdf: it is a folder !.");
 }
 
 }  // namespace

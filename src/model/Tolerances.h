@@ -1,12 +1,34 @@
 #pragma once
 
-// Every tolerance of the solvers, each with the reason for its size. The searches count values in
+// Every tolerance of the program, each with the reason for its size: how far a double may lie from
+// the whole number it stands for (hundredths of a length, bars, lines) and still be that number.
+//
+// The solvers' tolerances are the optimiser's own (namespace optimum). The searches count values in
 // whole steps (IntegerJob::step) and bars in whole numbers; what Clp and Cbc give back is floating
 // point, exact only within their own tolerances (1e-7 on feasibility and reduced costs by
 // default), and a job's values reach 10^8 steps and more (Method B in hundredths: 10^6 pieces of
 // 10^3 each), where an absolute tolerance is below the error of the figures themselves.
 
 #include <cmath>
+
+namespace tresvane {
+
+// A number of a file or a typed field has two decimals when it times 100 lies this close to a
+// whole number of hundredths: far above the rounding of sums such as 0.1 + 0.2, far below a third
+// decimal (0.001 is a tenth of a hundredth).
+inline constexpr double HundredthsSlack = 1e-6;
+
+// The window's float figures are rounded to two decimals without their text where their
+// hundredths lie this far off a half: below a million the 15-digit text that the text rounding
+// reads differs from the binary value by far less, so both roundings agree.
+inline constexpr double OffTheHalf = 1e-6;
+
+// A figure of the windows and pages worked out in doubles (bars that hold a length, lines that
+// fit a page, a gap in hundredths of a per cent) that stands for a whole number may miss it by a
+// few units in its last place: this close is that number, far below any step the figures show.
+inline constexpr double RoundingSlack = 1e-9;
+
+}  // namespace tresvane
 
 namespace tresvane::optimum {
 

@@ -16,9 +16,8 @@
 
 #include "optimum/FirstPlan.h"
 #include "plan/CutListDrawing.h"
-#include "plan/JobPlanDrawing.h"
-#include "plan/JobPlanPages.h"
 #include "plan/LabelPages.h"
+#include "plan/PlanDrawing.h"
 #include "plan/PlanPages.h"
 #include "report/CutList.h"
 #include "report/IsolatedName.h"
@@ -46,13 +45,13 @@ Job TwoBarsJob() {
   return job;
 }
 
-TEST(JobPlanDrawingTest, BarsAreToOneScaleWithTrimsPiecesAndOffcut) {
+TEST(WorkshopLookTest, BarsAreToOneScaleWithTrimsPiecesAndOffcut) {
   const Job job = TwoBarsJob();
   const JobPlan plan = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
   const QImage device = Device();
-  const JobPlanDrawing drawing(job, plan, device, 900);
-  using Kind = JobBarPart::Kind;
-  const std::vector<JobBarPart>& long_bar = drawing.Bar(0);
+  const PlanDrawing drawing(job, plan, WorkshopLook(job, plan), device, 900);
+  using Kind = BarPart::Kind;
+  const std::vector<BarPart>& long_bar = drawing.Bar(0);
   ASSERT_EQ(long_bar.size(), 6u);  // trim, 2 rails, a stile, the offcut, trim
   EXPECT_EQ(long_bar.front().kind, Kind::Trim);
   EXPECT_EQ(long_bar.back().kind, Kind::Trim);
@@ -71,38 +70,38 @@ TEST(JobPlanDrawingTest, BarsAreToOneScaleWithTrimsPiecesAndOffcut) {
     EXPECT_GE(long_bar[i].left, long_bar[i - 1].left + long_bar[i - 1].width - 1e-9);
   }
   // The shorter bar ends at half the longer's width; its offcut of 1965 is kept too.
-  const std::vector<JobBarPart>& rack = drawing.Bar(1);
+  const std::vector<BarPart>& rack = drawing.Bar(1);
   EXPECT_NEAR(rack.back().left + rack.back().width, 3000 * scale, 1e-9);
   EXPECT_NEAR(rack[2].width, 1965 * scale, 1e-9);
 }
 
 // Each bar is drawn in the order the cut list cuts it: the stile of the second bar first, where
 // the stop stands after the first bar's stiles, though the rail is longer.
-TEST(JobPlanDrawingTest, BarsFollowTheCutListsOrder) {
+TEST(WorkshopLookTest, BarsFollowTheCutListsOrder) {
   const Job job = TwoBarsJob();
   const JobPlan plan = PlanOfSteps(job, {{0, 1, {0, 2}}, {0, 1, {2, 1}}});
   const QImage device = Device();
-  const JobPlanDrawing drawing(job, plan, device, 900);
+  const PlanDrawing drawing(job, plan, WorkshopLook(job, plan), device, 900);
   const CutList list = CutListOf(job, plan);
   for (const CutGroup& group : list.groups) {
     SCOPED_TRACE(group.step);
     std::vector<std::size_t> drawn, cut;
-    for (const JobBarPart& part : drawing.Bar(group.step)) {
-      if (part.kind == JobBarPart::Kind::Piece) drawn.push_back(part.part);
+    for (const BarPart& part : drawing.Bar(group.step)) {
+      if (part.kind == BarPart::Kind::Piece) drawn.push_back(part.part);
     }
     for (const CutPiece& piece : group.pieces) cut.push_back(piece.part);
     EXPECT_EQ(drawn, cut);
   }
   std::vector<std::size_t> second;
-  for (const JobBarPart& part : drawing.Bar(1)) {
-    if (part.kind == JobBarPart::Kind::Piece) second.push_back(part.part);
+  for (const BarPart& part : drawing.Bar(1)) {
+    if (part.kind == BarPart::Kind::Piece) second.push_back(part.part);
   }
   EXPECT_EQ(second, (std::vector<std::size_t>{1, 0, 0}));
 }
 
 // Up to eight part rows the colours and the key tell the pieces apart and each says its length;
 // beyond, every piece wide enough says its name, or its length where the name has no room.
-TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
+TEST(WorkshopLookTest, BeyondEightPartsEveryPieceIsLabelled) {
   Job job;
   job.stock = {{12000, std::nullopt, std::nullopt, ""}};
   for (int i = 0; i < 10; ++i) {
@@ -112,10 +111,10 @@ TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
   job.method = Method::B;
   const JobPlan plan = PlanOfSteps(job, {{0, 1, std::vector<std::int32_t>(10, 1)}});
   const QImage device = Device();
-  const JobPlanDrawing many(job, plan, device, 1600);
+  const PlanDrawing many(job, plan, WorkshopLook(job, plan), device, 1600);
   EXPECT_FALSE(many.Keyed());
-  for (const JobBarPart& part : many.Bar(0)) {
-    if (part.kind != JobBarPart::Kind::Piece) continue;
+  for (const BarPart& part : many.Bar(0)) {
+    if (part.kind != BarPart::Kind::Piece) continue;
     const PartRow& row = job.parts[part.part];
     SCOPED_TRACE(row.name);
     EXPECT_TRUE(part.label.startsWith(
@@ -124,7 +123,7 @@ TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
   }
   job.parts.resize(KeyedParts);
   const JobPlan few_plan = PlanOfSteps(job, {{0, 1, std::vector<std::int32_t>(KeyedParts, 1)}});
-  const JobPlanDrawing few(job, few_plan, device, 1600);
+  const PlanDrawing few(job, few_plan, WorkshopLook(job, few_plan), device, 1600);
   EXPECT_TRUE(few.Keyed());
   EXPECT_EQ(few.Bar(0).front().label, "1007");  // the longest first, its name in the key
   for (std::size_t i = 0; i < KeyedParts; ++i) {
@@ -133,23 +132,23 @@ TEST(JobPlanDrawingTest, BeyondEightPartsEveryPieceIsLabelled) {
 }
 
 // Pieces too narrow to draw one by one become one block that says how many of what.
-TEST(JobPlanDrawingTest, TinyPiecesBecomeOneRun) {
+TEST(WorkshopLookTest, TinyPiecesBecomeOneRun) {
   Job job;
   job.stock = {{6000, std::nullopt, std::nullopt, ""}};
   job.parts = {{10, 500, "Spacer"}};
   job.method = Method::B;
   const JobPlan plan = PlanOfSteps(job, {{0, 1, {500}}});
   const QImage device = Device();
-  const JobPlanDrawing drawing(job, plan, device, 600);
+  const PlanDrawing drawing(job, plan, WorkshopLook(job, plan), device, 600);
   ASSERT_GE(drawing.Bar(0).size(), 1u);
-  const JobBarPart& run = drawing.Bar(0).front();
-  EXPECT_EQ(run.kind, JobBarPart::Kind::Run);
+  const BarPart& run = drawing.Bar(0).front();
+  EXPECT_EQ(run.kind, BarPart::Kind::Run);
   EXPECT_EQ(run.count, 500);
   EXPECT_EQ(run.label, "500 × 10");
 }
 
 // Many steps go over several pages, never a step split; the PDF is written whole.
-TEST(JobPlanDrawingTest, ManyStepsGoOverPages) {
+TEST(WorkshopLookTest, ManyStepsGoOverPages) {
   Job job = TwoBarsJob();
   job.parts.clear();
   std::vector<JobStep> steps;
@@ -166,8 +165,8 @@ TEST(JobPlanDrawingTest, ManyStepsGoOverPages) {
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
   writer.setPageLayout(DefaultPageLayout());
-  EXPECT_GE(PaintJobPlanPages(writer, job, plan, "19-Dec-2026"), 3);
-  EXPECT_TRUE(JobPlanPdf(job, plan, "", DefaultPageLayout()).startsWith("%PDF-"));
+  EXPECT_GE(PaintPlanPages(writer, {PagesOf(job, plan, "19-Dec-2026")}), 3);
+  EXPECT_TRUE(PlanPdf({PagesOf(job, plan, "")}, DefaultPageLayout()).startsWith("%PDF-"));
 }
 
 // The text pdftotext reads from the PDF, in the order it stands on the page.
@@ -192,7 +191,7 @@ std::string TextOfPdf(const QByteArray& pdf) {
 
 // A right-to-left override in a name turns the name around and nothing else: the figures after
 // it on its line keep their order on the plan's pages, in the cut list and on the labels.
-TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
+TEST(WorkshopLookTest, NamesCannotReorderTheFiguresBesideThem) {
   Job job;
   job.name = "Job \u202eabc";
   job.saw_cut = 3;
@@ -202,7 +201,8 @@ TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
   job.parts = {{1089, 3, "Bead \u202eleft"}, {1200, 1, "Rail \u2069\u202e"}};
   const JobPlan plan = FirstPlan(job);
   const CutList list = CutListOf(job, plan);
-  const std::string pages = TextOfPdf(JobPlanPdf(job, plan, "04-Jan-2027", DefaultPageLayout()));
+  const std::string pages =
+      TextOfPdf(PlanPdf({PagesOf(job, plan, "04-Jan-2027")}, DefaultPageLayout()));
   const std::string labels =
       TextOfPdf(LabelsPdf(LabelTextsOf(job, list, "04-Jan-2027"), LabelLayout::A4_3x8));
   for (const char* seen :
@@ -220,7 +220,7 @@ TEST(JobPlanDrawingTest, NamesCannotReorderTheFiguresBesideThem) {
 }
 
 // The drawn totals say the remnants to keep in the figures' words, "none" where there are none.
-TEST(JobPlanDrawingTest, TheTotalsSayTheRemnantsAsTheFiguresDo) {
+TEST(WorkshopLookTest, TheTotalsSayTheRemnantsAsTheFiguresDo) {
   Job job = TwoBarsJob();
   const JobPlan kept = PlanOfSteps(job, {{0, 1, {2, 1}}, {1, 1, {0, 1}}});
   job.min_offcut = 0;
@@ -233,7 +233,7 @@ TEST(JobPlanDrawingTest, TheTotalsSayTheRemnantsAsTheFiguresDo) {
     const std::vector<std::string> lines = RemnantLines(plan_job, plan);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), first);
-    const std::string text = TextOfPdf(JobPlanPdf(plan_job, plan, "", DefaultPageLayout()));
+    const std::string text = TextOfPdf(PlanPdf({PagesOf(plan_job, plan, "")}, DefaultPageLayout()));
     for (const std::string& line : lines) {
       EXPECT_NE(text.find(line.substr(line.find_first_not_of(' ')) + "\n"), std::string::npos)
           << line << " in\n"
@@ -258,7 +258,7 @@ JobPlan OneStepAPart(Job& job, int n) {
 
 // Every block, or every run of a block's lines, ends within the page; each line of a block that
 // goes on over pages is placed once, in order.
-void ExpectWithinPages(const JobPlanDrawing& drawing,
+void ExpectWithinPages(const PlanDrawing& drawing,
                        const std::vector<std::vector<PlacedBlock>>& pages, double page) {
   std::vector<int> next_line(static_cast<std::size_t>(drawing.BlockCount()), 0);
   for (const auto& blocks : pages) {
@@ -281,7 +281,7 @@ void ExpectWithinPages(const JobPlanDrawing& drawing,
 }
 
 // Whatever the number of steps, the last page of the plan holds a step beside the totals.
-TEST(JobPlanDrawingTest, TheTotalsNeverStandAloneOnAPage) {
+TEST(WorkshopLookTest, TheTotalsNeverStandAloneOnAPage) {
   const QImage device = Device();
   constexpr double page = 700;
   std::size_t most_pages = 0;
@@ -289,8 +289,9 @@ TEST(JobPlanDrawingTest, TheTotalsNeverStandAloneOnAPage) {
     SCOPED_TRACE(n);
     Job job = TwoBarsJob();
     job.min_offcut = 0;
-    const JobPlanDrawing drawing(job, OneStepAPart(job, n), device, 900);
-    const auto pages = JobPlanPageBlocks(drawing, page);
+    const JobPlan one_step = OneStepAPart(job, n);
+    const PlanDrawing drawing(job, one_step, WorkshopLook(job, one_step), device, 900);
+    const auto pages = PlanPageBlocks(drawing, page);
     most_pages = std::max(most_pages, pages.size());
     const auto& last = pages.back();
     EXPECT_TRUE(std::any_of(last.begin(), last.end(),
@@ -301,15 +302,15 @@ TEST(JobPlanDrawingTest, TheTotalsNeverStandAloneOnAPage) {
 }
 
 // Totals and pieces left uncut longer than a page go on over the next pages, line by line.
-TEST(JobPlanDrawingTest, LongListsGoOnOverPages) {
+TEST(WorkshopLookTest, LongListsGoOnOverPages) {
   const QImage device = Device();
   constexpr double page = 400;
   Job job = TwoBarsJob();  // every step leaves a remnant of a length of its own
   JobPlan plan = OneStepAPart(job, 30);
   plan.uncut.assign(job.parts.size(), 1);
   plan.status = JobStatus::StockShort;
-  const JobPlanDrawing drawing(job, plan, device, 900);
-  const auto pages = JobPlanPageBlocks(drawing, page);
+  const PlanDrawing drawing(job, plan, WorkshopLook(job, plan), device, 900);
+  const auto pages = PlanPageBlocks(drawing, page);
   int split = 0;
   for (const auto& blocks : pages) {
     for (const PlacedBlock& placed : blocks) split += placed.lines >= 0 ? 1 : 0;
@@ -320,7 +321,7 @@ TEST(JobPlanDrawingTest, LongListsGoOnOverPages) {
 
 // A group of more pieces than a page holds goes on over pages between the rows of its table, and
 // the cut list's heading never stands alone on its page; groups that fit a page stay whole.
-TEST(JobPlanDrawingTest, ACutListGroupLongerThanAPageGoesOnBetweenRows) {
+TEST(WorkshopLookTest, ACutListGroupLongerThanAPageGoesOnBetweenRows) {
   const QImage device = Device();
   constexpr double page = 600;
   Job job;

@@ -1,0 +1,57 @@
+// The plan window over a job's plan, as the cutting list window gives it.
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStringList>
+
+#include "report/JobFigures.h"
+#include "ui/CutListView.h"
+#include "ui/PlanView.h"
+#include "ui/PlanWindow.h"
+#include "ui/cutting_list/JobSolver.h"
+
+namespace tresvane {
+
+namespace {
+
+// The figures without the lines the verdict and the drawing's heading say already.
+QString FigureText(const Job& job, const JobPlan& plan) {
+  QStringList lines;
+  for (const std::string& line : JobFigureLinesBelowHeading(job, plan)) {
+    lines << QString::fromStdString(line);
+  }
+  return lines.join('\n');
+}
+
+}  // namespace
+
+void PlanWindow::Show(const Job& job, const JobPlan& plan, const QString& title) {
+  job_ = job;
+  plan_ = plan;
+  setWindowTitle("Plan of " + title + " – Tresvane");
+  verdict_->setText(QString::fromStdString(VerdictText(job, plan)));
+  SetOutOfDate(false);
+  figures_->setText(FigureText(job, plan));
+  plan_view_->SetPlan(job, plan);
+  cut_list_->SetPlan(job, plan);
+  statusBar()->clearMessage();
+}
+
+void PlanWindow::SuggestPdf(const std::filesystem::path& file) {
+  suggested_pdf_ = file;
+  std::filesystem::path labels = file;
+  labels.replace_filename(file.stem().string() + "-labels" + file.extension().string());
+  cut_list_->SuggestLabelsFile(QString::fromStdString(labels.string()));
+}
+
+void PlanWindow::SetOutOfDate(bool out_of_date) {
+  if (out_of_date == out_of_date_) return;
+  out_of_date_ = out_of_date;
+  out_of_date_note_->setVisible(out_of_date);
+  const QString verdict = QString::fromStdString(VerdictText(job_, plan_));
+  verdict_->setText(out_of_date ? "Was: " + verdict + ", for the job as it was" : verdict);
+  for (QAction* command : paper_commands_) command->setEnabled(!out_of_date);
+}
+
+}  // namespace tresvane
