@@ -119,7 +119,6 @@ PlanWindow::PlanWindow(QWidget* parent, PlanWindowParts parts)
     parts_.main->installEventFilter(this);
   } else {
     BuildMenus();
-    resize(820, 700);
   }
 }
 

@@ -44,7 +44,8 @@ struct PlanWindowParts {
   // The main window whose last Find the window shows, in whose status line it says what went
   // wrong; nullptr for the plan of a job.
   QWidget* main = nullptr;
-  // The search for the best possible schedule, whose line and switch stand above the plan.
+  // The search for the best possible schedule, whose line and switch stand above the plan; the
+  // main window's Find has one.
   OptimumRunner* optimum = nullptr;
   bool qt_dialogs = false;  // Qt's own file dialog instead of the platform's
 };
