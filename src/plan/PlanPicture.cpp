@@ -24,6 +24,11 @@ void PlanPicture::SetFind(std::optional<SolvedFind> find, QString title) {
   width_ = -1;
 }
 
+void PlanPicture::SetPlan(PlanToDraw plan) {
+  SetFind(std::nullopt, QString());
+  drawn_ = std::move(plan);
+}
+
 void PlanPicture::SetDrawing() {
   SetFind(std::nullopt, title_);
   drawing_note_ = true;

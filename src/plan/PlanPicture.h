@@ -22,6 +22,8 @@ class PlanPicture {
   explicit PlanPicture(const QPaintDevice& device) : device_(device) {}
 
   void SetFind(std::optional<SolvedFind> find, QString title);
+  // A plan that is no Find of the main window, such as a job's.
+  void SetPlan(PlanToDraw plan);
   // Lets the plan go until the next SetFind.
   void SetDrawing();
   bool IsDrawing() const { return drawing_note_; }

@@ -23,13 +23,13 @@
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
 #include "ui/CutListView.h"
+#include "ui/FaultyMark.h"
 #include "ui/Fonts.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/PaperLook.h"
 #include "ui/PlanView.h"
 #include "ui/PrintFileSuggestion.h"
-#include "ui/cutting_list/JobTableModel.h"
 
 namespace tresvane {
 
@@ -39,18 +39,20 @@ constexpr int PlanMargin = 12;  // pixels around what stands above and beside th
 
 // The words where the main window's report window and a job's plan window say things their own
 // way.
-struct Words {
+struct Wording {
   const char* plan_tab;
   const char* print_title;
   const char* cannot_print;
   const char* cannot_print_labels;
   const char* pdf_title;
 };
-constexpr Words FindWords{"Cutting pl&an", "Print the cutting plan",
-                          " Cannot print the cutting plan !.", " Cannot print the labels !.",
-                          "Save as PDF"};
-constexpr Words JobWords{"&Plan", "Print the plan", "The plan could not be printed.",
-                         "The labels could not be printed.", "Save the plan as PDF"};
+constexpr Wording FindWords{"Cutting pl&an", "Print the cutting plan",
+                            " Cannot print the cutting plan !.", " Cannot print the labels !.",
+                            "Save as PDF"};
+constexpr Wording JobWords{"&Plan", "Print the plan", "The plan could not be printed.",
+                           "The labels could not be printed.", "Save the plan as PDF"};
+
+const Wording& WordingOf(const PlanWindowParts& parts) { return parts.main ? FindWords : JobWords; }
 
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -145,7 +147,7 @@ void PlanWindow::BuildPlanView() {
   BuildPlanPage(*page);
   plan_scroll_->setWidget(page);
   tab_column->addWidget(plan_scroll_, 1);
-  views_->addTab(tab, parts_.main ? FindWords.plan_tab : JobWords.plan_tab);
+  views_->addTab(tab, WordingOf(parts_).plan_tab);
 }
 
 // The main window's plan stands on paper under what is said in its place before there is one; a
@@ -161,8 +163,6 @@ void PlanWindow::BuildPlanPage(QWidget& page) {
     plan_message_->setMargin(PlanMargin);
     plan_message_->setFont(PlanFont(11));
     column->addWidget(plan_message_);
-    plan_view_ = new PlanView(&page);
-    column->addWidget(plan_view_);
   } else {
     verdict_ = new QLabel(&page);
     verdict_->setObjectName("Verdict");
@@ -176,11 +176,11 @@ void PlanWindow::BuildPlanPage(QWidget& page) {
     figures_->setObjectName("Figures");
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     figures_->setWordWrap(true);  // a long name must not widen the window
-    drawing_ = new JobPlanView(&page);
     column->addWidget(verdict_);
     column->addWidget(figures_);
-    column->addWidget(drawing_);
   }
+  plan_view_ = new PlanView(&page);
+  column->addWidget(plan_view_);
   column->addStretch(1);
 }
 
@@ -292,7 +292,7 @@ void PlanWindow::PrintLabels() {
     case CutListView::Labels::Cancelled:
       return;
     case CutListView::Labels::Failed:
-      Say(parts_.main ? FindWords.cannot_print_labels : JobWords.cannot_print_labels);
+      Say(WordingOf(parts_).cannot_print_labels);
       return;
     case CutListView::Labels::Printed:
       break;
@@ -301,23 +301,25 @@ void PlanWindow::PrintLabels() {
                       : "Saved the labels as " + file + ".");
 }
 
-int PlanWindow::PrintTo(QPrinter& printer) const {
-  if (!parts_.main) {
-    // The title of a PDF the printer writes.
-    const PlanPagesPart pages = PagesOf(job_, plan_, Today());
-    printer.setDocName(pages.title);
-    return PaintPlanPages(printer, {pages});
-  }
+PlanPagesPart PlanWindow::Pages() const {
+  if (!parts_.main) return PagesOf(job_, plan_, Today());
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PaintPlanPages(printer, {PagesOf(content)});
+  return PagesOf(content);
+}
+
+int PlanWindow::PrintTo(QPrinter& printer) const {
+  const PlanPagesPart pages = Pages();
+  // The title of a PDF the printer writes; the main window's printer keeps its own.
+  if (!parts_.main) printer.setDocName(pages.title);
+  return PaintPlanPages(printer, {pages});
 }
 
 void PlanWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(PdfLayout());
   QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(parts_.main ? FindWords.print_title : JobWords.print_title);
+  dialog.setWindowTitle(WordingOf(parts_).print_title);
   if (!parts_.main) SuggestPrintFile(dialog, Q(suggested_pdf_));
   if (dialog.exec() != QDialog::Accepted) return;
   printed_size_ = printer.pageLayout().pageSize();
@@ -326,7 +328,7 @@ void PlanWindow::Print() {
 
 bool PlanWindow::PrintAndSay(QPrinter& printer) {
   if (PrintTo(printer) == 0 || printer.printerState() == QPrinter::Error) {
-    Say(parts_.main ? FindWords.cannot_print : JobWords.cannot_print);
+    Say(WordingOf(parts_).cannot_print);
     return false;
   }
   // A printer that writes a PDF file has sent nothing anywhere.
@@ -346,14 +348,7 @@ bool PlanWindow::SavePdf(const std::filesystem::path& file) {
     Tell("The plan is out of date: Solve again to save it as PDF.");
     return false;
   }
-  FileOutcome written;
-  if (parts_.main) {
-    PlanPagesContent content = Shown();
-    content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-    written = WritePlanPdf(file, {PagesOf(content)}, PdfLayout());
-  } else {
-    written = WritePlanPdf(file, {PagesOf(job_, plan_, Today())}, PdfLayout());
-  }
+  const FileOutcome written = WritePlanPdf(file, {Pages()}, PdfLayout());
   if (!written && parts_.main) {
     Say(CannotWriteMessage(file.filename().string(), written.reason));
   } else if (!written) {
@@ -367,8 +362,8 @@ bool PlanWindow::SavePdf(const std::filesystem::path& file) {
 }
 
 void PlanWindow::AskAndSavePdf() {
-  QFileDialog dialog(this, parts_.main ? FindWords.pdf_title : JobWords.pdf_title,
-                     Q(suggested_pdf_.parent_path()), "PDF files (*.pdf);;All files (*)");
+  QFileDialog dialog(this, WordingOf(parts_).pdf_title, Q(suggested_pdf_.parent_path()),
+                     "PDF files (*.pdf);;All files (*)");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("pdf");
   if (parts_.qt_dialogs) dialog.setOption(QFileDialog::DontUseNativeDialog);

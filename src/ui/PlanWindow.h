@@ -35,7 +35,6 @@ class QVBoxLayout;
 namespace tresvane {
 
 class CutListView;
-class JobPlanView;
 class OptimumPanel;
 class OptimumRunner;
 class PlanView;
@@ -64,6 +63,7 @@ class PlanWindow : public QMainWindow {
   QTabWidget* Views() const { return views_; }
   CutListView* CutList() const { return cut_list_; }
   QScrollArea* PlanScroll() const { return plan_scroll_; }
+  PlanView* Plan() const { return plan_view_; }
 
   // The pages on a printer that is set up already (Print… after its dialog; the tests' PDF
   // printer). Returns the number of pages.
@@ -94,12 +94,11 @@ class PlanWindow : public QMainWindow {
   void Refresh();
   // Opens "last.sol" in the text editor; a failure is said.
   bool OpenInEditor();
-  // The problem and method of the Find shown as a new job in a cutting list window of its own.
+  // Asks for the problem and method of the Find shown as a new job in a cutting list window.
   void OpenAsCuttingList();
   // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose", "cmdJob"
   QPushButton* Button(const char* name) const;
   QPlainTextEdit* ReportText() const { return report_view_; }
-  PlanView* Plan() const { return plan_view_; }
   QLabel* PlanMessage() const { return plan_message_; }
   QLabel* Note() const { return note_; }
   // The line about the best possible schedule, with its switch, above the plan.
@@ -110,8 +109,9 @@ class PlanWindow : public QMainWindow {
 
   // A job's plan.
   //
-  // The plan of the job to show; `title` names the job in the window's title.
-  void Show(const Job& job, const JobPlan& plan, const QString& title);
+  // The plan of the job to show, with what is said of it above the drawing; `title` names the job
+  // in the window's title.
+  void Show(const Job& job, const JobPlan& plan, const QString& title, const QString& verdict);
   const Job& ShownJob() const { return job_; }
   const JobPlan& ShownPlan() const { return plan_; }
   // The job has changed since the plan: the window says so at its top and neither prints the plan
@@ -121,10 +121,13 @@ class PlanWindow : public QMainWindow {
   QLabel* OutOfDateNote() const { return out_of_date_note_; }
   QLabel* Verdict() const { return verdict_; }
   QLabel* Figures() const { return figures_; }
-  JobPlanView* Drawing() const { return drawing_; }
   // Save as PDF… suggests `file`, e.g. "order-114.pdf" beside the job's file; Print… offers it
   // for printing to a file, Print labels… the same name ending in "-labels".
   void SuggestPdf(const std::filesystem::path& file);
+
+ signals:
+  // Open as cutting list…: the job to open in a cutting list window of its own.
+  void cuttingListAsked(const Job& job);
 
  public slots:
   // A Find that holds the thread begins: neither the last plan nor its verdict stays in view.
@@ -149,6 +152,8 @@ class PlanWindow : public QMainWindow {
   void Print();
   void AskAndSavePdf();
   void PrintLabels();
+  // What Print… and Save as PDF… put on paper.
+  PlanPagesPart Pages() const;
   QPageLayout PdfLayout() const;
   void ShowChosenPlan();
   void FitAndPlace();
@@ -167,6 +172,7 @@ class PlanWindow : public QMainWindow {
   PlanPagesContent content_;    // the main window's Find
   Job job_;                     // the job of the plan shown, whose-ever it is
   JobPlan plan_;
+  QString verdict_text_;  // of a job's plan
   bool out_of_date_ = false;
   std::filesystem::path suggested_pdf_;
   std::optional<QPageSize> printed_size_;  // what the print dialog last used
@@ -174,7 +180,6 @@ class PlanWindow : public QMainWindow {
   QTabWidget* views_ = nullptr;
   QScrollArea* plan_scroll_ = nullptr;
   PlanView* plan_view_ = nullptr;
-  JobPlanView* drawing_ = nullptr;
   QLabel* plan_message_ = nullptr;
   QLabel* verdict_ = nullptr;
   QLabel* figures_ = nullptr;

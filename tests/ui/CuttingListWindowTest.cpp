@@ -429,7 +429,7 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
   // The verdict says it once: neither the figures nor the drawing's heading repeat it.
   QString shown = report->Figures()->text();
-  for (const QString& line : report->Drawing()->DrawingFor(600).Look().title) shown += line;
+  for (const QString& line : report->Plan()->Drawn()->look.title) shown += line;
   EXPECT_FALSE(shown.contains("proven", Qt::CaseInsensitive)) << shown.toStdString();
   // The report window prints what it shows.
   ASSERT_TRUE(report->SavePdf(work_dir_.path() / "plan.pdf"));
