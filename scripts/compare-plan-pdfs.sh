@@ -90,7 +90,23 @@ for problem in "${problems[@]}"; do
     done
   done
 done
-for job in "$root"/examples/jobs/*; do
+jobs=("$root"/examples/jobs/*)
+if [[ "$corpus" == "--corpus" ]]; then
+  # Beside the sample jobs: a few parts, each with a colour of its own, more pieces than the rack
+  # holds (pieces left uncut), and runs of pieces too narrow to draw one by one.
+  cat >"$work/short.json" <<'JOB'
+{"format": "tresvane-job", "version": 1, "name": "Rack only", "method": "B", "saw_cut": 2,
+ "trim": {"start": 5, "end": 15}, "min_offcut": 300,
+ "stock": [{"length": 4000, "price": null, "on_hand": 9, "name": "Rack"},
+           {"length": 2500, "price": null, "on_hand": 4, "name": ""}],
+ "parts": [{"length": 1200, "quantity": 20, "name": "Rail"},
+           {"length": 730.5, "quantity": 9, "name": ""},
+           {"length": 12, "quantity": 400, "name": "Spacer"},
+           {"length": 2410, "quantity": 5, "name": "Post"}]}
+JOB
+  jobs+=("$work/short.json")
+fi
+for job in "${jobs[@]}"; do
   for saw in "" "--saw-cut 0.3"; do
     for method in "--method A" "--method B"; do
       # shellcheck disable=SC2086

@@ -14,14 +14,24 @@ bool LabelFits(double label_width, double width, const BarMarks& marks) {
   return label_width + marks.label_pad <= width;
 }
 
+// A label and its width in the labels' face.
+struct Label {
+  QString text;
+  double width = 0;
+};
+
+std::vector<Label> Measured(const QStringList& labels, const QFontMetricsF& font) {
+  std::vector<Label> measured;
+  for (const QString& label : labels) measured.push_back({label, font.horizontalAdvance(label)});
+  return measured;
+}
+
 // The first of the labels that fits the part.
-void SetLabel(BarPart& part, const QStringList& labels, const QFontMetricsF& font,
-              const BarMarks& marks) {
-  for (const QString& label : labels) {
-    const double width = font.horizontalAdvance(label);
-    if (!LabelFits(width, part.width, marks)) continue;
-    part.label = label;
-    part.label_width = width;
+void SetLabel(BarPart& part, const std::vector<Label>& labels, const BarMarks& marks) {
+  for (const Label& label : labels) {
+    if (!LabelFits(label.width, part.width, marks)) continue;
+    part.label = label.text;
+    part.label_width = label.width;
     return;
   }
 }
@@ -108,17 +118,17 @@ std::vector<BarPart> LayOutBar(const Job& job, const JobStep& step, double offcu
     if (count <= 0) continue;
     const double piece = job.parts[i].length.ToDouble() * scale;
     const QString label = marks.length_text(job.parts[i].length.ToDouble());
-    const bool run = marks.narrow > 0 ? piece < marks.narrow
-                                      : count > 1 && !LabelFits(label_font.horizontalAdvance(label),
-                                                                piece - shrink, marks);
+    const std::vector<Label> labels = Measured(PieceLabels(job.parts[i], label, marks), label_font);
+    const bool run = marks.narrow > 0
+                         ? piece < marks.narrow
+                         : count > 1 && !LabelFits(labels.back().width, piece - shrink, marks);
     if (!run) {
       // Each piece a box of its own, its length written in it where there is room.
-      const QStringList labels = PieceLabels(job.parts[i], label, marks);
       for (std::int32_t n = 0; n < count && x < end; ++n) {
         BarPart part = Part(BarPart::Kind::Piece, i, 1, x);
         const double right = std::min(x + piece, end);
         part.width = std::max(0.0, right - x - shrink);
-        SetLabel(part, labels, label_font, marks);
+        SetLabel(part, labels, marks);
         parts.push_back(part);
         x = right + cut;
       }
@@ -132,7 +142,7 @@ std::vector<BarPart> LayOutBar(const Job& job, const JobStep& step, double offcu
       block.mark_pitch = piece + cut;
       block.mark_width = sawn ? gap : marks.hair;
     }
-    SetLabel(block, {QString("%1 × %2").arg(count).arg(label)}, label_font, marks);
+    SetLabel(block, Measured({QString("%1 × %2").arg(count).arg(label)}, label_font), marks);
     parts.push_back(block);
     x = right + cut;
   }
@@ -143,8 +153,10 @@ std::vector<BarPart> LayOutBar(const Job& job, const JobStep& step, double offcu
     rest.kept = job.min_offcut.ToDouble() > 0 && offcut >= job.min_offcut.ToDouble();
     const QString figure = marks.length_text(offcut);
     if (marks.offcut_label) {
-      SetLabel(rest, rest.kept ? QStringList{"kept " + figure, "kept"} : QStringList{figure},
-               label_font, marks);
+      SetLabel(rest,
+               Measured(rest.kept ? QStringList{"kept " + figure, "kept"} : QStringList{figure},
+                        label_font),
+               marks);
     }
     parts.push_back(rest);
   }

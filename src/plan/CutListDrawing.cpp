@@ -151,11 +151,11 @@ void CutListDrawing::PaintHeading(QPainter& painter, QPointF at) const {
 
 void CutListDrawing::PaintGroup(QPainter& painter, std::size_t g, QPointF at) const {
   const int b = static_cast<int>(g) + 1;
-  PaintGroupRows(painter, b, 0, TableRows(b), at);
+  PaintBlockLines(painter, b, 0, TableRows(b), at);
 }
 
-void CutListDrawing::PaintGroupRows(QPainter& painter, int b, int first, int count,
-                                    QPointF at) const {
+void CutListDrawing::PaintBlockLines(QPainter& painter, int b, int first, int count,
+                                     QPointF at) const {
   const CutGroup& group = list_.groups[static_cast<std::size_t>(b - 1)];
   const double row = Line(TextFont()) * 1.15;
   painter.save();

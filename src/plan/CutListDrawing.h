@@ -39,7 +39,7 @@ class CutListDrawing {
   // the boxes below, and those rows painted so, the title marked "(continued)" after the first.
   int TableRows(int b) const;
   double PartHeight(int b, int first, int count) const;
-  void PaintGroupRows(QPainter& painter, int b, int first, int count, QPointF top_left) const;
+  void PaintBlockLines(QPainter& painter, int b, int first, int count, QPointF top_left) const;
 
  private:
   double Pt(double points) const { return points * dpi_ / 72.0; }

@@ -203,23 +203,25 @@ std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesPart& 
   return laid;
 }
 
+// A block of the drawing or of the cut list where it stands, whole or some of its lines.
+template <typename Drawing>
+void PaintBlockAt(QPainter& painter, const Drawing& drawing, const PlacedBlock& at) {
+  if (at.lines < 0) {
+    drawing.PaintBlock(painter, at.block, QPointF(0, at.y));
+  } else {
+    drawing.PaintBlockLines(painter, at.block, at.first_line, at.lines, QPointF(0, at.y));
+  }
+}
+
 void PaintPlaced(QPainter& painter, const PlanPagesPart& part, const LaidOut& laid,
                  const Placed& placed, double width, const QFont& heading_font, double heading) {
   const PlacedBlock& at = placed.block;
   switch (placed.kind) {
     case Placed::Kind::Drawing:
-      if (at.lines < 0) {
-        laid.drawing->PaintBlock(painter, at.block, QPointF(0, at.y));
-      } else {
-        laid.drawing->PaintBlockLines(painter, at.block, at.first_line, at.lines, QPointF(0, at.y));
-      }
+      PaintBlockAt(painter, *laid.drawing, at);
       break;
     case Placed::Kind::CutList:
-      if (at.lines < 0) {
-        laid.cut_list->PaintBlock(painter, at.block, QPointF(0, at.y));
-      } else {
-        laid.cut_list->PaintGroupRows(painter, at.block, at.first_line, at.lines, QPointF(0, at.y));
-      }
+      PaintBlockAt(painter, *laid.cut_list, at);
       break;
     case Placed::Kind::ReportHeading:
       painter.setFont(heading_font);

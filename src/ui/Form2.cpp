@@ -21,6 +21,7 @@
 #include "ui/PlanWindow.h"
 #include "ui/QtPorts.h"
 #include "ui/Twips.h"
+#include "ui/cutting_list/CuttingListWindow.h"
 
 namespace tresvane {
 
@@ -389,6 +390,8 @@ PlanWindow& Form2::OpenReport() {
     connect(this, &Form2::findStarting, report_, &PlanWindow::ShowDrawing);
     connect(this, &Form2::findFinished, report_, &PlanWindow::FollowFind);
     connect(this, &Form2::problemReplaced, report_, &PlanWindow::DropPlan);
+    connect(report_, &PlanWindow::cuttingListAsked, this,
+            [](const Job& job) { CuttingListWindow::OpenNew(job)->activateWindow(); });
     if (moved_on_) report_->FollowFind();  // no report of an earlier session any more
   }
   report_->Open();

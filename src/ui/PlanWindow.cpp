@@ -23,13 +23,13 @@
 #include "model/StatusLine.h"
 #include "model/TextFiles.h"
 #include "ui/CutListView.h"
+#include "ui/FaultyMark.h"
 #include "ui/Fonts.h"
 #include "ui/OptimumPanel.h"
 #include "ui/OptimumRunner.h"
 #include "ui/PaperLook.h"
 #include "ui/PlanView.h"
 #include "ui/PrintFileSuggestion.h"
-#include "ui/cutting_list/JobTableModel.h"
 
 namespace tresvane {
 
@@ -119,7 +119,6 @@ PlanWindow::PlanWindow(QWidget* parent, PlanWindowParts parts)
     parts_.main->installEventFilter(this);
   } else {
     BuildMenus();
-    resize(820, 700);
   }
 }
 

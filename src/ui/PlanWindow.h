@@ -44,7 +44,8 @@ struct PlanWindowParts {
   // The main window whose last Find the window shows, in whose status line it says what went
   // wrong; nullptr for the plan of a job.
   QWidget* main = nullptr;
-  // The search for the best possible schedule, whose line and switch stand above the plan.
+  // The search for the best possible schedule, whose line and switch stand above the plan; the
+  // main window's Find has one.
   OptimumRunner* optimum = nullptr;
   bool qt_dialogs = false;  // Qt's own file dialog instead of the platform's
 };
@@ -94,7 +95,7 @@ class PlanWindow : public QMainWindow {
   void Refresh();
   // Opens "last.sol" in the text editor; a failure is said.
   bool OpenInEditor();
-  // The problem and method of the Find shown as a new job in a cutting list window of its own.
+  // Asks for the problem and method of the Find shown as a new job in a cutting list window.
   void OpenAsCuttingList();
   // "cmdPrint", "cmdPdf", "cmdLabels", "cmdEditor", "cmdClose", "cmdJob"
   QPushButton* Button(const char* name) const;
@@ -109,8 +110,9 @@ class PlanWindow : public QMainWindow {
 
   // A job's plan.
   //
-  // The plan of the job to show; `title` names the job in the window's title.
-  void Show(const Job& job, const JobPlan& plan, const QString& title);
+  // The plan of the job to show, with what is said of it above the drawing; `title` names the job
+  // in the window's title.
+  void Show(const Job& job, const JobPlan& plan, const QString& title, const QString& verdict);
   const Job& ShownJob() const { return job_; }
   const JobPlan& ShownPlan() const { return plan_; }
   // The job has changed since the plan: the window says so at its top and neither prints the plan
@@ -123,6 +125,10 @@ class PlanWindow : public QMainWindow {
   // Save as PDF… suggests `file`, e.g. "order-114.pdf" beside the job's file; Print… offers it
   // for printing to a file, Print labels… the same name ending in "-labels".
   void SuggestPdf(const std::filesystem::path& file);
+
+ signals:
+  // Open as cutting list…: the job to open in a cutting list window of its own.
+  void cuttingListAsked(const Job& job);
 
  public slots:
   // A Find that holds the thread begins: neither the last plan nor its verdict stays in view.
@@ -167,6 +173,7 @@ class PlanWindow : public QMainWindow {
   PlanPagesContent content_;    // the main window's Find
   Job job_;                     // the job of the plan shown, whose-ever it is
   JobPlan plan_;
+  QString verdict_text_;  // of a job's plan
   bool out_of_date_ = false;
   std::filesystem::path suggested_pdf_;
   std::optional<QPageSize> printed_size_;  // what the print dialog last used

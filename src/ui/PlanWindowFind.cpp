@@ -22,7 +22,6 @@
 #include "ui/PlanView.h"
 #include "ui/PlanWindow.h"
 #include "ui/WindowPlaces.h"
-#include "ui/cutting_list/CuttingListWindow.h"
 
 namespace tresvane {
 
@@ -73,8 +72,7 @@ void PlanWindow::ShowDrawing() {
 
 void PlanWindow::OpenAsCuttingList() {
   if (!content_.find) return;
-  CuttingListWindow::OpenNew(JobOfProblem(content_.find->problem, content_.find->plan.method))
-      ->activateWindow();
+  emit cuttingListAsked(JobOfProblem(content_.find->problem, content_.find->plan.method));
 }
 
 void PlanWindow::FollowFind() {

@@ -9,7 +9,6 @@
 #include "ui/CutListView.h"
 #include "ui/PlanView.h"
 #include "ui/PlanWindow.h"
-#include "ui/cutting_list/JobSolver.h"
 
 namespace tresvane {
 
@@ -26,11 +25,13 @@ QString FigureText(const Job& job, const JobPlan& plan) {
 
 }  // namespace
 
-void PlanWindow::Show(const Job& job, const JobPlan& plan, const QString& title) {
+void PlanWindow::Show(const Job& job, const JobPlan& plan, const QString& title,
+                      const QString& verdict) {
   job_ = job;
   plan_ = plan;
+  verdict_text_ = verdict;
   setWindowTitle("Plan of " + title + " – Tresvane");
-  verdict_->setText(QString::fromStdString(VerdictText(job, plan)));
+  verdict_->setText(verdict);
   SetOutOfDate(false);
   figures_->setText(FigureText(job, plan));
   plan_view_->SetPlan(job, plan);
@@ -49,8 +50,8 @@ void PlanWindow::SetOutOfDate(bool out_of_date) {
   if (out_of_date == out_of_date_) return;
   out_of_date_ = out_of_date;
   out_of_date_note_->setVisible(out_of_date);
-  const QString verdict = QString::fromStdString(VerdictText(job_, plan_));
-  verdict_->setText(out_of_date ? "Was: " + verdict + ", for the job as it was" : verdict);
+  verdict_->setText(out_of_date ? "Was: " + verdict_text_ + ", for the job as it was"
+                                : verdict_text_);
   for (QAction* command : paper_commands_) command->setEnabled(!out_of_date);
 }
 

@@ -7,6 +7,17 @@
 #include "model/PlanAsJob.h"
 
 namespace tresvane {
+
+// The words field by field, where a test shows them.
+void PrintTo(const PlanWords& words, std::ostream* out) {
+  *out << words.title << " | " << words.subtitle << " |";
+  for (const auto& [label, figure] : words.totals) *out << " " << label << ": " << figure << ";";
+  *out << " | " << words.saw_cut << " | " << words.reference << " | rows";
+  for (const int row : words.stock_order) *out << " " << row;
+  *out << " | offcuts";
+  for (const double offcut : words.offcuts) *out << " " << offcut;
+}
+
 namespace {
 
 // The main window's problem is a small job: its rows in order, unpriced rows without a price.
@@ -39,6 +50,81 @@ TEST(PlanAsJobTest, APlanOfTheProblemComesBackAsItWas) {
   const JobPlan job_plan = JobPlanOfPlan(problem, plan);
   EXPECT_EQ(job_plan.steps, (std::vector<JobStep>{{0, 1, {2, 0}}, {1, 1, {1, 0}}, {1, 1, {0, 1}}}));
   EXPECT_EQ(PlanOfJobPlan(problem, Method::A, job_plan, plan), plan);
+}
+
+// What the drawing of the main window's plan says beyond the job's plan: its heading, the
+// totals as the report gives them, the standard lengths longest first, each step's offcut as the
+// Find works it out, and the saw cut and the reference note only where there are some.
+TEST(PlanAsJobTest, TheWordsOfAPlanAreTheMainWindowsOwn) {
+  const Problem sawn{{{3.f, 12.5f}, {6.5f, 30.89f}}, {{1.65f, 3}, {2.6f, 1}}, 0.3f};
+  Plan greedy;
+  greedy.method = Method::A;
+  greedy.advanced = true;
+  greedy.priced = true;
+  greedy.reference = "Job 114";
+  greedy.steps = {{1, 1, {1, 0}, 1.35f}, {2, 1, {2, 0}, 3.2f}, {1, 1, {0, 1}, 0.4f}};
+  greedy.totals = TotalsOfSteps(sawn, Method::A, true, greedy.steps);
+  Plan unpriced = greedy;
+  unpriced.method = Method::B;
+  unpriced.advanced = false;
+  unpriced.priced = false;
+  unpriced.reference.clear();
+  Problem uncut = sawn;
+  uncut.saw_cut = 0;
+  const std::vector<int> longest_first = {1, 0};
+  const struct {
+    const char* name;
+    const Problem& problem;
+    const Plan& plan;
+    std::string title;
+    PlanWords words;
+  } cases[] = {
+      {"Method A with the Advanced search, a saw cut and a note",
+       sawn,
+       greedy,
+       "Cutting plan",
+       {"Cutting plan",
+        "Method A with the Advanced search: least money wasted  ·  Saw cut 0.3",
+        {{"Total cost", "55.89"},
+         {"Material waste", "4.95 of 12.5 bought (39.60 %)"},
+         {"Money waste", "22.51 (40.28 %)"},
+         {"Method used", "AA  (with the Advanced search)"},
+         {"Saw cut", "0.3"}},
+        "0.3",
+        "Job 114",
+        longest_first,
+        {1.05, 2.6, 0.1}}},
+      {"the best possible schedule names no method",
+       sawn,
+       greedy,
+       BestPossibleTitle,
+       {BestPossibleTitle,
+        "Least money wasted  ·  Saw cut 0.3",
+        {{"Total cost", "55.89"},
+         {"Material waste", "4.95 of 12.5 bought (39.60 %)"},
+         {"Money waste", "22.51 (40.28 %)"},
+         {"Method used", "O"},
+         {"Saw cut", "0.3"}},
+        "0.3",
+        "Job 114",
+        longest_first,
+        {1.05, 2.6, 0.1}}},
+      {"Method B without prices, a saw cut or a note",
+       uncut,
+       unpriced,
+       "Cutting plan",
+       {"Cutting plan",
+        "Method B: least material wasted",
+        {{"Material waste", "4.95 of 12.5 bought (39.60 %)"}, {"Method used", "B"}},
+        "",
+        "",
+        longest_first,
+        {1.35, 3.2, 0.4}}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(WordsOfPlan(row.problem, row.plan, row.title), row.words);
+  }
 }
 
 // A bar of 6000 trimmed 10 at each end, saw cut 3, cut 2 × 1089 + 1 × 2000: room past the trims

@@ -373,7 +373,7 @@ TEST_F(MainPlanWindow, TheMainWindowsFindAndAJobsPlanEachShowTheirOwnViewsAndCom
   PlanWindow job_window(nullptr);
   const Problem& problem = State.LastFind->problem;
   job_window.Show(JobOfProblem(problem, State.LastFind->plan.method),
-                  JobPlanOfPlan(problem, State.LastFind->plan), "Order 7");
+                  JobPlanOfPlan(problem, State.LastFind->plan), "Order 7", "Best found");
   using Captions = std::map<QString, QString>;  // by object name
   struct Case {
     const char* name;

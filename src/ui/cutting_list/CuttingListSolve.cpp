@@ -177,7 +177,8 @@ void CuttingListWindow::ShowPlanState() {
     const Job now = CurrentJob();
     if (now != last_plan_job_) {
       last_plan_job_ = now;
-      report_->Show(last_plan_job_, *last_plan_, TitleName());
+      report_->Show(last_plan_job_, *last_plan_, TitleName(),
+                    QString::fromStdString(VerdictText(last_plan_job_, *last_plan_)));
     }
   }
   report_->SetOutOfDate(!current);
@@ -195,7 +196,7 @@ void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan, bool raise
     // Shown or raised, it leaves the keyboard with the job.
     report_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
-  report_->Show(job, plan, TitleName());
+  report_->Show(job, plan, TitleName(), QString::fromStdString(VerdictText(job, plan)));
   std::filesystem::path pdf = SuggestedFileName().toStdString();
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
   report_->SetOutOfDate(false);

@@ -34,8 +34,6 @@ class RowsCommand : public QUndoCommand {
 
 }  // namespace
 
-QColor FaultyCellColour() { return QColor(255, 214, 102); }
-
 JobTableModel::JobTableModel(JobTable table, QUndoStack& undo, std::function<Method()> method,
                              QObject* parent)
     : QAbstractTableModel(parent), table_(table), undo_(undo), method_(std::move(method)) {

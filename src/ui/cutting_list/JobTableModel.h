@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/FaultyMark.h"
 #include "ui/cutting_list/JobCells.h"
 
 class QUndoStack;
@@ -58,10 +59,5 @@ class JobTableModel : public QAbstractTableModel {
   std::vector<CellRow> rows_;
   char decimal_point_ = '.';
 };
-
-// The mark of a cell that is not valid: a light amber, set apart from white and from the
-// selection by its lightness as well as its hue, so it shows without colour vision and in a dark
-// palette alike.
-QColor FaultyCellColour();
 
 }  // namespace tresvane
