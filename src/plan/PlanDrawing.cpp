@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "model/Conversions.h"
-#include "model/JobChecks.h"
 #include "report/CutOrder.h"
 #include "report/IsolatedName.h"
 #include "report/JobFigures.h"
