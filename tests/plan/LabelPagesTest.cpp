@@ -2,6 +2,7 @@
 // QR code read back by a scanner at 200 dots an inch, and names that print whole or apart.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPdfWriter>
@@ -25,10 +26,9 @@ namespace fs = std::filesystem;
 class LabelPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("tresvane-labels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() /
+              ("tresvane-labels-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

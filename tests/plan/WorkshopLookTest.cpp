@@ -3,6 +3,7 @@
 // The GUI application is PlanDrawingTest's, for the whole program.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -172,8 +173,7 @@ TEST(WorkshopLookTest, ManyStepsGoOverPages) {
 // The text pdftotext reads from the PDF, in the order it stands on the page.
 std::string TextOfPdf(const QByteArray& pdf) {
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() /
-      ("tresvane-names-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+      std::filesystem::temp_directory_path() / ("tresvane-names-" + std::to_string(::getpid()));
   {
     std::ofstream out(file.string() + ".pdf", std::ios::binary);
     out.write(pdf.constData(), pdf.size());
