@@ -31,7 +31,7 @@ class Amount {
   constexpr Amount() = default;
   // A value written in the program, such as 30.89 or 6000, checked as it is built: a literal
   // with more than two decimals does not compile. A double worked out at run time takes
-  // AmountOfNumber or NearestAmount instead.
+  // AmountOfNumber (a file's number) or NearestLength and NearestMoney (the window's) instead.
   consteval Amount(double literal)  // NOLINT(google-explicit-constructor): reads as a number
       : hundredths_(LiteralHundredths(literal)) {}
 

@@ -10,6 +10,7 @@
 #include <stop_token>
 
 #include "model/StopReason.h"
+#include "model/Units.h"
 #include "optimum/SearchBudget.h"
 
 namespace tresvane::optimum {
@@ -103,7 +104,7 @@ class Effort {
   void Tell() const {
     if (!budget_.progress) return;
     const std::int64_t bound = best_ > 0 ? std::min(bound_, best_) : bound_;
-    budget_.progress(static_cast<double>(best_) / 100.0, static_cast<double>(bound) / 100.0);
+    budget_.progress(InUnits(best_), InUnits(bound));
   }
 };
 
