@@ -22,6 +22,7 @@
 #include "files/SuggestedFileName.h"
 #include "model/Conversions.h"
 #include "model/FileAccess.h"
+#include "model/PlanAsJob.h"
 #include "report/JobResultJson.h"
 #include "ui/PlanWindow.h"
 #include "ui/cutting_list/CuttingListWindow.h"
@@ -42,23 +43,22 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-// A problem file of the main window as a job: its rows with a length, priced where it has a price.
+// A problem file of the main window as a job: its rows with a length, priced where it has a
+// price, as the main window's problem becomes one.
 Job JobOfProblemFile(const ProblemFileContent& content, const std::string& name) {
-  Job job;
-  job.name = name;
+  Problem problem;
   for (int k = 1; k <= MaxStandardLengths; ++k) {
     const FileStandardRow& row = content.StandardLengths(k);
     if (row.Length <= 0) break;
-    StockRow stock;
-    stock.length = AmountOfFloat<LengthUnit>(row.Length);
-    if (row.Price > 0) stock.price = AmountOfFloat<MoneyUnit>(row.Price);
-    job.stock.push_back(stock);
+    problem.stock.push_back({row.Length, row.Price > 0 ? row.Price : 0});
   }
   for (int i = 1; i <= MaxCuttingLengths; ++i) {
     const FileCuttingRow& row = content.CuttingLengths(i);
     if (row.Length <= 0 || row.Quantity <= 0) continue;
-    job.parts.push_back({AmountOfFloat<LengthUnit>(row.Length), row.Quantity, ""});
+    problem.cuts.push_back({row.Length, row.Quantity});
   }
+  Job job = JobOfProblem(problem, Method::A);
+  job.name = name;
   return job;
 }
 

@@ -6,7 +6,6 @@
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
 #include "model/JobPlan.h"
-#include "model/Tolerances.h"
 #include "report/JobFigures.h"
 
 namespace tresvane {
@@ -82,30 +81,31 @@ void AddFaults(std::vector<CellFault>& faults, JobTable table, const std::vector
   }
 }
 
-// Bars of the stock rows, longest usable first, taken until they hold the length.
-std::optional<std::int64_t> LeastBars(const Job& job, double length) {
+// Bars of the stock rows, longest usable first, taken until they hold the length. A bar holds its
+// length past the trims and one saw cut more, as the length counts a saw cut with each piece.
+std::optional<std::int64_t> LeastBars(const Job& job, Length length) {
   struct Bars {
-    double usable;
+    Length usable;
     std::optional<std::int32_t> count;
   };
   std::vector<Bars> bars;
   for (const StockRow& row : job.stock) {
-    const double usable = row.length.ToDouble() - job.trim.start.ToDouble() -
-                          job.trim.end.ToDouble() + job.saw_cut.ToDouble();
+    const Length usable = row.length - job.trim.start - job.trim.end + job.saw_cut;
     if (usable > 0) bars.push_back({usable, row.on_hand});
   }
   std::sort(bars.begin(), bars.end(),
             [](const Bars& a, const Bars& b) { return a.usable > b.usable; });
   std::int64_t used = 0;
-  double left = length;
+  Length left = length;
   for (const Bars& b : bars) {
-    if (left <= RoundingSlack) break;
-    const auto needed = static_cast<std::int64_t>(std::ceil(left / b.usable - RoundingSlack));
+    if (left <= 0) break;
+    const std::int64_t usable = b.usable.hundredths();
+    const std::int64_t needed = (left.hundredths() + usable - 1) / usable;
     const std::int64_t take = b.count ? std::min<std::int64_t>(needed, *b.count) : needed;
     used += take;
-    left -= static_cast<double>(take) * b.usable;
+    left -= b.usable * take;
   }
-  if (left > RoundingSlack) return std::nullopt;
+  if (left > 0) return std::nullopt;
   return used;
 }
 
@@ -261,11 +261,11 @@ JobTotalsPreview PreviewTotals(const Job& settings, const std::vector<CellRow>& 
     if (valid) valid_parts.push_back(row);
   }
   const Job job = JobOfCells(settings, stock, valid_parts);
-  double with_cuts = 0;
+  Length with_cuts;
   for (const PartRow& row : job.parts) {
     totals.pieces += row.quantity;
-    totals.length += row.length.ToDouble() * row.quantity;
-    with_cuts += (row.length.ToDouble() + job.saw_cut.ToDouble()) * row.quantity;
+    totals.length += row.length * row.quantity;
+    with_cuts += (row.length + job.saw_cut) * row.quantity;
   }
   const bool stock_valid = CellFaults(stock, {}, Method::B).empty() && !job.stock.empty();
   if (stock_valid && totals.pieces > 0) totals.least_bars = LeastBars(job, with_cuts);

@@ -73,7 +73,7 @@ std::vector<CellRow> PartCells(const Job& job);
 // first; none when the stock cannot hold the length.
 struct JobTotalsPreview {
   std::int64_t pieces = 0;
-  double length = 0;
+  Length length;
   std::optional<std::int64_t> least_bars;
 };
 JobTotalsPreview PreviewTotals(const Job& settings, const std::vector<CellRow>& stock,
