@@ -103,9 +103,13 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   const JobOutcome read = ReadJob(options.file);
   if (!read) return Unreadable(read.message, err);
   Job job = read.job;
+  UnreadAmounts unread = read.unread;
   if (options.method_given) job.method = options.method_b ? Method::B : Method::A;
-  if (options.saw_cut) job.saw_cut = AmountOfFloat<LengthUnit>(*options.saw_cut);
-  if (const std::vector<std::string> problems = JobProblems(job); !problems.empty()) {
+  if (options.saw_cut) {
+    job.saw_cut = AmountOfFloat<LengthUnit>(*options.saw_cut);
+    std::erase_if(unread, [](const UnreadAmount& u) { return u.place == AmountPlace::SawCut; });
+  }
+  if (const std::vector<std::string> problems = JobProblems(job, unread); !problems.empty()) {
     for (const std::string& problem : problems) {
       err << "tresvane-batch: " << TerminalText(options.file + ": " + problem) << "\n";
     }

@@ -66,18 +66,29 @@ double NumberOf(const Json& value, const std::string& what) {
   return value.get<double>();
 }
 
-// A length or a price: a number with at most two decimals.
+// Where an amount stands, and the numbers read so far that were none.
+struct AmountSpot {
+  AmountPlace place;
+  std::size_t row;
+  UnreadAmounts& unread;
+};
+
+// A length or a price: a number with at most two decimals. One with more, or beyond the amounts,
+// is kept in `unread` for the job check to name, and the job holds 0 in its place.
 template <typename Unit>
-Amount<Unit> AmountOf(const Json& value, const std::string& what) {
-  const AmountReading read = ReadHundredths(NumberOf(value, what));
-  if (read.fault != AmountFault::None) {
+Amount<Unit> AmountOf(const Json& value, const std::string& what, AmountSpot spot) {
+  const double x = NumberOf(value, what);
+  const AmountReading read = ReadHundredths(x);
+  if (read.fault == AmountFault::None) return Amount<Unit>::FromHundredths(read.hundredths);
+  if (read.fault == AmountFault::NotANumber) {
     Refuse(what, Excerpt(value.dump()) + " " + AmountFaultText(read.fault));
   }
-  return Amount<Unit>::FromHundredths(read.hundredths);
+  spot.unread.push_back({spot.place, spot.row, x});
+  return {};
 }
 
-Length LengthOf(const Json& value, const std::string& what) {
-  return AmountOf<LengthUnit>(value, what);
+Length LengthOf(const Json& value, const std::string& what, AmountSpot spot) {
+  return AmountOf<LengthUnit>(value, what, spot);
 }
 
 std::int32_t WholeNumberOf(const Json& value, const std::string& what) {
@@ -131,22 +142,29 @@ Method MethodOf(const Json& value) {
   Refuse("method", Excerpt(value.dump()) + " is neither \"A\" nor \"B\"");
 }
 
-Trim TrimOf(const Json& value) {
+Trim TrimOf(const Json& value, UnreadAmounts& unread) {
   const Json& object = ObjectAt(value, "trim");
   RefuseUnknownKeys(object, "trim", {"start", "end"});
   Trim trim;
-  if (const Json* start = Optional(object, "start")) trim.start = LengthOf(*start, "trim.start");
-  if (const Json* end = Optional(object, "end")) trim.end = LengthOf(*end, "trim.end");
+  if (const Json* start = Optional(object, "start")) {
+    trim.start = LengthOf(*start, "trim.start", {AmountPlace::TrimStart, 0, unread});
+  }
+  if (const Json* end = Optional(object, "end")) {
+    trim.end = LengthOf(*end, "trim.end", {AmountPlace::TrimEnd, 0, unread});
+  }
   return trim;
 }
 
-StockRow StockRowOf(const Json& value, const std::string& where) {
+StockRow StockRowOf(const Json& value, const std::string& where, std::size_t k,
+                    UnreadAmounts& unread) {
   const Json& object = ObjectAt(value, where);
   RefuseUnknownKeys(object, where, {"length", "price", "on_hand", "name"});
   StockRow row;
-  row.length = LengthOf(Required(object, where, "length"), Member(where, "length"));
+  row.length = LengthOf(Required(object, where, "length"), Member(where, "length"),
+                        {AmountPlace::StockLength, k, unread});
   if (const Json* price = Optional(object, "price"); price != nullptr && !price->is_null()) {
-    row.price = AmountOf<MoneyUnit>(*price, Member(where, "price"));
+    row.price =
+        AmountOf<MoneyUnit>(*price, Member(where, "price"), {AmountPlace::StockPrice, k, unread});
   }
   if (const Json* on_hand = Optional(object, "on_hand");
       on_hand != nullptr && !on_hand->is_null()) {
@@ -156,27 +174,30 @@ StockRow StockRowOf(const Json& value, const std::string& where) {
   return row;
 }
 
-PartRow PartRowOf(const Json& value, const std::string& where) {
+PartRow PartRowOf(const Json& value, const std::string& where, std::size_t i,
+                  UnreadAmounts& unread) {
   const Json& object = ObjectAt(value, where);
   RefuseUnknownKeys(object, where, {"length", "quantity", "name"});
   PartRow row;
-  row.length = LengthOf(Required(object, where, "length"), Member(where, "length"));
+  row.length = LengthOf(Required(object, where, "length"), Member(where, "length"),
+                        {AmountPlace::PartLength, i, unread});
   row.quantity = WholeNumberOf(Required(object, where, "quantity"), Member(where, "quantity"));
   if (const Json* name = Optional(object, "name")) row.name = TextOf(*name, Member(where, "name"));
   return row;
 }
 
 template <typename Row, typename ReadRow>
-std::vector<Row> RowsOf(const Json& value, const std::string& key, ReadRow read_row) {
+std::vector<Row> RowsOf(const Json& value, const std::string& key, ReadRow read_row,
+                        UnreadAmounts& unread) {
   ExpectType(value.is_array(), value, key, "a list");
   std::vector<Row> rows;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    rows.push_back(read_row(value[i], key + "[" + std::to_string(i) + "]"));
+    rows.push_back(read_row(value[i], key + "[" + std::to_string(i) + "]", i, unread));
   }
   return rows;
 }
 
-Job JobOfDocument(const Json& document) {
+Job JobOfDocument(const Json& document, UnreadAmounts& unread) {
   ExpectType(document.is_object(), document, "the document", "an object");
   ReadFormat(document);
   RefuseUnknownKeys(document, "",
@@ -186,18 +207,18 @@ Job JobOfDocument(const Json& document) {
   if (const Json* name = Optional(document, "name")) job.name = TextOf(*name, "name");
   if (const Json* method = Optional(document, "method")) job.method = MethodOf(*method);
   if (const Json* saw_cut = Optional(document, "saw_cut")) {
-    job.saw_cut = LengthOf(*saw_cut, "saw_cut");
+    job.saw_cut = LengthOf(*saw_cut, "saw_cut", {AmountPlace::SawCut, 0, unread});
   }
-  if (const Json* trim = Optional(document, "trim")) job.trim = TrimOf(*trim);
+  if (const Json* trim = Optional(document, "trim")) job.trim = TrimOf(*trim, unread);
   if (const Json* min_offcut = Optional(document, "min_offcut")) {
-    job.min_offcut = LengthOf(*min_offcut, "min_offcut");
+    job.min_offcut = LengthOf(*min_offcut, "min_offcut", {AmountPlace::MinOffcut, 0, unread});
   }
   if (const Json* time_limit = Optional(document, "time_limit");
       time_limit != nullptr && !time_limit->is_null()) {
     job.time_limit = NumberOf(*time_limit, "time_limit");
   }
-  job.stock = RowsOf<StockRow>(Required(document, "", "stock"), "stock", StockRowOf);
-  job.parts = RowsOf<PartRow>(Required(document, "", "parts"), "parts", PartRowOf);
+  job.stock = RowsOf<StockRow>(Required(document, "", "stock"), "stock", StockRowOf, unread);
+  job.parts = RowsOf<PartRow>(Required(document, "", "parts"), "parts", PartRowOf, unread);
   return job;
 }
 
@@ -220,7 +241,7 @@ JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
       outcome.message = prefix + reading.message;
       return outcome;
     }
-    outcome.job = JobOfDocument(reading.document);
+    outcome.job = JobOfDocument(reading.document, outcome.unread);
     outcome.ok = true;
   } catch (const JobFileError& error) {
     outcome.message = prefix + error.what();

@@ -15,7 +15,8 @@
 // top-level "result" (a plan written into the same document) is skipped. Reading checks the shape
 // and the types; whether the values make a job that can be solved is JobProblems'
 // (model/JobChecks.h). Lengths and prices have at most two decimals (model/Units.h); a number with
-// more is refused, naming it. They are written without trailing zeros, so a job reads back equal.
+// more, or beyond the amounts, is handed out beside the job (model/UnreadAmounts.h) for the check
+// to name. They are written without trailing zeros, so a job reads back equal.
 // Nothing in a job file is nested deeper than a plan's pieces (MaxJobDocumentDepth): a deeper value
 // is refused as soon as the reading meets it.
 
@@ -28,6 +29,7 @@
 #include "files/JsonReading.h"
 #include "model/FileAccess.h"
 #include "model/Job.h"
+#include "model/UnreadAmounts.h"
 
 namespace tresvane {
 
@@ -43,10 +45,13 @@ inline constexpr JsonBounds JobDocumentBounds{MaxJobDocumentDepth, MaxJobListIte
 
 // The result of reading a job. When it failed, `message` names the file and what is wrong and
 // where: "order.json: parts[2]: unknown key 'quantiy'" (array indices from 0, as in the JSON).
+// When it was read, `unread` lists the numbers that are no amount, the job holding 0 for each:
+// the job cannot be solved until they are mended.
 struct JobOutcome {
   bool ok = false;
   std::string message;
   Job job;
+  UnreadAmounts unread;
   explicit operator bool() const { return ok; }
 };
 

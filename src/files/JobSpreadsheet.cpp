@@ -182,17 +182,23 @@ std::optional<double> NumberField(const std::string& field, std::string_view wha
 }
 
 // A length or a price field: a number with at most two decimals; nothing when the field is empty.
+// One with more, or beyond the amounts, is kept in `unread` at the place given, for the job check
+// to name, and reads as 0.
 template <typename Unit>
 std::optional<Amount<Unit>> AmountField(const std::string& field, std::string_view what,
-                                        NumberRule rule, std::string& error) {
+                                        NumberRule rule, std::string& error, UnreadAmount place,
+                                        UnreadAmounts& unread) {
   const std::optional<double> x = NumberField(field, what, rule, error);
   if (!x) return std::nullopt;
   const AmountReading read = ReadHundredths(*x);
-  if (read.fault != AmountFault::None) {
+  if (read.fault == AmountFault::None) return Amount<Unit>::FromHundredths(read.hundredths);
+  if (read.fault == AmountFault::NotANumber) {
     error = std::string(what) + " \"" + Excerpt(field) + "\" " + AmountFaultText(read.fault);
     return std::nullopt;
   }
-  return Amount<Unit>::FromHundredths(read.hundredths);
+  place.number = *x;
+  unread.push_back(place);
+  return Amount<Unit>{};
 }
 
 std::optional<std::int32_t> WholeField(const std::string& field, std::string_view what,
@@ -207,8 +213,8 @@ std::optional<std::int32_t> WholeField(const std::string& field, std::string_vie
 }
 
 // Adds the row of the record to the job; empty, or what is wrong with the row.
-std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, NumberRule rule,
-                   Job& job) {
+std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, NumberRule rule, Job& job,
+                   UnreadAmounts& unread) {
   const std::string columns = std::to_string(ColumnCount);
   if (record.fields.size() > ColumnCount) {
     return std::to_string(record.fields.size()) + " fields where the header has " + columns +
@@ -230,17 +236,20 @@ std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, Number
     return "kind \"" + Excerpt(field(KindColumn)) + "\" is neither stock nor part";
   }
   std::string error;
-  const std::optional<Length> length =
-      AmountField<LengthUnit>(field(LengthColumn), "length", rule, error);
+  const bool stock = kind == "stock";
+  const std::size_t row = stock ? job.stock.size() : job.parts.size();
+  const std::optional<Length> length = AmountField<LengthUnit>(
+      field(LengthColumn), "length", rule, error,
+      {stock ? AmountPlace::StockLength : AmountPlace::PartLength, row}, unread);
   if (!error.empty()) return error;
   if (!length) return "a " + kind + " row needs a length";
   const std::optional<std::int32_t> quantity =
       WholeField(field(QuantityColumn), "quantity", rule, error);
   if (!error.empty()) return error;
-  const std::optional<Money> price =
-      AmountField<MoneyUnit>(field(PriceColumn), "price", rule, error);
+  const std::optional<Money> price = AmountField<MoneyUnit>(
+      field(PriceColumn), "price", rule, error, {AmountPlace::StockPrice, row}, unread);
   if (!error.empty()) return error;
-  if (kind == "stock") {
+  if (stock) {
     job.stock.push_back({*length, price, quantity, name});
     return "";
   }
@@ -325,11 +334,13 @@ JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
   outcome.job.name = job_name;
   for (std::size_t r = 0; r < records.size(); ++r) {
     if (records[r].line <= header_line) continue;
-    std::string error = records[r].unclosed ? "a quote opens a field that never closes"
-                                            : AddRow(records[r], places, rule, outcome.job);
+    std::string error = records[r].unclosed
+                            ? "a quote opens a field that never closes"
+                            : AddRow(records[r], places, rule, outcome.job, outcome.unread);
     if (!error.empty()) {
       outcome.message = prefix + LinePrefix(records[r].line) + error;
       outcome.job = Job{};
+      outcome.unread.clear();
       return outcome;
     }
   }

@@ -47,24 +47,52 @@ void CheckNumber(std::vector<std::string>& problems, std::string_view who, std::
   if (!InRange(x, low, high)) problems.push_back(RangeMessage(who, field, x, low, high));
 }
 
+// The amount at a place of the job; `unread` the file's number there when it was no amount.
+template <typename Unit>
+struct Entry {
+  Amount<Unit> amount;
+  const UnreadAmount* unread = nullptr;
+};
+
+template <typename Unit>
+bool InRange(Entry<Unit> x, Amount<Unit> low, Amount<Unit> high) {
+  return x.unread == nullptr && InRange(x.amount, low, high);
+}
+
+// An unread number is told as the file gave it, in the words of any other out of range.
 template <typename Unit>
 void CheckNumber(std::vector<std::string>& problems, std::string_view who, std::string_view field,
-                 Amount<Unit> x, Amount<Unit> low, Amount<Unit> high) {
-  if (!InRange(x, low, high)) {
-    problems.push_back(RangeMessage(who, field, x.ToDouble(), low.ToDouble(), high.ToDouble()));
-  }
+                 Entry<Unit> x, Amount<Unit> low, Amount<Unit> high) {
+  if (InRange(x, low, high)) return;
+  const double number = x.unread != nullptr ? x.unread->number : x.amount.ToDouble();
+  problems.push_back(RangeMessage(who, field, number, low.ToDouble(), high.ToDouble()));
 }
+
+// What the checks read: the job and the numbers of its file that were no amount.
+struct Checked {
+  const Job& job;
+  const UnreadAmounts& unread;
+  template <typename Unit>
+  Entry<Unit> At(Amount<Unit> amount, AmountPlace place, std::size_t row = 0) const {
+    return {amount, FindUnread(unread, place, row)};
+  }
+};
 
 void CheckName(std::vector<std::string>& problems, std::string_view who, const std::string& name) {
   if (!IsUtf8Text(name)) problems.push_back(std::string(who) + ": the name is not UTF-8 text");
 }
 
-void CheckSettings(const Job& job, std::vector<std::string>& problems) {
+void CheckSettings(const Checked& c, std::vector<std::string>& problems) {
+  const Job& job = c.job;
   CheckName(problems, "job", job.name);
-  CheckNumber(problems, "saw cut", "", job.saw_cut, Length(0), MaxSawCut);
-  CheckNumber(problems, "trim start", "", job.trim.start, Length(0), MaxLength);
-  CheckNumber(problems, "trim end", "", job.trim.end, Length(0), MaxLength);
-  CheckNumber(problems, "min_offcut", "", job.min_offcut, Length(0), MaxLength);
+  CheckNumber(problems, "saw cut", "", c.At(job.saw_cut, AmountPlace::SawCut), Length(0),
+              MaxSawCut);
+  CheckNumber(problems, "trim start", "", c.At(job.trim.start, AmountPlace::TrimStart), Length(0),
+              MaxLength);
+  CheckNumber(problems, "trim end", "", c.At(job.trim.end, AmountPlace::TrimEnd), Length(0),
+              MaxLength);
+  CheckNumber(problems, "min_offcut", "", c.At(job.min_offcut, AmountPlace::MinOffcut), Length(0),
+              MaxLength);
   if (job.time_limit) CheckNumber(problems, "time limit", "", *job.time_limit, 0.01, MaxTimeLimit);
   if (job.stock.empty()) problems.push_back("the job has no stock rows");
   if (job.parts.empty()) problems.push_back("the job has no part rows");
@@ -83,9 +111,13 @@ bool CheckRowCounts(const Job& job, std::vector<std::string>& problems) {
   return stock || parts;
 }
 
-bool TrimsValid(const Job& job) {
-  return InRange(job.trim.start, Length(0), MaxLength) &&
-         InRange(job.trim.end, Length(0), MaxLength);
+bool TrimsValid(const Checked& c) {
+  return InRange(c.At(c.job.trim.start, AmountPlace::TrimStart), Length(0), MaxLength) &&
+         InRange(c.At(c.job.trim.end, AmountPlace::TrimEnd), Length(0), MaxLength);
+}
+
+Entry<LengthUnit> StockLength(const Checked& c, std::size_t k) {
+  return c.At(c.job.stock[k].length, AmountPlace::StockLength, k);
 }
 
 Length Usable(const Job& job, const StockRow& row) {
@@ -94,28 +126,32 @@ Length Usable(const Job& job, const StockRow& row) {
 
 // The longest length a piece may have: the longest bar less its trims; -0.01 when no row has a
 // valid length.
-Length LongestUsable(const Job& job) {
+Length LongestUsable(const Checked& c) {
   Length longest = -0.01;
-  for (const StockRow& row : job.stock) {
-    if (InRange(row.length, MinLength, MaxLength)) longest = std::max(longest, Usable(job, row));
+  for (std::size_t k = 0; k < c.job.stock.size(); ++k) {
+    if (InRange(StockLength(c, k), MinLength, MaxLength)) {
+      longest = std::max(longest, Usable(c.job, c.job.stock[k]));
+    }
   }
   return longest;
 }
 
-void CheckStock(const Job& job, std::vector<std::string>& problems) {
+void CheckStock(const Checked& c, std::vector<std::string>& problems) {
+  const Job& job = c.job;
   for (std::size_t k = 0; k < job.stock.size(); ++k) {
     const StockRow& row = job.stock[k];
     const std::string who = StockRowName(job, k);
     CheckName(problems, who, row.name);
-    if (!InRange(row.length, MinLength, MaxLength)) {
-      CheckNumber(problems, who, "length", row.length, MinLength, MaxLength);
-    } else if (TrimsValid(job) && Usable(job, row) <= Length(0)) {
+    if (!InRange(StockLength(c, k), MinLength, MaxLength)) {
+      CheckNumber(problems, who, "length", StockLength(c, k), MinLength, MaxLength);
+    } else if (TrimsValid(c) && Usable(job, row) <= Length(0)) {
       problems.push_back(who + ": nothing is left of " + ShortText(row.length) +
                          " after trims of " + ShortText(job.trim.start) + " and " +
                          ShortText(job.trim.end));
     }
     if (row.price) {
-      CheckNumber(problems, who, "price", *row.price, Money(0), MaxPrice);
+      CheckNumber(problems, who, "price", c.At(*row.price, AmountPlace::StockPrice, k), Money(0),
+                  MaxPrice);
     } else if (job.method == Method::A) {
       problems.push_back(who + ": Method A needs a price");
     }
@@ -126,14 +162,16 @@ void CheckStock(const Job& job, std::vector<std::string>& problems) {
   }
 }
 
-void CheckParts(const Job& job, std::vector<std::string>& problems) {
-  const Length longest = TrimsValid(job) ? LongestUsable(job) : Length(-0.01);
+void CheckParts(const Checked& c, std::vector<std::string>& problems) {
+  const Job& job = c.job;
+  const Length longest = TrimsValid(c) ? LongestUsable(c) : Length(-0.01);
   for (std::size_t i = 0; i < job.parts.size(); ++i) {
     const PartRow& row = job.parts[i];
     const std::string who = PartRowName(job, i);
     CheckName(problems, who, row.name);
-    if (!InRange(row.length, MinLength, MaxLength)) {
-      CheckNumber(problems, who, "length", row.length, MinLength, MaxLength);
+    const Entry<LengthUnit> length = c.At(row.length, AmountPlace::PartLength, i);
+    if (!InRange(length, MinLength, MaxLength)) {
+      CheckNumber(problems, who, "length", length, MinLength, MaxLength);
     } else if (longest > Length(0) && row.length > longest) {
       problems.push_back(who + ": " + ShortText(row.length) +
                          " is longer than every usable bar (longest " + ShortText(longest) +
@@ -154,15 +192,16 @@ bool HasTwoDecimals(double x) {
   return std::abs(hundredths - std::nearbyint(hundredths)) <= HundredthsSlack;
 }
 
-std::vector<std::string> JobProblems(const Job& job) {
+std::vector<std::string> JobProblems(const Job& job, const UnreadAmounts& unread) {
+  const Checked checked{job, unread};
   std::vector<std::string> problems;
-  CheckSettings(job, problems);
+  CheckSettings(checked, problems);
   // Rows beyond the limits are not checked one by one: a million of them would take longer than
   // the solve may, and say the same thing a million times.
   const bool too_many = CheckRowCounts(job, problems);
   if (too_many) return problems;
-  CheckStock(job, problems);
-  CheckParts(job, problems);
+  CheckStock(checked, problems);
+  CheckParts(checked, problems);
   return problems;
 }
 

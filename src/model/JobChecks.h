@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Job.h"
+#include "model/UnreadAmounts.h"
 
 namespace tresvane {
 
@@ -19,8 +20,9 @@ namespace tresvane {
 // 999999 and bars on hand 0 to 999999; a time limit, where the job has one, 0.01 to 3600
 // seconds; names are UTF-8 text; under Method A every stock row needs a price. At most
 // MostStockRows and MostPartRows rows (JobLimits.h); beyond, that is the problem told, and the
-// rows are not checked one by one.
-std::vector<std::string> JobProblems(const Job& job);
+// rows are not checked one by one. A number of the job's file that was no amount (`unread`) is
+// out of range where it stands, told as the file gave it ("price 12.345 is out of range ...").
+std::vector<std::string> JobProblems(const Job& job, const UnreadAmounts& unread = {});
 
 // True when x has at most two decimals, as every length, price and saw cut of a job.
 bool HasTwoDecimals(double x);

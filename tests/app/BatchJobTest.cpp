@@ -305,6 +305,127 @@ TEST(BatchJobTest, TellsEveryProblemOfTheJobOnce) {
   EXPECT_TRUE(lines[1].starts_with("tresvane-batch: job.json: part row 2: ")) << lines[1];
 }
 
+// A number no job holds (a third decimal, or beyond any amount) is read, and told with every other
+// problem of the job in row order, as the file gave it; the file is not refused as unreadable.
+TEST(BatchJobTest, TellsNumbersNoJobHoldsWithTheOtherProblems) {
+  TempWorkDir dir;
+  const auto job = [](const std::string& settings, const std::string& stock,
+                      const std::string& parts) {
+    return R"({"format": "tresvane-job", "version": 1, "method": "A", )" + settings +
+           R"("stock": [)" + stock + R"(], "parts": [)" + parts + "]}";
+  };
+  const std::string bar = R"({"length": 6000, "price": 30.89, "name": "6 m bar"})";
+  const std::string head = R"({"length": 1089, "quantity": 14, "name": "Head W1"})";
+  const std::string range = " is out of range (0.01 to 99999.99, two decimals)\n";
+  const std::string money = " is out of range (0 to 99999.99, two decimals)\n";
+  const std::string sheet = "kind,name,length,quantity,price\n";
+  const struct {
+    const char* name;
+    std::string file;
+    std::string text;
+    std::vector<std::string> options;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"a mix of faults, settings first and then the rows in order",
+       "mixed.json",
+       job(R"("saw_cut": 0.305, )",
+           R"({"length": 6000, "price": 12.345, "name": "6 m bar"},
+              {"length": 2400.001, "price": 9.5, "name": "Short"})",
+           R"({"length": 1089.005, "quantity": 14, "name": "Head W1"},
+              {"length": 500, "quantity": 0})"),
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: mixed.json: saw cut: 0.305 is out of range (0 to 999.99, two decimals)\n"
+       "tresvane-batch: mixed.json: stock row 1 (6 m bar): price 12.345" +
+           money + "tresvane-batch: mixed.json: stock row 2 (Short): length 2400.001" + range +
+           "tresvane-batch: mixed.json: part row 1 (Head W1): length 1089.005" + range +
+           "tresvane-batch: mixed.json: part row 2: quantity 0 is out of range (1 to 999999)\n"},
+      // A trim that is no length leaves no usable length to measure the bars and parts by.
+      {"a trim with a third decimal",
+       "trim.json",
+       job(R"("trim": {"start": 10.125, "end": 5.555}, )",
+           bar + R"(, {"length": 15, "price": 1, "name": "Stub"})",
+           R"({"length": 7000, "quantity": 1})"),
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: trim.json: trim start: 10.125" + money +
+           "tresvane-batch: trim.json: trim end: 5.555" + money},
+      // A bar whose length is no length is no bar the parts are measured by.
+      {"a bar length with a third decimal",
+       "bar.json",
+       job("", R"({"length": 6000.005, "price": 1, "name": "Long"}, {"length": 2400, "price": 1})",
+           R"({"length": 5000, "quantity": 1, "name": "Beam"})"),
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: bar.json: stock row 1 (Long): length 6000.005" + range +
+           "tresvane-batch: bar.json: part row 1 (Beam): 5000 is longer than every usable bar "
+           "(longest 2400 after trims)\n"},
+      {"a price with a third decimal beside one missing",
+       "prices.json",
+       job("", R"({"length": 6000, "price": 12.345}, {"length": 2400, "name": "Short"})", head),
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: prices.json: stock row 1: price 12.345" + money +
+           "tresvane-batch: prices.json: stock row 2 (Short): Method A needs a price\n"},
+      {"numbers beyond any amount",
+       "large.json",
+       job(R"("min_offcut": 100.001, )",
+           R"({"length": 1e300, "price": 1}, {"length": 2400, "price": 2e15})",
+           R"({"length": 10000000000000, "quantity": 1})"),
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: large.json: min_offcut: 100.001" + money +
+           "tresvane-batch: large.json: stock row 1: length 1E+300" + range +
+           "tresvane-batch: large.json: stock row 2: price 2E+15" + money +
+           "tresvane-batch: large.json: part row 1: length 10000000000000" + range},
+      // The command line's saw cut replaces the file's, so the file's is no problem of the run.
+      {"a saw cut replaced by the command line's",
+       "saw.json",
+       job(R"("saw_cut": 0.305, )", bar, head),
+       {"--saw-cut", "2"},
+       BatchReportWritten,
+       ""},
+      {"a sheet's price and length with a third decimal, and a quantity of none",
+       "order.csv",
+       sheet + "stock,6 m bar,6000,,12.345\npart,Head W1,1089.005,14,\npart,X,500,0,\n",
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: order.csv: stock row 1 (6 m bar): price 12.345" + money +
+           "tresvane-batch: order.csv: part row 1 (Head W1): length 1089.005" + range +
+           "tresvane-batch: order.csv: part row 2 (X): quantity 0 is out of range (1 to 999999)\n"},
+      {"a sheet of semicolons with decimal commas",
+       "semi.csv",
+       "kind;name;length;quantity;price\nstock;Bar;6000,005;;3,333\npart;P;100;2;\n",
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: semi.csv: stock row 1 (Bar): length 6000.005" + range +
+           "tresvane-batch: semi.csv: stock row 1 (Bar): price 3.333" + money},
+      {"a sheet's length beyond any amount",
+       "large.csv",
+       sheet + "stock,Bar,10000000000000,,1\npart,P,100,2,\n",
+       {},
+       BatchEntriesRejected,
+       "tresvane-batch: large.csv: stock row 1 (Bar): length 10000000000000" + range},
+      // What a sheet cannot hold at all is still refused where it stands.
+      {"a part's price with a third decimal",
+       "part.csv",
+       sheet + "stock,Bar,6000,,3\npart,P,100,2,1.005\n",
+       {},
+       BatchUsageOrUnreadable,
+       "tresvane-batch: part.csv: line 3: a part row has no price\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(c.file, c.text);
+    std::vector<std::string> args = {c.file};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const BatchRun run = Batch(args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST(BatchJobTest, OutputsThatCannotBeWrittenExitThree) {
   TempWorkDir dir;
   std::filesystem::create_directory("taken.json");

@@ -192,18 +192,6 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
        "{\"forma; expected s" + std::string(1000, 'h'),
        "a.json: line 1, column 1020: syntax error while parsing object key - invalid string: "
        "missing closing quote; expected string literal"},
-      // A job holds whole hundredths: a third decimal is told where the file has it.
-      {"a length with a third decimal",
-       Document("",
-                R"("stock": [{"length": 6000}], "parts": [{"length": 1089.005, "quantity": 1}])"),
-       "a.json: parts[0].length: 1089.005 has more than two decimals"},
-      {"a price of half a hundredth",
-       Document("", R"("stock": [{"length": 6000, "price": 0.005}], "parts": [])"),
-       "a.json: stock[0].price: 0.005 has more than two decimals"},
-      {"a setting with a third decimal", Document(R"("min_offcut": 0.001, )"),
-       "a.json: min_offcut: 0.001 has more than two decimals"},
-      {"a trim beyond any length", Document(R"("trim": {"start": 1e20}, )"),
-       "a.json: trim.start: 1e+20 is out of range"},
       {"a time limit as text", Document(R"("time_limit": "10", )"),
        "a.json: time_limit: expected a number, not string"},
       {"a number beyond a double", "{\"format\": \"tresvane-job\",\n  \"saw_cut\": 1e309}",
@@ -246,6 +234,28 @@ TEST(JobFileTest, RefusesWhatIsNoJobNamingTheFileAndThePlace) {
     EXPECT_FALSE(read);
     EXPECT_EQ(read.message, row.message);
   }
+}
+
+// A job holds whole hundredths: a number with a third decimal, or beyond any amount, is read as 0
+// and handed out beside the job where the file has it, for the job check to name.
+TEST(JobFileTest, KeepsTheNumbersNoJobHoldsBesideTheJob) {
+  const JobOutcome read = JobOfJson(
+      Document(R"("saw_cut": 0.305, "trim": {"start": 1e20, "end": 1.5}, "min_offcut": 0.001, )",
+               R"("stock": [{"length": 6000, "price": 0.005}, {"length": 2400.001}],
+                  "parts": [{"length": 100, "quantity": 1}, {"length": 1089.005, "quantity": 2}])"),
+      "a.json");
+  ASSERT_TRUE(read) << read.message;
+  const UnreadAmounts expected = {
+      {AmountPlace::SawCut, 0, 0.305},         {AmountPlace::TrimStart, 0, 1e20},
+      {AmountPlace::MinOffcut, 0, 0.001},      {AmountPlace::StockPrice, 0, 0.005},
+      {AmountPlace::StockLength, 1, 2400.001}, {AmountPlace::PartLength, 1, 1089.005}};
+  EXPECT_EQ(read.unread, expected);
+  EXPECT_EQ(read.job.saw_cut, Length(0));
+  EXPECT_EQ(read.job.trim, (Trim{0, 1.5}));
+  EXPECT_EQ(read.job.stock[0].price, Money(0));
+  EXPECT_EQ(read.job.stock[1].length, Length(0));
+  EXPECT_EQ(read.job.parts[0].length, Length(100));
+  EXPECT_EQ(read.job.parts[1].length, Length(0));
 }
 
 TEST(JobFileTest, AJobThatCannotBeWrittenLeavesTheFileAlone) {

@@ -168,15 +168,9 @@ TEST(JobSpreadsheetTest, RefusesBadRowsNamingTheLine) {
        {"kind;name;length;quantity;price", "part;Mullion;1.089;2;"},
        "order.csv: line 2: length \"1.089\" has a point, where numbers in a sheet separated by "
        "semicolons take a decimal comma"},
-      {"a length with a third decimal",
-       {header, "part,Mullion,1089.005,2,"},
-       "order.csv: line 2: length \"1089.005\" has more than two decimals"},
-      {"a price of half a hundredth, with a decimal comma",
-       {"kind;name;length;quantity;price", "stock;Bar;6000;;0,005"},
-       "order.csv: line 2: price \"0,005\" has more than two decimals"},
-      {"a length beyond any length",
-       {header, "stock,Bar,1e20,,"},
-       "order.csv: line 2: length \"1e20\" is out of range"},
+      {"a part's price, with a third decimal",
+       {header, "part,Mullion,1089,2,1.005"},
+       "order.csv: line 2: a part row has no price"},
       {"too many fields in a sheet of semicolons",
        {"kind;name;length;quantity;price", "part;Mullion;1089;2;;"},
        "order.csv: line 2: 6 fields where the header has 5"},
@@ -192,6 +186,36 @@ TEST(JobSpreadsheetTest, RefusesBadRowsNamingTheLine) {
     const JobOutcome read = JobOfSpreadsheet(CrLf(row.lines), "order.csv", "order");
     EXPECT_FALSE(read);
     EXPECT_EQ(read.message, row.message);
+  }
+}
+
+// A number with a third decimal, or beyond any amount, reads as 0 and is handed out beside the job
+// at its row, for the job check to name.
+TEST(JobSpreadsheetTest, KeepsTheNumbersNoJobHoldsBesideTheJob) {
+  const std::string header = "kind,name,length,quantity,price";
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    UnreadAmounts unread;
+  } cases[] = {
+      {"lengths and a price with a third decimal",
+       {header, "part,Mullion,1089,2,", "stock,Bar,6000,,12.345", "part,Sill,1089.005,2,",
+        "stock,Stub,2400.001,,"},
+       {{AmountPlace::StockPrice, 0, 12.345},
+        {AmountPlace::PartLength, 1, 1089.005},
+        {AmountPlace::StockLength, 1, 2400.001}}},
+      {"decimal commas",
+       {"kind;name;length;quantity;price", "stock;Bar;6000,005;;0,005"},
+       {{AmountPlace::StockLength, 0, 6000.005}, {AmountPlace::StockPrice, 0, 0.005}}},
+      {"a length beyond any amount",
+       {header, "stock,Bar,10000000000000,,"},
+       {{AmountPlace::StockLength, 0, 1e13}}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const JobOutcome read = JobOfSpreadsheet(CrLf(row.lines), "order.csv", "order");
+    ASSERT_TRUE(read) << read.message;
+    EXPECT_EQ(read.unread, row.unread);
   }
 }
 
