@@ -881,6 +881,43 @@ TEST_F(CuttingList, OpensSpreadsheetsAndProblemFilesAsNewJobs) {
   }
 }
 
+// A number of the file that no job holds (a third decimal, or beyond any amount) opens as the file
+// gave it, in a cell marked to be mended; a setting in its box as the box takes it.
+TEST_F(CuttingList, NumbersNoJobHoldsOpenAsGivenInMarkedCells) {
+  WriteFile(work_dir_.path() / "order.json",
+            R"({"format": "tresvane-job", "version": 1, "saw_cut": 2.001,
+                "stock": [{"length": 6000, "price": 12.345, "name": "6 m"},
+                          {"length": 10000000000000, "price": 5}],
+                "parts": [{"length": 1089.005, "quantity": 4, "name": "Post"},
+                          {"length": 900, "quantity": 2}]})");
+  WriteFile(work_dir_.path() / "order.csv",
+            "kind,name,length,quantity,price\r\nstock,6 m,6000,,12.345\r\n"
+            "stock,,10000000000000,,5\r\npart,Post,1089.005,4,\r\npart,,900,2,\r\n");
+  for (const char* file : {"order.json", "order.csv"}) {
+    SCOPED_TRACE(file);
+    CuttingListWindow* opened = CuttingListWindow::OpenFile(work_dir_.path() / file);
+    JobTableModel& stock = opened->StockTable()->Model();
+    JobTableModel& parts = opened->PartsTable()->Model();
+    EXPECT_EQ(stock.Rows(), (std::vector<CellRow>{{"6 m", "6000", "12.345", ""},
+                                                  {"", "10000000000000", "5.00", ""}}));
+    EXPECT_EQ(parts.Rows(), (std::vector<CellRow>{{"Post", "1089.005", "4"}, {"", "900", "2"}}));
+    for (const QModelIndex& bad : {stock.index(0, 2), parts.index(0, 1)}) {
+      EXPECT_EQ(bad.data(Qt::BackgroundRole).value<QColor>(), FaultyCellColour());
+      EXPECT_FALSE(bad.data(Qt::ToolTipRole).isNull());
+    }
+    for (const QModelIndex& good : {stock.index(0, 1), stock.index(1, 2), parts.index(1, 1)}) {
+      EXPECT_TRUE(good.data(Qt::ToolTipRole).isNull());
+    }
+    // Solve names the first cell to mend and keeps every cell as it is.
+    EXPECT_FALSE(opened->Solve());
+    EXPECT_TRUE(opened->ProgressLine()->text().startsWith("Cannot solve: Stock row 1, Price: "))
+        << opened->ProgressLine()->text().toStdString();
+    EXPECT_EQ(stock.Rows()[0][2], "12.345");
+  }
+  CuttingListWindow* json = CuttingListWindow::OpenFile(work_dir_.path() / "order.json");
+  EXPECT_EQ(json->SawCut()->value(), 2);
+}
+
 TEST_F(CuttingList, TheStartWindowOpensOneBesideItself) {
   Form1 start;
   ASSERT_TRUE(Activate(start));

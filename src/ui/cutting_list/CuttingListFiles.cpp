@@ -69,6 +69,7 @@ struct Opened {
   std::optional<JobPlan> plan;
   std::string dropped;  // why a result kept in the file was not taken
   bool job_file = false;
+  UnreadAmounts unread;
 };
 
 Opened ReadJobDocument(const std::filesystem::path& file) {
@@ -88,6 +89,7 @@ Opened ReadJobDocument(const std::filesystem::path& file) {
   opened.ok = true;
   opened.job_file = true;
   opened.job = job.job;
+  opened.unread = job.unread;
   const JobPlanOutcome result = JobPlanOfResult(bytes, job.job, file.filename().string());
   if (result) {
     opened.plan = result.plan;
@@ -101,7 +103,7 @@ Opened ReadAnyJob(const std::filesystem::path& file) {
   const std::string extension = Lowered(file.extension().string());
   if (extension == ".csv") {
     const JobOutcome job = ReadJobSpreadsheet(file);
-    return {job.ok, job.message, job.job, std::nullopt, "", false};
+    return {job.ok, job.message, job.job, std::nullopt, "", false, job.unread};
   }
   if (extension == ".pro") {
     const ProblemFileOutcome problem = LoadProblemFile(file);
@@ -112,10 +114,11 @@ Opened ReadAnyJob(const std::filesystem::path& file) {
               Job{},
               std::nullopt,
               "",
-              false};
+              false,
+              {}};
     }
-    return {true,         "", JobOfProblemFile(problem.content, file.stem().string()),
-            std::nullopt, "", false};
+    return {true,  "", JobOfProblemFile(problem.content, file.stem().string()), std::nullopt, "",
+            false, {}};
   }
   return ReadJobDocument(file);
 }
@@ -191,7 +194,7 @@ bool CuttingListWindow::Load(const std::filesystem::path& file, bool quiet) {
     Say(QString::fromStdString(opened.message));
     return false;
   }
-  SetJob(opened.job);
+  SetJob(opened.job, opened.unread);
   if (opened.job_file) {
     unsaved_new_ = false;
     file_ = std::filesystem::absolute(file);

@@ -412,6 +412,21 @@ void CuttingListWindow::ApplySettings(const Job& settings) {
   UpdateTitle();
 }
 
+// A setting of the file that was no amount goes into its box as the box takes any number: to its
+// two decimals and its range.
+void CuttingListWindow::ShowUnreadSettings(const UnreadAmounts& unread) {
+  const std::pair<AmountPlace, QDoubleSpinBox*> boxes[] = {{AmountPlace::SawCut, saw_cut_},
+                                                           {AmountPlace::TrimStart, trim_start_},
+                                                           {AmountPlace::TrimEnd, trim_end_},
+                                                           {AmountPlace::MinOffcut, min_offcut_}};
+  applying_ = true;
+  for (const auto& [place, box] : boxes) {
+    if (const UnreadAmount* number = FindUnread(unread, place)) box->setValue(number->number);
+  }
+  applying_ = false;
+  settings_ = Settings();
+}
+
 void CuttingListWindow::SettingEdited() {
   if (applying_) return;
   const Job now = Settings();
@@ -456,7 +471,7 @@ void CuttingListWindow::UpdateTitle() {
   if (report_) report_->setWindowTitle("Plan of " + title + " – Tresvane");
 }
 
-void CuttingListWindow::SetJob(const Job& job) {
+void CuttingListWindow::SetJob(const Job& job, const UnreadAmounts& unread) {
   solver_->Abandon();
   refused_ = false;
   failure_.clear();
@@ -464,8 +479,9 @@ void CuttingListWindow::SetJob(const Job& job) {
   last_plan_.reset();
   applying_ = true;
   ApplySettings(job);
-  stock_->SetRows(StockCells(job));
-  parts_->SetRows(PartCells(job));
+  ShowUnreadSettings(unread);
+  stock_->SetRows(StockCells(job, unread));
+  parts_->SetRows(PartCells(job, unread));
   undo_->clear();
   last_plan_.reset();
   unsaved_new_ = true;

@@ -46,7 +46,7 @@ class CuttingListWindow : public QMainWindow {
   static CuttingListWindow* OpenFile(const std::filesystem::path& file);
 
   // The job on the window as a new, unsaved document (carried over from the main window).
-  void SetJob(const Job& job);
+  void SetJob(const Job& job, const UnreadAmounts& unread = {});
   // Opens a job file (.json), spreadsheet (.csv) or problem file (.pro) into this window; false,
   // with the reason in a message box unless `quiet`, when it could not be read.
   bool Load(const std::filesystem::path& file, bool quiet = false);
@@ -129,6 +129,7 @@ class CuttingListWindow : public QMainWindow {
   void Remember(const std::filesystem::path& file);
   void SettingEdited();
   void ApplySettings(const Job& settings);
+  void ShowUnreadSettings(const UnreadAmounts& unread);
   Job Settings() const;
   void ShowFault(const CellFault& fault);
   void ShowPlan(const Job& job, const JobPlan& plan, bool raise);

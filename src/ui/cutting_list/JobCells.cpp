@@ -232,19 +232,40 @@ Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vecto
   return job;
 }
 
-std::vector<CellRow> StockCells(const Job& job) {
+namespace {
+
+// The amount's cell, or the file's number where it was no amount, in full as the job check names
+// it, so that the cell's check marks it rather than a rounding hide it.
+template <typename Unit>
+std::string AmountCell(Amount<Unit> x, const UnreadAmounts& unread, AmountPlace place,
+                       std::size_t row, std::string (*text)(Amount<Unit>)) {
+  const UnreadAmount* number = FindUnread(unread, place, row);
+  return number != nullptr ? NumberToText(number->number) : text(x);
+}
+
+}  // namespace
+
+std::vector<CellRow> StockCells(const Job& job, const UnreadAmounts& unread) {
   std::vector<CellRow> rows;
-  for (const StockRow& row : job.stock) {
-    rows.push_back({row.name, JobFigure(row.length), row.price ? MoneyText(*row.price) : "",
-                    row.on_hand ? std::to_string(*row.on_hand) : ""});
+  for (std::size_t k = 0; k < job.stock.size(); ++k) {
+    const StockRow& row = job.stock[k];
+    rows.push_back(
+        {row.name,
+         AmountCell(row.length, unread, AmountPlace::StockLength, k, JobFigure<LengthUnit>),
+         row.price ? AmountCell(*row.price, unread, AmountPlace::StockPrice, k, MoneyText) : "",
+         row.on_hand ? std::to_string(*row.on_hand) : ""});
   }
   return rows;
 }
 
-std::vector<CellRow> PartCells(const Job& job) {
+std::vector<CellRow> PartCells(const Job& job, const UnreadAmounts& unread) {
   std::vector<CellRow> rows;
-  for (const PartRow& row : job.parts) {
-    rows.push_back({row.name, JobFigure(row.length), std::to_string(row.quantity)});
+  for (std::size_t i = 0; i < job.parts.size(); ++i) {
+    const PartRow& row = job.parts[i];
+    rows.push_back(
+        {row.name,
+         AmountCell(row.length, unread, AmountPlace::PartLength, i, JobFigure<LengthUnit>),
+         std::to_string(row.quantity)});
   }
   return rows;
 }

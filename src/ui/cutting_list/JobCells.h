@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Job.h"
+#include "model/UnreadAmounts.h"
 
 namespace tresvane {
 
@@ -63,9 +64,10 @@ std::vector<CellFault> CellFaults(const std::vector<CellRow>& stock,
 Job JobOfCells(Job settings, const std::vector<CellRow>& stock, const std::vector<CellRow>& parts,
                std::vector<int>* stock_rows = nullptr, std::vector<int>* part_rows = nullptr);
 
-// The rows of a job as the tables show them.
-std::vector<CellRow> StockCells(const Job& job);
-std::vector<CellRow> PartCells(const Job& job);
+// The rows of a job as the tables show them; a number of its file that was no amount as the file
+// gave it, so that the cell is marked and can be mended.
+std::vector<CellRow> StockCells(const Job& job, const UnreadAmounts& unread = {});
+std::vector<CellRow> PartCells(const Job& job, const UnreadAmounts& unread = {});
 
 // The totals the window shows while the user types: the pieces of the valid part rows, their
 // length, and the fewest bars that could hold that length (with a saw cut after every piece but
