@@ -23,9 +23,9 @@ inline constexpr double HundredthsSlack = 1e-6;
 // reads differs from the binary value by far less, so both roundings agree.
 inline constexpr double OffTheHalf = 1e-6;
 
-// A figure of the windows and pages worked out in doubles (bars that hold a length, lines that
-// fit a page, a gap in hundredths of a per cent) that stands for a whole number may miss it by a
-// few units in its last place: this close is that number, far below any step the figures show.
+// A figure of the windows and pages worked out in doubles (lines that fit a page, a gap in
+// hundredths of a per cent) that stands for a whole number may miss it by a few units in its last
+// place: this close is that number, far below any step the figures show.
 inline constexpr double RoundingSlack = 1e-9;
 
 }  // namespace tresvane
