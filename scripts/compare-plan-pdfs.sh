@@ -12,6 +12,9 @@ old=$(realpath "$1")
 new=$(realpath "$2")
 corpus=${3:-}
 
+# The pages are told apart by ImageMagick's compare.
+bash scripts/install-deps.sh imagemagick >/dev/null
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cases=0
