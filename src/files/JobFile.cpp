@@ -80,9 +80,6 @@ Amount<Unit> AmountOf(const Json& value, const std::string& what, AmountSpot spo
   const double x = NumberOf(value, what);
   const AmountReading read = ReadHundredths(x);
   if (read.fault == AmountFault::None) return Amount<Unit>::FromHundredths(read.hundredths);
-  if (read.fault == AmountFault::NotANumber) {
-    Refuse(what, Excerpt(value.dump()) + " " + AmountFaultText(read.fault));
-  }
   spot.unread.push_back({spot.place, spot.row, x});
   return {};
 }

@@ -192,10 +192,6 @@ std::optional<Amount<Unit>> AmountField(const std::string& field, std::string_vi
   if (!x) return std::nullopt;
   const AmountReading read = ReadHundredths(*x);
   if (read.fault == AmountFault::None) return Amount<Unit>::FromHundredths(read.hundredths);
-  if (read.fault == AmountFault::NotANumber) {
-    error = std::string(what) + " \"" + Excerpt(field) + "\" " + AmountFaultText(read.fault);
-    return std::nullopt;
-  }
   place.number = *x;
   unread.push_back(place);
   return Amount<Unit>{};
