@@ -321,3 +321,46 @@ FileOutcome WriteJobFile(const std::filesystem::path& file, const Job& job) {
 }
 
 }  // namespace tresvane
+
+namespace tresvane {
+
+// Until the file of materials is read, an order is the plain job of the file.
+OrderOutcome OrderOfJson(std::string_view text, std::string_view file_name) {
+  JobOutcome read = JobOfJson(text, file_name);
+  OrderOutcome outcome;
+  outcome.ok = read.ok;
+  outcome.message = std::move(read.message);
+  if (read.ok) {
+    outcome.order = OrderOfJob(read.job);
+    outcome.unread.push_back(std::move(read.unread));
+  }
+  return outcome;
+}
+
+OrderOutcome ReadOrderFile(const std::filesystem::path& file) {
+  JobOutcome read = ReadJobFile(file);
+  OrderOutcome outcome;
+  outcome.ok = read.ok;
+  outcome.message = std::move(read.message);
+  if (read.ok) {
+    outcome.order = OrderOfJob(read.job);
+    outcome.unread.push_back(std::move(read.unread));
+  }
+  return outcome;
+}
+
+std::string WhyOrderUnwritable(const Order& order) {
+  if (!IsPlainJob(order)) return "a job of several materials cannot be written yet";
+  return WhyJobUnwritable(JobOfMaterial(order, 0));
+}
+
+nlohmann::ordered_json OrderDocument(const Order& order) {
+  return JobDocument(JobOfMaterial(order, 0));
+}
+
+FileOutcome WriteOrderFile(const std::filesystem::path& file, const Order& order) {
+  if (std::string why = WhyOrderUnwritable(order); !why.empty()) return {false, why};
+  return WriteJobFile(file, JobOfMaterial(order, 0));
+}
+
+}  // namespace tresvane

@@ -29,6 +29,7 @@
 #include "files/JsonReading.h"
 #include "model/FileAccess.h"
 #include "model/Job.h"
+#include "model/Order.h"
 #include "model/UnreadAmounts.h"
 
 namespace tresvane {
@@ -75,5 +76,32 @@ std::string JobDocumentText(const nlohmann::ordered_json& document);
 // Writes the job as a kept file (replaced only by a complete new one). A job that cannot be
 // written is refused with the reason of WhyJobUnwritable and nothing is written.
 FileOutcome WriteJobFile(const std::filesystem::path& file, const Job& job);
+
+// The result of reading a job file as an order: a version-1 file gives an order of one material
+// with no name (IsPlainJob) and version 1, so that it is written back as it was read. `unread`
+// holds each material's numbers that are no amount, by the materials' index.
+struct OrderOutcome {
+  bool ok = false;
+  std::string message;
+  Order order;
+  std::vector<UnreadAmounts> unread;
+  explicit operator bool() const { return ok; }
+};
+
+// Reads a job file of either version; never throws.
+OrderOutcome ReadOrderFile(const std::filesystem::path& file);
+
+// The order of a JSON text; `file_name` starts the message of a failure. Never throws.
+OrderOutcome OrderOfJson(std::string_view text, std::string_view file_name);
+
+// Empty when the order can be written, otherwise why not (as WhyJobUnwritable, naming the
+// material).
+std::string WhyOrderUnwritable(const Order& order);
+
+// The order as a document in its WrittenVersion (model/Order.h); a caller may add a "result".
+nlohmann::ordered_json OrderDocument(const Order& order);
+
+// Writes the order as a kept file; one that cannot be written is refused and nothing written.
+FileOutcome WriteOrderFile(const std::filesystem::path& file, const Order& order);
 
 }  // namespace tresvane

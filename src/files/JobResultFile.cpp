@@ -161,3 +161,22 @@ JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::strin
 }
 
 }  // namespace tresvane
+
+namespace tresvane {
+
+// Until results of materials are read, an order's is its plain job's.
+OrderPlanOutcome OrderPlanOfResult(std::string_view text, const Order& order,
+                                   std::string_view file_name) {
+  OrderPlanOutcome outcome;
+  if (!IsPlainJob(order)) {
+    outcome.ok = true;
+    return outcome;
+  }
+  JobPlanOutcome read = JobPlanOfResult(text, JobOfMaterial(order, 0), file_name);
+  outcome.ok = read.ok;
+  outcome.message = std::move(read.message);
+  if (read.plan) outcome.plan = OrderPlan{{std::move(*read.plan)}};
+  return outcome;
+}
+
+}  // namespace tresvane

@@ -12,6 +12,8 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 
 namespace tresvane {
 
@@ -29,5 +31,17 @@ struct JobPlanOutcome {
 // result of the wrong shape, naming rows the job does not have, or no valid plan of the job
 // (CheckJobSteps) is not ok, with a message that starts with `file_name`. Never throws.
 JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::string_view file_name);
+
+struct OrderPlanOutcome {
+  bool ok = false;
+  std::string message;            // when not ok: the file and why its result is dropped
+  std::optional<OrderPlan> plan;  // none when the document holds no result
+  explicit operator bool() const { return ok; }
+};
+
+// The result of an order's document, checked as JobPlanOfResult for each material: a plain job's
+// is its one result, an order of materials' has a result per material in "materials".
+OrderPlanOutcome OrderPlanOfResult(std::string_view text, const Order& order,
+                                   std::string_view file_name);
 
 }  // namespace tresvane

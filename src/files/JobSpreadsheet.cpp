@@ -389,3 +389,42 @@ FileOutcome WriteJobSpreadsheet(const std::filesystem::path& file, const Job& jo
 }
 
 }  // namespace tresvane
+
+namespace tresvane {
+
+// Until the material column is read, an order is the plain job of the sheet.
+OrderOutcome OrderOfSpreadsheet(std::string_view text, std::string_view file_name,
+                                const std::string& job_name) {
+  JobOutcome read = JobOfSpreadsheet(text, file_name, job_name);
+  OrderOutcome outcome;
+  outcome.ok = read.ok;
+  outcome.message = std::move(read.message);
+  if (read.ok) {
+    outcome.order = OrderOfJob(read.job);
+    outcome.unread.push_back(std::move(read.unread));
+  }
+  return outcome;
+}
+
+OrderOutcome ReadOrderSpreadsheet(const std::filesystem::path& file) {
+  JobOutcome read = ReadJobSpreadsheet(file);
+  OrderOutcome outcome;
+  outcome.ok = read.ok;
+  outcome.message = std::move(read.message);
+  if (read.ok) {
+    outcome.order = OrderOfJob(read.job);
+    outcome.unread.push_back(std::move(read.unread));
+  }
+  return outcome;
+}
+
+std::string OrderSpreadsheetText(const Order& order) {
+  return JobSpreadsheetText(JobOfMaterial(order, 0));
+}
+
+FileOutcome WriteOrderSpreadsheet(const std::filesystem::path& file, const Order& order) {
+  if (std::string why = WhyOrderUnwritable(order); !why.empty()) return {false, why};
+  return WriteJobSpreadsheet(file, JobOfMaterial(order, 0));
+}
+
+}  // namespace tresvane

@@ -55,4 +55,16 @@ std::string JobSpreadsheetText(const Job& job);
 // written (WhyJobUnwritable) is refused and nothing is written.
 FileOutcome WriteJobSpreadsheet(const std::filesystem::path& file, const Job& job);
 
+// The order of a sheet: with a leading "material" column its rows are spread over the materials
+// they name, in the order the sheet first names them; without one (the sheet of one job) it is
+// the plain job of JobOfSpreadsheet. A failure names the file and the line.
+OrderOutcome ReadOrderSpreadsheet(const std::filesystem::path& file);
+OrderOutcome OrderOfSpreadsheet(std::string_view text, std::string_view file_name,
+                                const std::string& job_name);
+
+// The order's rows as the sheet's text: a plain job's as JobSpreadsheetText, an order of
+// materials with the material column first.
+std::string OrderSpreadsheetText(const Order& order);
+FileOutcome WriteOrderSpreadsheet(const std::filesystem::path& file, const Order& order);
+
 }  // namespace tresvane
