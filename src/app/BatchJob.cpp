@@ -76,7 +76,9 @@ bool WriteOutputs(const BatchOptions& options, const Job& job, const JobPlan& pl
   const PortConnection ports(window, platform);
   const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
   if (!options.pdf.empty()) {
-    ok = Written(WriteBatchJobPdf(options.pdf, job, plan, date), options.pdf, err) && ok;
+    ok = Written(WriteBatchJobPdf(options.pdf, OrderOfJob(job), OrderPlan{{plan}}, date),
+                 options.pdf, err) &&
+         ok;
   }
   return WriteCutListOutputs(options, job, plan, date, err) && ok;
 }

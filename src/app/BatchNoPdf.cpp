@@ -10,7 +10,7 @@ FileOutcome WriteBatchPdf(const std::filesystem::path&, const SolvedFind&, const
   return {false, "this build has no window layer to draw it"};
 }
 
-FileOutcome WriteBatchJobPdf(const std::filesystem::path&, const Job&, const JobPlan&,
+FileOutcome WriteBatchJobPdf(const std::filesystem::path&, const Order&, const OrderPlan&,
                              const std::string&) {
   return {false, "this build has no window layer to draw it"};
 }

@@ -59,10 +59,14 @@ FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& f
   return WritePlanPdf(file, parts, DefaultPageLayout());
 }
 
-FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
-                             const std::string& date) {
+FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Order& order,
+                             const OrderPlan& plan, const std::string& date) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
-  return WritePlanPdf(file, {PagesOf(job, plan, date)}, DefaultPageLayout());
+  std::vector<PlanPagesPart> parts;
+  for (std::size_t m = 0; m < plan.materials.size(); ++m) {
+    parts.push_back(PagesOf(JobOfMaterial(order, m), plan.materials[m], date));
+  }
+  return WritePlanPdf(file, parts, DefaultPageLayout());
 }
 
 FileOutcome WriteBatchLabels(const std::filesystem::path& file,

@@ -9,6 +9,8 @@
 #include "model/FileAccess.h"
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "model/Plan.h"
 #include "report/LabelSheets.h"
 #include "report/LabelTexts.h"
@@ -23,9 +25,9 @@ bool BatchCanWritePdf();
 FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& found,
                           const std::string& date, const SolvedFind* optimal = nullptr);
 
-// The plan of a job drawn to scale, written as a PDF the same way.
-FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Job& job, const JobPlan& plan,
-                             const std::string& date);
+// The plan of an order drawn to scale, material by material, written as a PDF the same way.
+FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Order& order,
+                             const OrderPlan& plan, const std::string& date);
 
 // The labels on the paper of the layout, written as a PDF the same way, titled by the job's name.
 FileOutcome WriteBatchLabels(const std::filesystem::path& file,

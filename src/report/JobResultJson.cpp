@@ -97,4 +97,9 @@ Json JobResultJson(const Job& job, const JobPlan& plan) {
   return out;
 }
 
+// Until the result of materials is written, an order's is its first material's.
+nlohmann::ordered_json OrderResultJson(const Order& order, const OrderPlan& plan) {
+  return JobResultJson(JobOfMaterial(order, 0), plan.materials.at(0));
+}
+
 }  // namespace tresvane

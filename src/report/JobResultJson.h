@@ -23,10 +23,16 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 
 namespace tresvane {
 
 nlohmann::ordered_json JobResultJson(const Job& job, const JobPlan& plan);
+
+// The plan of an order as its document's "result": a plain job's as JobResultJson, an order of
+// materials' with the order's status, summed totals and bound and a result per material.
+nlohmann::ordered_json OrderResultJson(const Order& order, const OrderPlan& plan);
 
 // "proven", "best found" or "stock short".
 std::string_view JobStatusName(JobStatus status);

@@ -74,4 +74,15 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
   return labels;
 }
 
+std::vector<LabelText> OrderLabelTexts(const Order& order, const OrderPlan& plan,
+                                       const std::string& date) {
+  std::vector<LabelText> labels;
+  for (std::size_t m = 0; m < plan.materials.size(); ++m) {
+    const Job job = JobOfMaterial(order, m);
+    const std::vector<LabelText> some = LabelTextsOf(job, CutListOf(job, plan.materials[m]), date);
+    labels.insert(labels.end(), some.begin(), some.end());
+  }
+  return labels;
+}
+
 }  // namespace tresvane

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/Job.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "report/CutList.h"
 
 namespace tresvane {
@@ -37,5 +39,9 @@ struct LabelText {
 inline constexpr std::size_t MaxCodedName = 32;
 
 std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date);
+
+// The labels of every material of the order, material by material.
+std::vector<LabelText> OrderLabelTexts(const Order& order, const OrderPlan& plan,
+                                       const std::string& date);
 
 }  // namespace tresvane

@@ -20,6 +20,8 @@
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "plan/PlanPages.h"
 #include "report/LabelSheets.h"
 
@@ -113,6 +115,9 @@ class PlanWindow : public QMainWindow {
   // The plan of the job to show, with what is said of it above the drawing; `title` names the job
   // in the window's title.
   void Show(const Job& job, const JobPlan& plan, const QString& title, const QString& verdict);
+  // An order's plan: for now its first material's.
+  void ShowOrder(const Order& order, const OrderPlan& plan, const QString& title,
+                 const QString& verdict);
   const Job& ShownJob() const { return job_; }
   const JobPlan& ShownPlan() const { return plan_; }
   // The job has changed since the plan: the window says so at its top and neither prints the plan

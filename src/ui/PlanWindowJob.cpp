@@ -56,3 +56,12 @@ void PlanWindow::SetOutOfDate(bool out_of_date) {
 }
 
 }  // namespace tresvane
+
+namespace tresvane {
+
+void PlanWindow::ShowOrder(const Order& order, const OrderPlan& plan, const QString& title,
+                           const QString& verdict) {
+  Show(JobOfMaterial(order, 0), plan.materials.at(0), title, verdict);
+}
+
+}  // namespace tresvane
