@@ -28,11 +28,18 @@ RackOpening OpenFile(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) return Refusal(where, "its folder cannot be made: " + error.message());
   }
+  std::error_code error;
+  const bool existed = std::filesystem::exists(file, error);
+  if (!existed && !file.parent_path().empty() &&
+      !std::filesystem::is_directory(file.parent_path(), error))
+    return Refusal(where, "its folder " + file.parent_path().string() + " does not exist");
+  // What stood there before is never spoilt: said, so that the user need not fear for it.
+  const std::string kept = existed ? "; it was left as it is" : "";
   SqliteConnection::Opening opened = SqliteConnection::Open(file);
-  if (!opened.connection) return Refusal(where, opened.message + "; it was left as it is");
+  if (!opened.connection) return Refusal(where, opened.message + kept);
   const bool read_only = opened.connection->read_only();
   if (const auto schema = PrepareRackSchema(*opened.connection, read_only); !schema.ok())
-    return Refusal(where, schema.message + "; it was left as it is");
+    return Refusal(where, schema.message + kept);
   // Only now, with the file known to be a rack, may its header change to WAL.
   if (const SqlRows wal = opened.connection->UseWriteAheadLog(); !wal.ok())
     return Refusal(where, wal.message);
