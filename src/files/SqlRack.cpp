@@ -201,6 +201,13 @@ class SqlRack final : public Rack {
     return history;
   }
 
+  RackResult<RackSerial> LastChange() override {
+    // The count, not the newest id: of two changes of PostgreSQL, the later id may commit first.
+    const SqlRows rows = db_->Run("SELECT COUNT(*) FROM journal");
+    if (!rows.ok()) return Failed<RackSerial>(FailureOf(rows));
+    return {RackStatus::Done, "", NumberOf(rows.rows.front().front())};
+  }
+
  private:
   template <typename Value>
   static RackResult<Value> Failed(Failure failure) {

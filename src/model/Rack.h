@@ -139,6 +139,9 @@ class Rack {
   virtual RackResult<BookingMade> Undo(RackSerial booking) = 0;
   // Every change, the oldest first.
   virtual RackResult<std::vector<JournalEntry>> History() = 0;
+  // A number that grows with every change of the rack, by any program (the journal's entries): a
+  // window compares it to see when to read the rack again. 0 for a rack never changed.
+  virtual RackResult<RackSerial> LastChange() = 0;
 };
 
 }  // namespace tresvane

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -329,6 +331,52 @@ TEST_P(RackTest, OfBookingsRacingForOnePieceOneIsBookedAndTheOthersRefused) {
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[0].serial, on.value[1].serial);
   EXPECT_EQ(listed[1].origin, PieceOrigin::Booking);
+}
+
+// Bookings killed at many moments: the rack opens, and each booking that stands is whole (its
+// bar taken, its two remnants added, its three journal entries), each other one left no trace.
+TEST_P(RackTest, ABookingKilledAtAnyMomentLeavesTheRackBeforeOrAfterIt) {
+  constexpr int pieces = 400;
+  {
+    auto rack = Open();
+    ASSERT_TRUE(rack);
+    ASSERT_TRUE(rack->Add(std::vector<NewPiece>(pieces, Piece("Frame", 6000))).ok());
+  }
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      RackOpening opened = OpenRack(location_);
+      if (!opened.rack) _exit(99);
+      for (int k = 0;; ++k) {
+        const auto on = opened.rack->List().value;
+        if (on.empty()) _exit(0);
+        opened.rack->Book({"Job",
+                           std::to_string(getpid()) + "-" + std::to_string(k),
+                           {on.front().serial},
+                           {Piece("Frame", 2000), Piece("Frame", 1000)}});
+      }
+    }
+    // From at once to a few bookings in: the kill meets every stage of one.
+    usleep(static_cast<useconds_t>(round * 1500));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  auto rack = Open();
+  ASSERT_TRUE(rack);
+  const auto history = rack->History();
+  ASSERT_TRUE(history.ok()) << history.message;
+  std::map<RackSerial, int> entries;
+  for (const JournalEntry& e : history.value)
+    if (e.booking) ++entries[*e.booking];
+  for (const auto& [booking, count] : entries) EXPECT_EQ(count, 3) << BookingIdText(booking);
+  const auto on = rack->List().value;
+  const auto bookings = static_cast<int>(entries.size());
+  EXPECT_EQ(history.value.size(), static_cast<std::size_t>(pieces + 3 * bookings));
+  const auto remnants = std::count_if(
+      on.begin(), on.end(), [](const RackPiece& p) { return p.origin == PieceOrigin::Booking; });
+  EXPECT_EQ(remnants, 2 * bookings);
+  EXPECT_EQ(on.size(), static_cast<std::size_t>(pieces + bookings));
+  EXPECT_EQ(rack->LastChange().value, static_cast<RackSerial>(history.value.size()));
 }
 
 TEST_P(RackTest, ARackOfANewerSchemaIsRefusedAndKept) {
