@@ -25,8 +25,8 @@ const QColor BandFill(246, 246, 246);
 
 // The columns of each table as shares of the width; the first (and the shopping list's second)
 // hold names and wrap, the others figures, aligned right.
-constexpr double TotalsColumns[] = {0.28, 0.08, 0.11, 0.11, 0.11, 0.10, 0.10, 0.11};
-constexpr double ShoppingColumns[] = {0.25, 0.21, 0.09, 0.08, 0.09, 0.08, 0.09, 0.11};
+constexpr double TotalsColumns[] = {0.22, 0.07, 0.11, 0.13, 0.11, 0.10, 0.13, 0.13};
+constexpr double ShoppingColumns[] = {0.23, 0.19, 0.09, 0.11, 0.11, 0.08, 0.09, 0.10};
 
 const double* ColumnsOf(int table) { return table == 0 ? TotalsColumns : ShoppingColumns; }
 bool IsName(int table, int column) { return column == 0 || (table == 1 && column == 1); }
@@ -167,11 +167,12 @@ void OrderSummaryDrawing::AddShopping() {
   heading.height = HeadingGap() + Line(SectionFont()) * 1.3 + RowHeight(1, heading.cells, true);
   blocks_.push_back(std::move(heading));
   for (const ShoppingLine& line : shopping_.lines) {
-    AddRow(1, {MaterialName(order_.order, line.material),
-               line.stock_label.empty() ? Text(ShortText(line.length)) : Name(line.stock_label),
-               Text(ShortText(line.length)), QString::number(line.used),
-               QString::number(line.from_hand), QString::number(line.to_buy),
-               line.price ? Text(MoneyText(*line.price)) : QString("–"), Text(MoneyText(line.cost))});
+    AddRow(1,
+           {MaterialName(order_.order, line.material),
+            line.stock_label.empty() ? Text(ShortText(line.length)) : Name(line.stock_label),
+            Text(ShortText(line.length)), QString::number(line.used),
+            QString::number(line.from_hand), QString::number(line.to_buy),
+            line.price ? Text(MoneyText(*line.price)) : QString("–"), Text(MoneyText(line.cost))});
   }
   AddRow(1, {"Total to spend", "", "", "", "", "", "", Text(MoneyText(shopping_.total))}, true);
 }
@@ -200,8 +201,8 @@ double OrderSummaryDrawing::RowHeight(int table, const QStringList& cells, bool 
   for (int c = 0; c < cells.size(); ++c) {
     if (!IsName(table, c)) continue;
     const QRectF cell = Cell(table, c, 0, 0, 1e6);
-    const QRectF used = metrics.boundingRect(cell, Qt::TextWrapAnywhere | Qt::TextWordWrap,
-                                             cells[c]);
+    const QRectF used =
+        metrics.boundingRect(cell, Qt::TextWrapAnywhere | Qt::TextWordWrap, cells[c]);
     lines = std::max(lines, std::round(used.height() / metrics.lineSpacing()));
   }
   return metrics.lineSpacing() * lines + Pt(4);

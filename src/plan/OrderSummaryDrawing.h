@@ -50,10 +50,10 @@ class OrderSummaryDrawing {
   enum class Kind { Title, Heading, Row };
   struct Block {
     Kind kind = Kind::Row;
-    int table = 0;            // 0: the totals, 1: the shopping list
-    QStringList cells;        // of a row; of a heading, the column names
-    QStringList lines;        // of the title; of a heading, its title
-    bool strong = false;      // a row of sums
+    int table = 0;        // 0: the totals, 1: the shopping list
+    QStringList cells;    // of a row; of a heading, the column names
+    QStringList lines;    // of the title; of a heading, its title
+    bool strong = false;  // a row of sums
     double height = 0;
   };
 

@@ -209,7 +209,8 @@ std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesPart& 
   }
   // The operator's cut list of the plan follows on pages of its own.
   if (part.plan && !part.plan->plan.steps.empty()) {
-    laid->cut_list.emplace(part.plan->job, part.plan->plan, device, width, part.plan->look.material);
+    laid->cut_list.emplace(part.plan->job, part.plan->plan, device, width,
+                           part.plan->look.material);
     flow.PlaceCutList(*laid->cut_list);
   }
   laid->pages = flow.Pages();
@@ -301,8 +302,8 @@ std::vector<PlanPagesPart> PagesOfOrder(const Order& order, const OrderPlan& pla
   summary.title = order.name.empty() ? QString("Order") : QString::fromStdString(order.name);
   std::vector<PlanPagesPart> parts = {summary};
   for (std::size_t m = 0; m < order.materials.size() && m < plan.materials.size(); ++m) {
-    parts.push_back(PagesOf(MaterialUnderOrder(order, m), plan.materials[m], date,
-                            order.materials[m].name));
+    parts.push_back(
+        PagesOf(MaterialUnderOrder(order, m), plan.materials[m], date, order.materials[m].name));
   }
   return parts;
 }

@@ -30,9 +30,9 @@ namespace tresvane {
 // One part of the pages, from a new page: the plan's drawing, the report's lines and the cut
 // list, or what an order of materials comes to, each page with the footer's left text.
 struct PlanPagesPart {
-  std::optional<PlanToDraw> plan;   // none: the report pages alone
+  std::optional<PlanToDraw> plan;    // none: the report pages alone
   std::optional<OrderToDraw> order;  // the order's totals and shopping list
-  std::vector<std::string> report;  // none for a job's plan
+  std::vector<std::string> report;   // none for a job's plan
   std::string report_heading;
   std::string date;         // for the footer, such as "18-Dec-2026"
   QString footer;           // of the plan's and the report's pages

@@ -30,10 +30,13 @@ std::string Code(const Job& job, const std::string& material, const std::string&
          " bar " + std::to_string(bar) + '/' + std::to_string(bars);
 }
 
-// The line that says whose the label is: the material's and the job's names, or none.
-std::string WhoseLine(const Job& job, const std::string& material) {
-  if (material.empty()) return job.name.empty() ? "" : IsolatedName(job.name);
-  return IsolatedName(material) + (job.name.empty() ? "" : " \u00b7 " + IsolatedName(job.name));
+// The lines that say whose the label is: the material's name, then the job's, each whole on a
+// line of its own so that a long one is not cut for the other.
+std::vector<std::string> WhoseLines(const Job& job, const std::string& material) {
+  std::vector<std::string> lines;
+  if (!material.empty()) lines.push_back(IsolatedName(material));
+  if (!job.name.empty()) lines.push_back(IsolatedName(job.name));
+  return lines;
 }
 
 // A name as printed, or the stand-in for a row without one.
@@ -49,7 +52,7 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
 
 std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date,
                                     const std::string& material) {
-  const std::string whose = WhoseLine(job, material);
+  const std::vector<std::string> whose = WhoseLines(job, material);
   const std::vector<std::int64_t> of = PiecesOfEachPart(job, list);
   std::vector<std::int64_t> done(job.parts.size(), 0);
   std::vector<LabelText> labels;
@@ -68,7 +71,7 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
         label.lines.push_back(from);
         label.lines.push_back(std::to_string(++done[piece.part]) + "/" +
                               std::to_string(of[piece.part]));
-        if (!whose.empty()) label.lines.push_back(whose);
+        label.lines.insert(label.lines.end(), whose.begin(), whose.end());
         label.code = Code(job, material, PartLabel(job, piece.part), length, g, bar, group.bars);
         if (!part.name.empty()) label.row = "row " + std::to_string(piece.part + 1);
         label.material = material;
@@ -80,7 +83,7 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
       label.lines = {"Remnant", "Length " + ShortText(group.offcut),
                      "Stock " + Printed(stock.name, ShortText(group.length)) +
                          (stock.name.empty() ? "" : " (" + ShortText(group.length) + ")")};
-      if (!whose.empty()) label.lines.push_back(whose);
+      label.lines.insert(label.lines.end(), whose.begin(), whose.end());
       if (!date.empty()) label.lines.push_back(date);
       label.code = Code(job, material, "Remnant", group.offcut, g, bar, group.bars);
       label.material = material;

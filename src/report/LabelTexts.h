@@ -43,8 +43,8 @@ inline constexpr std::size_t MaxCodedName = 32;
 
 std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date);
 
-// The labels of a material of an order: its line of the job's name names the material first
-// ("Frame 70 white · Order 114"), and its code holds the material after the job's name.
+// The labels of a material of an order: the material's name on a line of its own before the
+// job's (the order's) name, and in the code after the job's name.
 std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date,
                                     const std::string& material);
 

@@ -64,7 +64,7 @@ class CutListView : public QScrollArea {
   std::string material_;
   std::optional<JobPlan> plan_;
   std::optional<std::pair<Order, OrderPlan>> order_;  // whose labels Print labels… prints
-  CutList list_;  // of the plan, worked out once
+  CutList list_;                                      // of the plan, worked out once
   QString message_;
   QString labels_file_;
   Picture* picture_ = nullptr;

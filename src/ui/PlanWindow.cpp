@@ -11,8 +11,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
