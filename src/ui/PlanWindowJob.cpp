@@ -9,7 +9,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "report/IsolatedName.h"
 #include "report/JobFigures.h"
 #include "report/LabelTexts.h"
 #include "ui/CutListView.h"
@@ -31,10 +30,10 @@ QString FigureText(const Job& job, const JobPlan& plan) {
   return lines.join('\n');
 }
 
-// A name as a tab shows it: an ampersand is no access key.
+// A name as a tab shows it, alone on the tab: an ampersand is no access key.
 QString TabText(const std::string& name, std::size_t material) {
-  QString text = name.empty() ? QString("Material %1").arg(material + 1)
-                              : QString::fromStdString(IsolatedName(name));
+  QString text =
+      name.empty() ? QString("Material %1").arg(material + 1) : QString::fromStdString(name);
   return text.replace('&', "&&");
 }
 
