@@ -23,6 +23,7 @@ const std::vector<CommandForm>& Forms() {
       {"export", RackCommand::Export, 1, 1, {}},
       {"history", RackCommand::History, 0, 0, {"--json"}},
       {"undo", RackCommand::Undo, 1, 1, {}},
+      {"book", RackCommand::Book, 1, 1, {"--material"}},
   };
   return forms;
 }
@@ -95,6 +96,7 @@ RackArguments ReadRackArguments(const std::vector<std::string>& args) {
     const std::string wanted = form->command == RackCommand::Add      ? "a material and a length"
                                : form->command == RackCommand::Remove ? "the ids to remove"
                                : form->command == RackCommand::Undo   ? "one booking"
+                               : form->command == RackCommand::Book   ? "one job result"
                                : form->least == 1                     ? "one file"
                                                                       : "no operand";
     return Refused(std::string(form->name) + " takes " + wanted);

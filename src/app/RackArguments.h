@@ -9,7 +9,7 @@
 
 namespace tresvane {
 
-enum class RackCommand { Add, List, Remove, Import, Export, History, Undo, Help };
+enum class RackCommand { Add, List, Remove, Import, Export, History, Undo, Book, Help };
 
 struct RackOptions {
   RackCommand command = RackCommand::Help;

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "app/RackArguments.h"
+#include "app/RackBooking.h"
 #include "app/TerminalText.h"
 #include "files/RackSheet.h"
 #include "files/RackStore.h"
+#include "model/FileAccess.h"
 #include "model/Rack.h"
 #include "model/TextFiles.h"
 #include "model/Units.h"
@@ -24,7 +26,8 @@ constexpr const char* Usage =
     "  import FILE.csv\n"
     "  export FILE.csv\n"
     "  history [--json]\n"
-    "  undo BOOKING\n";
+    "  undo BOOKING\n"
+    "  book RESULT.json [--material NAME]\n";
 
 constexpr const char* Help =
     "Keeps the rack: the pieces of stock on hand, each with an id such as R000123.\n"
@@ -36,6 +39,9 @@ constexpr const char* Help =
     "  export   writes the rack as such a sheet\n"
     "  history  every change, the oldest first\n"
     "  undo     puts back what a booking took and takes off what it added\n"
+    "  book     books a job solved with tresvane-batch --json as cut: the remnants its plan\n"
+    "           keeps come on the rack (a job of one material names it with --material, else\n"
+    "           its remnants take the job's name); a result is booked once\n"
     "\n"
     "The rack is the file or database of --rack, else of TRESVANE_RACK, else the file\n"
     "$XDG_DATA_HOME/tresvane/rack.sqlite (~/.local/share/tresvane/rack.sqlite). A location\n"
@@ -213,6 +219,24 @@ int UndoBooking(Rack& rack, const RackOptions& options, std::ostream& out, std::
   return RackDone;
 }
 
+int BookResult(Rack& rack, const RackOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& file = options.operands[0];
+  std::string text;
+  if (const FileOutcome read = ReadFileBytes(file, text); !read)
+    return Fail(err, RackUsageOrUnreadable, CannotReadMessage(file, read.reason));
+  const BookingOfResult booking = BookingOfResultText(text, file, options.material);
+  if (!booking.ok()) return Fail(err, RackUsageOrUnreadable, booking.message);
+  const auto made = rack.Book(booking.request);
+  if (!made.ok()) return FailedCall(err, made);
+  out << BookingIdText(made.value.booking) << "\n";
+  for (const RackPiece& p : made.value.taken) out << "off\t" << PieceIdText(p.serial) << "\n";
+  for (const RackPiece& p : made.value.added) {
+    out << "on\t" << PieceIdText(p.serial) << "\t" << TerminalText(p.piece.material) << "\t"
+        << ShortText(p.piece.length) << "\n";
+  }
+  return RackDone;
+}
+
 int RunOn(Rack& rack, const RackOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.command) {
     case RackCommand::Add:
@@ -229,6 +253,8 @@ int RunOn(Rack& rack, const RackOptions& options, std::ostream& out, std::ostrea
       return ShowHistory(rack, options, out, err);
     case RackCommand::Undo:
       return UndoBooking(rack, options, out, err);
+    case RackCommand::Book:
+      return BookResult(rack, options, out, err);
     case RackCommand::Help:
       break;
   }

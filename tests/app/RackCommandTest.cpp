@@ -10,6 +10,7 @@
 
 #include "FakePorts.h"
 #include "PostgresServer.h"
+#include "app/Batch.h"
 #include "app/RackRun.h"
 
 namespace tresvane {
@@ -198,6 +199,70 @@ TEST_P(RackCommandTest, AFailureEndsWithItsOwnStatusAndChangesNothing) {
   EXPECT_EQ(Run({"list"}).out,
             "id\tmaterial\tlength\tprice\tlocation\tadded\tfrom\n"
             "R000001\tFrame\t2400\t0.00\t\tTIME\thand\n");
+}
+
+// A job solved by tresvane-batch whose plan keeps two remnants, 1500 and 500, of one bar.
+constexpr const char* SmallJob = R"({
+  "format": "tresvane-job", "version": 1, "name": "Small", "method": "A", "saw_cut": 0,
+  "trim": {"start": 0, "end": 0}, "min_offcut": 500,
+  "stock": [{"length": 3500, "price": 10, "on_hand": null, "name": "Bar"}],
+  "parts": [{"length": 1000, "quantity": 3, "name": "P"}, {"length": 2000, "quantity": 1, "name": "Q"}]
+})";
+
+TEST_P(RackCommandTest, BooksASolvedJobsRemnantsOnceAndUndoesIt) {
+  WriteFile("small.json", SmallJob);
+  std::ostringstream batch_out, batch_err;
+  ASSERT_EQ(RunBatch({"small.json", "--json", "solved.json"}, batch_out, batch_err), 0)
+      << batch_err.str();
+  const auto booked = Run({"book", "solved.json", "--material", "Frame 70"});
+  EXPECT_EQ(booked.status, RackDone) << booked.err;
+  EXPECT_EQ(booked.out, "B000001\non\tR000001\tFrame 70\t1500\non\tR000002\tFrame 70\t500\n");
+  const std::string rack =
+      "id\tmaterial\tlength\tprice\tlocation\tadded\tfrom\n"
+      "R000001\tFrame 70\t1500\t0.00\t\tTIME\tbooking B000001 of Small\n"
+      "R000002\tFrame 70\t500\t0.00\t\tTIME\tbooking B000001 of Small\n";
+  EXPECT_EQ(Run({"list"}).out, rack);
+
+  const auto again = Run({"book", "solved.json", "--material", "Frame 70"});
+  EXPECT_EQ(again.status, RackRefused);
+  EXPECT_EQ(again.err, "tresvane-rack: this result was booked before, as B000001\n");
+  EXPECT_EQ(Run({"list"}).out, rack);
+
+  const auto undone = Run({"undo", "B000001"});
+  EXPECT_EQ(undone.status, RackDone) << undone.err;
+  EXPECT_EQ(undone.out, "B000001 undone\noff\tR000001\noff\tR000002\n");
+  EXPECT_EQ(Run({"list"}).out, "id\tmaterial\tlength\tprice\tlocation\tadded\tfrom\n");
+  // Without --material the remnants take the job's name.
+  EXPECT_EQ(Run({"book", "solved.json"}).out,
+            "B000002\non\tR000003\tSmall\t1500\non\tR000004\tSmall\t500\n");
+}
+
+TEST_P(RackCommandTest, BooksOnlyAResultOfItsJobAsItStands) {
+  WriteFile("small.json", SmallJob);
+  std::ostringstream batch_out, batch_err;
+  ASSERT_EQ(RunBatch({"small.json", "--json", "solved.json"}, batch_out, batch_err), 0);
+  std::string edited = ReadFile("solved.json");
+  edited.replace(edited.find("3500"), 4, "3600");
+  WriteFile("edited.json", edited);
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"a job without a result", "small.json",
+       "small.json holds no result: solve the job with --json first"},
+      {"a job edited since its solve", "edited.json",
+       "edited.json was made for another version of the job: solve again"},
+      {"no file", "none.json", "none.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = Run({"book", c.file});
+    EXPECT_EQ(run.status, RackUsageOrUnreadable);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Run({"history"}).out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, RackCommandTest,
