@@ -2,6 +2,7 @@
 // removing and moving a material, each one step to undo; the material's own settings; a paste
 // whose rows name their materials.
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,6 +168,11 @@ void CuttingListWindow::BuildMaterials(QWidget* panel) {
     if (!showing_list_ && row >= 0) SelectMaterial(static_cast<std::size_t>(row));
   });
   connect(material_list_, &QListWidget::itemChanged, this, &CuttingListWindow::MaterialItemEdited);
+  // The name of a material just added typed, the keyboard goes back to the table it came from.
+  connect(material_list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+    if (focus_before_add_) focus_before_add_->setFocus(Qt::OtherFocusReason);
+    focus_before_add_.clear();
+  });
 }
 
 void CuttingListWindow::BuildMaterialSettings(QWidget* panel) {
@@ -193,7 +199,7 @@ void CuttingListWindow::BuildMaterialSettings(QWidget* panel) {
   trims->addWidget(own_trim_start_);
   trims->addWidget(own_trim_end_);
   form->addRow(own_trim_, trims);
-  own_min_offcut_ = new QCheckBox("Remnant", material_box_);
+  own_min_offcut_ = new QCheckBox("Min. remnant", material_box_);
   own_min_offcut_->setObjectName("OwnMinRemnant");
   own_min_offcut_->setToolTip("The material's own minimum remnant");
   own_min_offcut_box_ = OwnLengthBox(material_box_, "OwnMinRemnantBox", 99999.99);
@@ -378,6 +384,8 @@ void CuttingListWindow::ApplyMaterials(const std::vector<MaterialCells>& materia
 
 void CuttingListWindow::AddMaterial() {
   CommitEdits();
+  QWidget* focus = FocusedTable();
+  focus_before_add_ = focus != nullptr ? focus : parts_view_;
   std::vector<MaterialCells> after = materials_;
   // Every material of several has a name of its own.
   if (after.size() == 1 && after[0].name.empty()) after[0].name = "Material 1";
@@ -406,7 +414,7 @@ bool CuttingListWindow::RenameMaterial(std::size_t material, const QString& name
   const std::string before = after[material].name;
   after[material].name = trimmed;
   ChangeMaterials("Rename material " + Quoted(before), std::move(after), selected_);
-  Say("Renamed the material " + Quoted(before) + " " + Quoted(trimmed) + ".");
+  Say("Renamed the material " + Quoted(before) + " to " + Quoted(trimmed) + ".");
   return true;
 }
 
@@ -462,7 +470,7 @@ void CuttingListWindow::SpreadPastedRows(JobTable table, const PastedRows& paste
     }
     if (!m) {
       if (after.size() == 1 && after[0].name.empty()) {
-        after[0].name = UnusedMaterialName(after);
+        after[0].name = "Material 1";
       }
       after.push_back({next_key_++, name, {}, {}, {}});
       m = after.size() - 1;

@@ -247,6 +247,7 @@ class CuttingListWindow : public QMainWindow {
   bool refused_ = false;       // Solve refused the job, and says why until the cause is gone
   QString failure_;            // how the last search failed, until the next edit or solve
   QPointer<QWidget> focus_before_solve_;
+  QPointer<QWidget> focus_before_add_;  // the table to go back to once a new name is typed
   std::filesystem::path file_;
   std::optional<std::chrono::milliseconds> safety_clock_;
   std::optional<OrderPlan> last_plan_;

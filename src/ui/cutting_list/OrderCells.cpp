@@ -41,7 +41,7 @@ std::vector<MaterialCellFault> OrderCellFaults(const Order& settings,
 }
 
 std::string UnusedMaterialName(const std::vector<MaterialCells>& materials) {
-  for (std::size_t n = 1;; ++n) {
+  for (std::size_t n = materials.size() + 1;; ++n) {
     std::string name = "Material " + std::to_string(n);
     if (!FindMaterialCells(materials, name)) return name;
   }

@@ -44,7 +44,8 @@ struct MaterialCellFault {
 std::vector<MaterialCellFault> OrderCellFaults(const Order& settings,
                                                const std::vector<MaterialCells>& materials);
 
-// "Material 2": "Material" and the first number from 1 on that no material is named by.
+// "Material 4" for a fourth: "Material" and the first number from the count of materials plus one
+// on that no material is named by.
 std::string UnusedMaterialName(const std::vector<MaterialCells>& materials);
 
 // Why the material at `index` may not be named so (trimmed): empty when it may. A material of
