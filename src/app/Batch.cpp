@@ -19,6 +19,8 @@
 #include "files/SettingsFileFormat.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "model/PlanAsJob.h"
 #include "model/State.h"
 #include "model/TextFiles.h"
@@ -38,7 +40,7 @@ constexpr const char* Usage =
     "                      [--pdf OUT.pdf] [--json OUT.json] [--optimum]\n"
     "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n"
     "       tresvane-batch JOB.json|JOB.csv [--method A|B] [--saw-cut W] [--time-limit S]\n"
-    "                      [--json OUT.json] [--pdf OUT.pdf]\n"
+    "                      [--json OUT.json] [--pdf OUT.pdf] [--shopping-list OUT.csv]\n"
     "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n";
 
 constexpr const char* Help =
@@ -89,9 +91,10 @@ constexpr const char* Help =
     "neither the PDF nor the JSON.\n"
     "\n"
     "Exit status: 0 report written (or this help shown), 1 entries rejected, 2 usage error\n"
-    "or unreadable file, 3 the report or a file asked for (the PDF, the JSON, the cut list or\n"
-    "the labels) could not be written, 4 the run failed on its way (the memory ran out or\n"
-    "the linear solver failed; one line on standard error names the cause).\n"
+    "or unreadable file, 3 the report or a file asked for (the PDF, the JSON, the cut list,\n"
+    "the labels or the shopping list) could not be written, 4 the run failed on its way\n"
+    "(the memory ran out or the linear solver failed; one line on standard error names the\n"
+    "cause).\n"
     "\n"
     "A job file (JOB.json, or a .csv whose first row names the columns kind, name, length,\n"
     "quantity and price, in any order, by commas or semicolons) is solved within the time\n"
@@ -109,9 +112,18 @@ constexpr const char* Help =
     "  --pdf OUT.pdf     the plan with every bar drawn to scale\n"
     "  --cut-list, --labels, --label-layout  as for a problem file, of the job's plan; the\n"
     "                    job's names stand on the cut list and the labels\n"
-    "--advanced, --reference and --optimum are for problem files only. A job's problems are\n"
-    "told on standard error, each naming its row (exit 1); when the stock on hand cannot\n"
-    "cut every piece, the plan of what it can cut is printed and written, then exit 1.\n"
+    "  --shopping-list OUT.csv  what to buy as a spreadsheet: one row per stock row the\n"
+    "                    plan uses (material, stock, length, bars used, from bars on hand,\n"
+    "                    bars to buy, price, cost), then the total\n"
+    "A job of several materials is solved material by material, side by side on the\n"
+    "machine's cores, each within the time limit: a section of figures per material, then\n"
+    "the totals of all of them (the bound only when they share one method). Its outputs\n"
+    "cover every material; the cut list's and the shopping list's rows start with the\n"
+    "material. --method and --saw-cut take the place of every material's own.\n"
+    "--advanced, --reference and --optimum are for problem files only, --time-limit and\n"
+    "--shopping-list for job files only. A job's problems are told on standard error, each\n"
+    "naming its material and row (exit 1); when the stock on hand cannot cut every piece\n"
+    "of some material, the plan of what it can cut is printed and written, then exit 1.\n"
     "Nothing is read from or written to tv3.cnf or last.sol for a job.\n"
     "\n"
     "Two outputs that name one file, or an output that names the file read (or last.sol or\n"
@@ -208,7 +220,9 @@ int WriteOutputs(const BatchOptions& options, const SolvedFind& found, const std
   // The operator cuts the plan the report tells: the Find's.
   const Job job = JobOfProblem(found.problem, found.plan.method);
   const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  ok = WriteCutListOutputs(options, job, JobPlanOfPlan(found.problem, found.plan), date, err) && ok;
+  ok = WriteCutListOutputs(options, OrderOfJob(job),
+                           OrderPlan{{JobPlanOfPlan(found.problem, found.plan)}}, date, err) &&
+       ok;
   return ok ? BatchReportWritten : BatchReportNotWritten;
 }
 
@@ -268,6 +282,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return RunJobBatch(options, out, err);
   }
   if (options.time_limit) return Refused("--time-limit applies to job files only", err);
+  if (!options.shopping_list.empty()) {
+    return Refused("--shopping-list applies to job files only", err);
+  }
   HeadlessWindow window;
   HeadlessPlatform platform("", options.reference);
   const PortConnection ports(window, platform);

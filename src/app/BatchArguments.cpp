@@ -62,6 +62,9 @@ class Reader {
     if (given.name == "--time-limit") return TimeLimit(given);
     if (given.name == "--json") return Text(given, "a file name", o.json, false);
     if (given.name == "--cut-list") return Text(given, "a file name", o.cut_list, false);
+    if (given.name == "--shopping-list") {
+      return Text(given, "a file name", o.shopping_list, false);
+    }
     if (given.name == "--labels") {
       if (!can_write_pdf_)
         return Refuse("--labels needs the window layer, which this build does not have");

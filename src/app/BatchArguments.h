@@ -23,6 +23,7 @@ struct BatchOptions {
   std::string pdf;
   std::string json;
   std::string cut_list;                     // the cut list as CSV
+  std::string shopping_list;                // what to buy, as CSV; a job's only
   std::string labels;                       // the labels as PDF
   std::optional<LabelLayout> label_layout;  // given only with labels; A4 sheets unless given
   bool optimum = false;

@@ -18,11 +18,13 @@
 #include "files/JobSpreadsheet.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
-#include "model/JobChecks.h"
+#include "model/OrderChecks.h"
 #include "model/Ports.h"
 #include "model/TextFiles.h"
-#include "report/JobFigures.h"
 #include "report/JobResultJson.h"
+#include "report/OrderFigures.h"
+#include "report/ShoppingList.h"
+#include "report/ShoppingListCsv.h"
 
 namespace tresvane {
 
@@ -39,8 +41,8 @@ bool IsJson(const std::filesystem::path& file) {
   return LowerAscii(file.extension().string()) == ".json";
 }
 
-JobOutcome ReadJob(const std::filesystem::path& file) {
-  return IsJson(file) ? ReadJobFile(file) : ReadJobSpreadsheet(file);
+OrderOutcome ReadOrder(const std::filesystem::path& file) {
+  return IsJson(file) ? ReadOrderFile(file) : ReadOrderSpreadsheet(file);
 }
 
 int Unreadable(const std::string& reason, std::ostream& err) {
@@ -48,39 +50,71 @@ int Unreadable(const std::string& reason, std::ostream& err) {
   return BatchUsageOrUnreadable;
 }
 
+// --method and --saw-cut hold for the whole run: they take the place of the order's and of every
+// material's own, and of the saw cuts the file gave that are no amount.
+void ApplyOptions(const BatchOptions& options, Order& order, std::vector<UnreadAmounts>& unread) {
+  if (options.method_given) {
+    order.method = options.method_b ? Method::B : Method::A;
+    for (Material& m : order.materials) m.own.method.reset();
+  }
+  if (options.saw_cut) {
+    order.saw_cut = AmountOfFloat<LengthUnit>(*options.saw_cut);
+    for (Material& m : order.materials) m.own.saw_cut.reset();
+    for (UnreadAmounts& u : unread) {
+      std::erase_if(u, [](const UnreadAmount& a) { return a.place == AmountPlace::SawCut; });
+    }
+  }
+}
+
 // --time-limit, else the job's own, else the batch's default.
-std::chrono::milliseconds TimeLimit(const BatchOptions& options, const Job& job) {
+std::chrono::milliseconds TimeLimit(const BatchOptions& options, const Order& order) {
   const double seconds =
-      options.time_limit.value_or(job.time_limit.value_or(DefaultBatchTimeLimit));
+      options.time_limit.value_or(order.time_limit.value_or(DefaultBatchTimeLimit));
   return std::chrono::milliseconds(std::llround(seconds * 1000.0));
 }
 
 // The job's own document with the plan as its "result", written as a kept file.
-FileOutcome WriteJobWithResult(const std::filesystem::path& file, const Job& job,
-                               const JobPlan& plan) {
-  if (std::string why = WhyJobUnwritable(job); !why.empty()) return {false, why};
-  // A writable job makes its document; memory running out goes to the run's barrier.
-  nlohmann::ordered_json document = JobDocument(job);
-  document["result"] = JobResultJson(job, plan);
+FileOutcome WriteOrderWithResult(const std::filesystem::path& file, const Order& order,
+                                 const OrderPlan& plan) {
+  if (std::string why = WhyOrderUnwritable(order); !why.empty()) return {false, why};
+  // A writable order makes its document; memory running out goes to the run's barrier.
+  nlohmann::ordered_json document = OrderDocument(order);
+  document["result"] = OrderResultJson(order, plan);
   return WriteBytesReplacing(file, JobDocumentText(document));
 }
 
-bool WriteOutputs(const BatchOptions& options, const Job& job, const JobPlan& plan,
+FileOutcome WriteShoppingList(const std::filesystem::path& file, const Order& order,
+                              const OrderPlan& plan) {
+  return WriteBytesReplacing(file, ShoppingListCsv(order, ShoppingListOf(order, plan)));
+}
+
+bool WriteOutputs(const BatchOptions& options, const Order& order, const OrderPlan& plan,
                   std::ostream& err) {
   bool ok = true;
   if (!options.json.empty()) {
-    ok = Written(WriteJobWithResult(options.json, job, plan), options.json, err) && ok;
+    ok = Written(WriteOrderWithResult(options.json, order, plan), options.json, err) && ok;
   }
   HeadlessWindow window;
   HeadlessPlatform platform("", "");
   const PortConnection ports(window, platform);
   const std::string date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
   if (!options.pdf.empty()) {
-    ok = Written(WriteBatchJobPdf(options.pdf, OrderOfJob(job), OrderPlan{{plan}}, date),
-                 options.pdf, err) &&
+    ok = Written(WriteBatchJobPdf(options.pdf, order, plan, date), options.pdf, err) && ok;
+  }
+  ok = WriteCutListOutputs(options, order, plan, date, err) && ok;
+  if (!options.shopping_list.empty()) {
+    ok = Written(WriteShoppingList(options.shopping_list, order, plan), options.shopping_list,
+                 err) &&
          ok;
   }
-  return WriteCutListOutputs(options, job, plan, date, err) && ok;
+  return ok;
+}
+
+bool StockShort(const OrderPlan& plan) {
+  return std::any_of(plan.materials.begin(), plan.materials.end(), [](const JobPlan& p) {
+    return p.status == JobStatus::StockShort ||
+           std::any_of(p.uncut.begin(), p.uncut.end(), [](auto n) { return n > 0; });
+  });
 }
 
 }  // namespace
@@ -102,36 +136,30 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
                 const JobSearch& search) {
   // The time limit holds the whole run: reading and checking the job, and writing its outputs.
   const auto started = std::chrono::steady_clock::now();
-  const JobOutcome read = ReadJob(options.file);
+  OrderOutcome read = ReadOrder(options.file);
   if (!read) return Unreadable(read.message, err);
-  Job job = read.job;
-  UnreadAmounts unread = read.unread;
-  if (options.method_given) job.method = options.method_b ? Method::B : Method::A;
-  if (options.saw_cut) {
-    job.saw_cut = AmountOfFloat<LengthUnit>(*options.saw_cut);
-    std::erase_if(unread, [](const UnreadAmount& u) { return u.place == AmountPlace::SawCut; });
-  }
-  if (const std::vector<std::string> problems = JobProblems(job, unread); !problems.empty()) {
+  Order& order = read.order;
+  ApplyOptions(options, order, read.unread);
+  if (const std::vector<std::string> problems = OrderProblems(order, read.unread);
+      !problems.empty()) {
     for (const std::string& problem : problems) {
       err << "tresvane-batch: " << TerminalText(options.file + ": " + problem) << "\n";
     }
     return BatchEntriesRejected;
   }
 
-  const BatchJobSolve solved =
-      SolveJobForBatch(job, {TimeLimit(options, job), started, options}, search);
+  const BatchOrderSolve solved =
+      SolveOrderForBatch(order, {TimeLimit(options, order), started, options}, search);
   if (!solved.plan) {
     err << "tresvane-batch: "
         << TerminalText("the solve of " + options.file + " failed: " + solved.failure) << "\n";
     return BatchFailed;
   }
-  const JobPlan& plan = *solved.plan;
+  const OrderPlan& plan = *solved.plan;
   // A name may hold what a terminal would act on.
-  for (const std::string& line : JobFigureLines(job, plan)) out << TerminalText(line) << "\n";
-  if (!WriteOutputs(options, job, plan, err)) return BatchReportNotWritten;
-  const bool uncut =
-      std::any_of(plan.uncut.begin(), plan.uncut.end(), [](auto n) { return n > 0; });
-  return plan.status == JobStatus::StockShort || uncut ? BatchStockShort : BatchReportWritten;
+  for (const std::string& line : OrderFigureLines(order, plan)) out << TerminalText(line) << "\n";
+  if (!WriteOutputs(options, order, plan, err)) return BatchReportNotWritten;
+  return StockShort(plan) ? BatchStockShort : BatchReportWritten;
 }
 
 }  // namespace tresvane

@@ -1,8 +1,13 @@
 #include "app/BatchJobSolve.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/BatchFailure.h"
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
+#include "optimum/SideBySide.h"
 
 namespace tresvane {
 
@@ -19,13 +24,17 @@ constexpr double LabelsWeight = 250;
 // A run however small: starting the outputs, the process's own end.
 constexpr std::chrono::milliseconds FinishFloor{40};
 
-std::chrono::steady_clock::duration FinishTime(const BatchOptions& options,
+// The outputs of every material follow the solve; this material's first plan stands for each's.
+// The shopping list is a line per stock row, next to nothing beside the others.
+std::chrono::steady_clock::duration FinishTime(const BatchTime& time,
                                                std::chrono::steady_clock::duration first_plan) {
+  const BatchOptions& options = time.options;
   double weight = FinishWeight;
   if (!options.json.empty()) weight += JsonWeight;
   if (!options.cut_list.empty()) weight += CutListWeight;
   if (!options.pdf.empty()) weight += PdfWeight;
   if (!options.labels.empty()) weight += LabelsWeight;
+  weight *= static_cast<double>(std::max<std::size_t>(time.materials, 1));
   return FinishFloor +
          std::chrono::duration_cast<std::chrono::steady_clock::duration>(first_plan * weight);
 }
@@ -39,7 +48,7 @@ JobPlan SearchJobForBatch(const Job& job, const BatchTime& time) {
   const JobPlan first = FirstPlan(job);
   const auto first_plan = std::chrono::steady_clock::now() - before;
   SearchBudget budget = JobBudget(time.limit);
-  budget.deadline = time.started + time.limit - FinishTime(time.options, first_plan);
+  budget.deadline = time.started + time.limit - FinishTime(time, first_plan);
   return ImproveFirstPlan(job, first, budget);
 }
 
@@ -49,6 +58,26 @@ BatchJobSolve SolveJobForBatch(const Job& job, const BatchTime& time, const JobS
   } catch (...) {
     return {std::nullopt, CauseOfCurrentException()};
   }
+}
+
+BatchOrderSolve SolveOrderForBatch(const Order& order, const BatchTime& time,
+                                   const JobSearch& search) {
+  const std::size_t count = order.materials.size();
+  BatchTime each = time;
+  each.materials = count;
+  // Each search has its own barrier, so nothing crosses from one thread to another.
+  std::vector<std::string> failures(count);
+  std::vector<JobPlan> plans = SolveSideBySide(count, [&](std::size_t m) {
+    BatchJobSolve solved = SolveJobForBatch(JobOfMaterial(order, m), each, search);
+    failures[m] = std::move(solved.failure);
+    return solved.plan ? std::move(*solved.plan) : JobPlan{};
+  });
+  for (std::size_t m = 0; m < count; ++m) {
+    if (failures[m].empty()) continue;
+    if (IsPlainJob(order)) return {std::nullopt, failures[m]};
+    return {std::nullopt, order.materials[m].name + ": " + failures[m]};
+  }
+  return {OrderPlan{std::move(plans)}, ""};
 }
 
 }  // namespace tresvane

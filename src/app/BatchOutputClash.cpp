@@ -48,10 +48,12 @@ std::vector<NamedFile> FilesOf(const BatchOptions& options, bool problem_file) {
     files.push_back({"the report", "last.sol", false});
     files.push_back({"the settings", "tv3.cnf", false});
   }
-  const std::pair<const char*, const std::string*> outputs[] = {{"--json", &options.json},
-                                                                {"--pdf", &options.pdf},
-                                                                {"--cut-list", &options.cut_list},
-                                                                {"--labels", &options.labels}};
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--json", &options.json},
+      {"--pdf", &options.pdf},
+      {"--cut-list", &options.cut_list},
+      {"--labels", &options.labels},
+      {"--shopping-list", &options.shopping_list}};
   for (const auto& [option, name] : outputs) {
     if (!name->empty()) files.push_back({option, *name});
   }

@@ -1,9 +1,11 @@
 #include "files/JobFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -116,7 +118,8 @@ const Json& ObjectAt(const Json& value, const std::string& what) {
   return value;
 }
 
-void ReadFormat(const Json& document) {
+// The version of the document: 1 (one job) or 2 (a job of materials).
+int ReadFormat(const Json& document) {
   const Json* format = Optional(document, "format");
   if (format == nullptr) {
     Refuse("", "missing key 'format': not a job file (\"format\": \"tresvane-job\")");
@@ -125,31 +128,55 @@ void ReadFormat(const Json& document) {
     Refuse("", "format " + Excerpt(format->dump()) + " is not a job file (\"tresvane-job\")");
   }
   const std::int32_t version = WholeNumberOf(Required(document, "", "version"), "version");
-  if (version > JobFormatVersion) {
+  if (version > NewestJobVersion) {
     Refuse("", "version " + std::to_string(version) + " is newer than this program reads (" +
-                   std::to_string(JobFormatVersion) + ")");
+                   std::to_string(NewestJobVersion) + ")");
   }
-  if (version < 1) Refuse("", "version " + std::to_string(version) + " is not a job file version");
+  if (version < PlainJobVersion) {
+    Refuse("", "version " + std::to_string(version) + " is not a job file version");
+  }
+  return version;
 }
 
-Method MethodOf(const Json& value) {
-  const std::string text = TextOf(value, "method");
+Method MethodOfJson(const Json& value, const std::string& what) {
+  const std::string text = TextOf(value, what);
   if (text == "A") return Method::A;
   if (text == "B") return Method::B;
-  Refuse("method", Excerpt(value.dump()) + " is neither \"A\" nor \"B\"");
+  Refuse(what, Excerpt(value.dump()) + " is neither \"A\" nor \"B\"");
 }
 
-Trim TrimOf(const Json& value, UnreadAmounts& unread) {
-  const Json& object = ObjectAt(value, "trim");
-  RefuseUnknownKeys(object, "trim", {"start", "end"});
+Trim TrimOf(const Json& value, const std::string& what, UnreadAmounts& unread) {
+  const Json& object = ObjectAt(value, what);
+  RefuseUnknownKeys(object, what, {"start", "end"});
   Trim trim;
   if (const Json* start = Optional(object, "start")) {
-    trim.start = LengthOf(*start, "trim.start", {AmountPlace::TrimStart, 0, unread});
+    trim.start = LengthOf(*start, Member(what, "start"), {AmountPlace::TrimStart, 0, unread});
   }
   if (const Json* end = Optional(object, "end")) {
-    trim.end = LengthOf(*end, "trim.end", {AmountPlace::TrimEnd, 0, unread});
+    trim.end = LengthOf(*end, Member(what, "end"), {AmountPlace::TrimEnd, 0, unread});
   }
   return trim;
+}
+
+// The settings the object gives of method, saw cut, trims and minimum remnant: the job's at the
+// top of the document, a material's own in it. `where` is the object's place.
+MaterialSettings SettingsOf(const Json& object, const std::string& where, UnreadAmounts& unread) {
+  MaterialSettings settings;
+  if (const Json* method = Optional(object, "method")) {
+    settings.method = MethodOfJson(*method, Member(where, "method"));
+  }
+  if (const Json* saw_cut = Optional(object, "saw_cut")) {
+    settings.saw_cut =
+        LengthOf(*saw_cut, Member(where, "saw_cut"), {AmountPlace::SawCut, 0, unread});
+  }
+  if (const Json* trim = Optional(object, "trim")) {
+    settings.trim = TrimOf(*trim, Member(where, "trim"), unread);
+  }
+  if (const Json* min_offcut = Optional(object, "min_offcut")) {
+    settings.min_offcut =
+        LengthOf(*min_offcut, Member(where, "min_offcut"), {AmountPlace::MinOffcut, 0, unread});
+  }
+  return settings;
 }
 
 StockRow StockRowOf(const Json& value, const std::string& where, std::size_t k,
@@ -194,29 +221,123 @@ std::vector<Row> RowsOf(const Json& value, const std::string& key, ReadRow read_
   return rows;
 }
 
-Job JobOfDocument(const Json& document, UnreadAmounts& unread) {
+// The stock and part rows of the object (the document of one job, or a material).
+void ReadRows(const Json& object, const std::string& where, Material& material,
+              UnreadAmounts& unread) {
+  material.stock = RowsOf<StockRow>(Required(object, where, "stock"), Member(where, "stock"),
+                                    StockRowOf, unread);
+  material.parts =
+      RowsOf<PartRow>(Required(object, where, "parts"), Member(where, "parts"), PartRowOf, unread);
+}
+
+Material MaterialOf(const Json& value, const std::string& where, UnreadAmounts& unread) {
+  const Json& object = ObjectAt(value, where);
+  RefuseUnknownKeys(object, where,
+                    {"name", "method", "saw_cut", "trim", "min_offcut", "stock", "parts"});
+  Material material;
+  material.name = TextOf(Required(object, where, "name"), Member(where, "name"));
+  material.own = SettingsOf(object, where, unread);
+  ReadRows(object, where, material, unread);
+  return material;
+}
+
+void ReadMaterials(const Json& value, Order& order, std::vector<UnreadAmounts>& unread) {
+  ExpectType(value.is_array(), value, "materials", "a list");
+  if (value.empty()) Refuse("materials", "a job of version 2 needs at least one material");
+  for (std::size_t m = 0; m < value.size(); ++m) {
+    const std::string where = "materials[" + std::to_string(m) + "]";
+    UnreadAmounts& own = unread.emplace_back();
+    Material material = MaterialOf(value[m], where, own);
+    if (!material.name.empty() && FindMaterial(order, material.name)) {
+      Refuse(where, "another material is named '" + Excerpt(material.name) + "'");
+    }
+    order.materials.push_back(std::move(material));
+  }
+}
+
+// Whether the material takes the job's setting at the place.
+bool TakesJobSetting(const MaterialSettings& own, AmountPlace place) {
+  switch (place) {
+    case AmountPlace::SawCut:
+      return !own.saw_cut;
+    case AmountPlace::TrimStart:
+    case AmountPlace::TrimEnd:
+      return !own.trim;
+    case AmountPlace::MinOffcut:
+      return !own.min_offcut;
+    default:
+      return false;
+  }
+}
+
+// A setting of the job that was no amount is a problem of each material that takes it, told
+// before the material's own; one that every material sets for itself is still told, by the first.
+void HandOutJobUnread(const Order& order, const UnreadAmounts& job_unread,
+                      std::vector<UnreadAmounts>& unread) {
+  for (std::size_t m = 0; m < order.materials.size(); ++m) {
+    UnreadAmounts taken;
+    for (const UnreadAmount& u : job_unread) {
+      const bool by_none =
+          std::none_of(order.materials.begin(), order.materials.end(),
+                       [&u](const Material& other) { return TakesJobSetting(other.own, u.place); });
+      if (TakesJobSetting(order.materials[m].own, u.place) || (m == 0 && by_none)) {
+        taken.push_back(u);
+      }
+    }
+    unread[m].insert(unread[m].begin(), taken.begin(), taken.end());
+  }
+}
+
+// Rows in the wrong place for the version are refused with the reason, before any other key.
+void RefuseMisplacedRows(const Json& document, int version) {
+  if (version == PlainJobVersion && Optional(document, "materials") != nullptr) {
+    Refuse("", "unknown key 'materials': a job of materials is version 2");
+  }
+  if (version == MaterialsJobVersion) {
+    for (const char* key : {"stock", "parts"}) {
+      if (Optional(document, key) != nullptr) {
+        Refuse("", "unknown key '" + std::string(key) +
+                       "': a job of version 2 keeps its stock and parts in its materials");
+      }
+    }
+  }
+}
+
+Order OrderOfDocument(const Json& document, std::vector<UnreadAmounts>& unread) {
   ExpectType(document.is_object(), document, "the document", "an object");
-  ReadFormat(document);
-  RefuseUnknownKeys(document, "",
-                    {"format", "version", "name", "method", "saw_cut", "trim", "min_offcut",
-                     "time_limit", "stock", "parts", "result"});
-  Job job;
-  if (const Json* name = Optional(document, "name")) job.name = TextOf(*name, "name");
-  if (const Json* method = Optional(document, "method")) job.method = MethodOf(*method);
-  if (const Json* saw_cut = Optional(document, "saw_cut")) {
-    job.saw_cut = LengthOf(*saw_cut, "saw_cut", {AmountPlace::SawCut, 0, unread});
+  const int version = ReadFormat(document);
+  RefuseMisplacedRows(document, version);
+  if (version == PlainJobVersion) {
+    RefuseUnknownKeys(document, "",
+                      {"format", "version", "name", "method", "saw_cut", "trim", "min_offcut",
+                       "time_limit", "stock", "parts", "result"});
+  } else {
+    RefuseUnknownKeys(document, "",
+                      {"format", "version", "name", "method", "saw_cut", "trim", "min_offcut",
+                       "time_limit", "materials", "result"});
   }
-  if (const Json* trim = Optional(document, "trim")) job.trim = TrimOf(*trim, unread);
-  if (const Json* min_offcut = Optional(document, "min_offcut")) {
-    job.min_offcut = LengthOf(*min_offcut, "min_offcut", {AmountPlace::MinOffcut, 0, unread});
-  }
+  Order order;
+  order.version = version;
+  if (const Json* name = Optional(document, "name")) order.name = TextOf(*name, "name");
+  UnreadAmounts job_unread;
+  const MaterialSettings settings = SettingsOf(document, "", job_unread);
+  order.method = settings.method.value_or(Method::A);
+  order.saw_cut = settings.saw_cut.value_or(Length());
+  order.trim = settings.trim.value_or(Trim{});
+  order.min_offcut = settings.min_offcut.value_or(Length());
   if (const Json* time_limit = Optional(document, "time_limit");
       time_limit != nullptr && !time_limit->is_null()) {
-    job.time_limit = NumberOf(*time_limit, "time_limit");
+    order.time_limit = NumberOf(*time_limit, "time_limit");
   }
-  job.stock = RowsOf<StockRow>(Required(document, "", "stock"), "stock", StockRowOf, unread);
-  job.parts = RowsOf<PartRow>(Required(document, "", "parts"), "parts", PartRowOf, unread);
-  return job;
+  if (version == PlainJobVersion) {
+    Material& material = order.materials.emplace_back();
+    unread.push_back(std::move(job_unread));
+    ReadRows(document, "", material, unread.back());
+    return order;
+  }
+  ReadMaterials(Required(document, "", "materials"), order, unread);
+  HandOutJobUnread(order, job_unread, unread);
+  return order;
 }
 
 // A time limit as a person writes it: a whole number without a point.
@@ -227,10 +348,91 @@ Json SecondsJson(double x) {
   return rounded;
 }
 
+Json StockJson(const std::vector<StockRow>& rows) {
+  Json stock = Json::array();
+  for (const StockRow& row : rows) {
+    stock.push_back({{"length", row.length},
+                     {"price", row.price ? Json(*row.price) : Json(nullptr)},
+                     {"on_hand", row.on_hand ? Json(*row.on_hand) : Json(nullptr)},
+                     {"name", row.name}});
+  }
+  return stock;
+}
+
+Json PartsJson(const std::vector<PartRow>& rows) {
+  Json parts = Json::array();
+  for (const PartRow& row : rows) {
+    parts.push_back({{"length", row.length}, {"quantity", row.quantity}, {"name", row.name}});
+  }
+  return parts;
+}
+
+const char* MethodName(Method method) { return method == Method::A ? "A" : "B"; }
+
+Json TrimJson(const Trim& trim) { return {{"start", trim.start}, {"end", trim.end}}; }
+
+// The members every job file starts with, in their order, up to the rows.
+Json DocumentHead(int version, const std::string& name, Method method, Length saw_cut,
+                  const Trim& trim, Length min_offcut, std::optional<double> time_limit) {
+  Json document = {{"format", JobFormatName},      {"version", version}, {"name", name},
+                   {"method", MethodName(method)}, {"saw_cut", saw_cut}, {"trim", TrimJson(trim)},
+                   {"min_offcut", min_offcut}};
+  if (time_limit) document["time_limit"] = SecondsJson(*time_limit);
+  return document;
+}
+
+// A material as the document of materials holds it: its own settings only where it has them.
+Json MaterialJson(const Material& material) {
+  Json out = {{"name", material.name}};
+  if (material.own.method) out["method"] = MethodName(*material.own.method);
+  if (material.own.saw_cut) out["saw_cut"] = *material.own.saw_cut;
+  if (material.own.trim) out["trim"] = TrimJson(*material.own.trim);
+  if (material.own.min_offcut) out["min_offcut"] = *material.own.min_offcut;
+  out["stock"] = StockJson(material.stock);
+  out["parts"] = PartsJson(material.parts);
+  return out;
+}
+
+// The bytes of the job file, or a message naming the file and why they cannot be had.
+bool ReadJobBytes(const std::filesystem::path& file, std::string& bytes, std::string& message) {
+  const std::string file_name = file.string();
+  const FileOutcome read = ReadFileBytes(file, bytes, MaxJobFileBytes);
+  if (!read) {
+    message = file_name + ": cannot be read" + (read.reason.empty() ? "" : ": " + read.reason);
+    return false;
+  }
+  if (bytes.size() > MaxJobFileBytes) {
+    message = file_name + ": larger than a job file can be";
+    return false;
+  }
+  return true;
+}
+
+// Why the rows' names cannot be written, naming the row led by `who`; empty when they can.
+std::string WhyRowsUnwritable(const Job& job, const std::string& who) {
+  for (std::size_t k = 0; k < job.stock.size(); ++k) {
+    if (!IsUtf8Text(job.stock[k].name)) {
+      return who + StockRowName(job, k) + ": the name is not UTF-8 text";
+    }
+  }
+  for (std::size_t i = 0; i < job.parts.size(); ++i) {
+    if (!IsUtf8Text(job.parts[i].name)) {
+      return who + PartRowName(job, i) + ": the name is not UTF-8 text";
+    }
+  }
+  return "";
+}
+
+std::string WhyHeadUnwritable(const std::string& name, std::optional<double> time_limit) {
+  if (!IsUtf8Text(name)) return "job: the name is not UTF-8 text";
+  if (time_limit && !std::isfinite(*time_limit)) return "job: a setting is not a finite number";
+  return "";
+}
+
 }  // namespace
 
-JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
-  JobOutcome outcome;
+OrderOutcome OrderOfJson(std::string_view text, std::string_view file_name) {
+  OrderOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
     const JsonReading reading = ReadJsonDocument(text, JobDocumentBounds);
@@ -238,72 +440,58 @@ JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
       outcome.message = prefix + reading.message;
       return outcome;
     }
-    outcome.job = JobOfDocument(reading.document, outcome.unread);
+    outcome.order = OrderOfDocument(reading.document, outcome.unread);
     outcome.ok = true;
-  } catch (const JobFileError& error) {
-    outcome.message = prefix + error.what();
   } catch (const std::exception& error) {
+    outcome.order = Order{};
+    outcome.unread.clear();
     outcome.message = prefix + error.what();
   }
   return outcome;
 }
 
-JobOutcome ReadJobFile(const std::filesystem::path& file) {
-  const std::string file_name = file.string();
+OrderOutcome ReadOrderFile(const std::filesystem::path& file) {
   std::string bytes;
-  const FileOutcome read = ReadFileBytes(file, bytes, MaxJobFileBytes);
+  OrderOutcome outcome;
+  if (!ReadJobBytes(file, bytes, outcome.message)) return outcome;
+  return OrderOfJson(bytes, file.string());
+}
+
+// The one job of a file of version 1; a file of materials is refused as more than one job.
+JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
+  OrderOutcome read = OrderOfJson(text, file_name);
+  JobOutcome outcome;
   if (!read) {
-    JobOutcome outcome;
-    outcome.message =
-        file_name + ": cannot be read" + (read.reason.empty() ? "" : ": " + read.reason);
+    outcome.message = std::move(read.message);
     return outcome;
   }
-  if (bytes.size() > MaxJobFileBytes) {
-    JobOutcome outcome;
-    outcome.message = file_name + ": larger than a job file can be";
+  if (read.order.version != PlainJobVersion) {
+    outcome.message = std::string(file_name) + ": a job of materials (version 2), not one job";
     return outcome;
   }
-  return JobOfJson(bytes, file_name);
+  outcome.ok = true;
+  outcome.job = JobOfMaterial(read.order, 0);
+  outcome.unread = std::move(read.unread.front());
+  return outcome;
+}
+
+JobOutcome ReadJobFile(const std::filesystem::path& file) {
+  std::string bytes;
+  JobOutcome outcome;
+  if (!ReadJobBytes(file, bytes, outcome.message)) return outcome;
+  return JobOfJson(bytes, file.string());
 }
 
 std::string WhyJobUnwritable(const Job& job) {
-  if (!IsUtf8Text(job.name)) return "job: the name is not UTF-8 text";
-  if (job.time_limit && !std::isfinite(*job.time_limit)) {
-    return "job: a setting is not a finite number";
-  }
-  for (std::size_t k = 0; k < job.stock.size(); ++k) {
-    if (!IsUtf8Text(job.stock[k].name)) {
-      return StockRowName(job, k) + ": the name is not UTF-8 text";
-    }
-  }
-  for (std::size_t i = 0; i < job.parts.size(); ++i) {
-    if (!IsUtf8Text(job.parts[i].name)) return PartRowName(job, i) + ": the name is not UTF-8 text";
-  }
-  return "";
+  if (std::string why = WhyHeadUnwritable(job.name, job.time_limit); !why.empty()) return why;
+  return WhyRowsUnwritable(job, "");
 }
 
 nlohmann::ordered_json JobDocument(const Job& job) {
-  Json stock = Json::array();
-  for (const StockRow& row : job.stock) {
-    stock.push_back({{"length", row.length},
-                     {"price", row.price ? Json(*row.price) : Json(nullptr)},
-                     {"on_hand", row.on_hand ? Json(*row.on_hand) : Json(nullptr)},
-                     {"name", row.name}});
-  }
-  Json parts = Json::array();
-  for (const PartRow& row : job.parts) {
-    parts.push_back({{"length", row.length}, {"quantity", row.quantity}, {"name", row.name}});
-  }
-  Json document = {{"format", JobFormatName},
-                   {"version", JobFormatVersion},
-                   {"name", job.name},
-                   {"method", job.method == Method::A ? "A" : "B"},
-                   {"saw_cut", job.saw_cut},
-                   {"trim", {{"start", job.trim.start}, {"end", job.trim.end}}},
-                   {"min_offcut", job.min_offcut}};
-  if (job.time_limit) document["time_limit"] = SecondsJson(*job.time_limit);
-  document["stock"] = std::move(stock);
-  document["parts"] = std::move(parts);
+  Json document = DocumentHead(PlainJobVersion, job.name, job.method, job.saw_cut, job.trim,
+                               job.min_offcut, job.time_limit);
+  document["stock"] = StockJson(job.stock);
+  document["parts"] = PartsJson(job.parts);
   return document;
 }
 
@@ -320,47 +508,43 @@ FileOutcome WriteJobFile(const std::filesystem::path& file, const Job& job) {
   }
 }
 
-}  // namespace tresvane
-
-namespace tresvane {
-
-// Until the file of materials is read, an order is the plain job of the file.
-OrderOutcome OrderOfJson(std::string_view text, std::string_view file_name) {
-  JobOutcome read = JobOfJson(text, file_name);
-  OrderOutcome outcome;
-  outcome.ok = read.ok;
-  outcome.message = std::move(read.message);
-  if (read.ok) {
-    outcome.order = OrderOfJob(read.job);
-    outcome.unread.push_back(std::move(read.unread));
-  }
-  return outcome;
-}
-
-OrderOutcome ReadOrderFile(const std::filesystem::path& file) {
-  JobOutcome read = ReadJobFile(file);
-  OrderOutcome outcome;
-  outcome.ok = read.ok;
-  outcome.message = std::move(read.message);
-  if (read.ok) {
-    outcome.order = OrderOfJob(read.job);
-    outcome.unread.push_back(std::move(read.unread));
-  }
-  return outcome;
-}
-
 std::string WhyOrderUnwritable(const Order& order) {
-  if (!IsPlainJob(order)) return "a job of several materials cannot be written yet";
-  return WhyJobUnwritable(JobOfMaterial(order, 0));
+  if (order.materials.empty()) return "the job has no material";
+  if (WrittenVersion(order) == PlainJobVersion) return WhyJobUnwritable(JobOfMaterial(order, 0));
+  if (std::string why = WhyHeadUnwritable(order.name, order.time_limit); !why.empty()) return why;
+  for (std::size_t m = 0; m < order.materials.size(); ++m) {
+    const Material& material = order.materials[m];
+    const std::string number = "material " + std::to_string(m + 1);
+    if (!IsUtf8Text(material.name)) return number + ": the name is not UTF-8 text";
+    // A file of two materials of one name would be refused when it is read.
+    if (!material.name.empty() && FindMaterial(order, material.name) != m) {
+      return number + ": another material is named '" + material.name + "'";
+    }
+    const std::string who = (material.name.empty() ? number : material.name) + ": ";
+    if (std::string why = WhyRowsUnwritable(JobOfMaterial(order, m), who); !why.empty()) {
+      return why;
+    }
+  }
+  return "";
 }
 
 nlohmann::ordered_json OrderDocument(const Order& order) {
-  return JobDocument(JobOfMaterial(order, 0));
+  if (WrittenVersion(order) == PlainJobVersion) return JobDocument(JobOfMaterial(order, 0));
+  Json document = DocumentHead(MaterialsJobVersion, order.name, order.method, order.saw_cut,
+                               order.trim, order.min_offcut, order.time_limit);
+  Json materials = Json::array();
+  for (const Material& material : order.materials) materials.push_back(MaterialJson(material));
+  document["materials"] = std::move(materials);
+  return document;
 }
 
 FileOutcome WriteOrderFile(const std::filesystem::path& file, const Order& order) {
   if (std::string why = WhyOrderUnwritable(order); !why.empty()) return {false, why};
-  return WriteJobFile(file, JobOfMaterial(order, 0));
+  try {
+    return WriteBytesReplacing(file, JobDocumentText(OrderDocument(order)));
+  } catch (const std::exception&) {
+    return {false, "it could not be written"};
+  }
 }
 
 }  // namespace tresvane

@@ -42,21 +42,21 @@ std::int64_t Whole(const Json& value, const std::string& where, std::int64_t low
   return x;
 }
 
-JobStatus StatusOf(const Json& value) {
+JobStatus StatusOf(const Json& value, const std::string& at) {
   const std::string text = value.is_string() ? value.get<std::string>() : "";
   if (text == "proven") return JobStatus::Proven;
   if (text == "best found") return JobStatus::BestFound;
   if (text == "stock short") return JobStatus::StockShort;
-  Refuse("result.status: " + Excerpt(value.dump()) + " is no status");
+  Refuse(at + ".status: " + Excerpt(value.dump()) + " is no status");
 }
 
-StopReason StopReasonOf(const Json& value) {
+StopReason StopReasonOf(const Json& value, const std::string& at) {
   const std::string text = value.is_string() ? value.get<std::string>() : "";
   if (text == "proven") return StopReason::Proven;
   if (text == "work_limit") return StopReason::WorkLimit;
   if (text == "time_limit") return StopReason::TimeLimit;
   if (text == "stopped") return StopReason::Stopped;
-  Refuse("result.stopped_by: " + Excerpt(value.dump()) + " is no reason a search ends");
+  Refuse(at + ".stopped_by: " + Excerpt(value.dump()) + " is no reason a search ends");
 }
 
 JobStep StepOf(const Json& value, const Job& job, const std::string& where) {
@@ -81,48 +81,96 @@ JobStep StepOf(const Json& value, const Job& job, const std::string& where) {
 
 // A plan whose steps still fit but whose value changed (a price or a length edited since) was
 // proven or bounded for another job: its verdict would mislead.
-void RefuseStaleTotals(const Json& totals, const JobPlan& plan) {
+void RefuseStaleTotals(const Json& totals, const JobPlan& plan, const std::string& at) {
   for (const auto& [key, value] :
        {std::pair{"cost", plan.totals.cost.hundredths()},
         std::pair{"length_used", plan.totals.length_used.hundredths()}}) {
-    const Json& stored = Member(totals, key, "result.totals");
-    if (!stored.is_number()) Refuse(std::string("result.totals.") + key + ": expected a number");
+    const Json& stored = Member(totals, key, at + ".totals");
+    if (!stored.is_number()) Refuse(at + ".totals." + key + ": expected a number");
     if (NearestHundredths(stored.get<double>()) != value) {
       Refuse(std::string("the result's ") + key + " is not that of the job any more");
     }
   }
 }
 
-JobPlan PlanOf(const Json& result, const Job& job) {
-  const Json& steps_json = Member(result, "steps", "result");
-  if (!steps_json.is_array()) Refuse("result.steps: expected a list");
+// The plan of the result at `at` ("result", or a material's in it), checked against its job.
+JobPlan PlanOf(const Json& result, const Job& job, const std::string& at) {
+  const Json& steps_json = Member(result, "steps", at);
+  if (!steps_json.is_array()) Refuse(at + ".steps: expected a list");
   // Each step keeps a count for every part row: a list of steps no solve makes would take memory
   // and time beyond any plan's before it was found out.
   if (steps_json.size() * std::max<std::size_t>(job.parts.size(), 1) > MostPlanCounts) {
-    Refuse("result.steps: " + std::to_string(steps_json.size()) +
+    Refuse(at + ".steps: " + std::to_string(steps_json.size()) +
            " steps, more than a plan of this job has");
   }
   std::vector<JobStep> steps;
   for (std::size_t s = 0; s < steps_json.size(); ++s) {
-    steps.push_back(StepOf(steps_json[s], job, "result.steps[" + std::to_string(s) + "]"));
+    steps.push_back(StepOf(steps_json[s], job, at + ".steps[" + std::to_string(s) + "]"));
   }
-  const JobStatus status = StatusOf(Member(result, "status", "result"));
+  const JobStatus status = StatusOf(Member(result, "status", at), at);
   const std::string wrong = CheckJobSteps(job, steps, status == JobStatus::StockShort);
   if (!wrong.empty()) Refuse("the result is no plan of this job: " + wrong);
   JobPlan plan = PlanOfSteps(job, std::move(steps));
   plan.status = status;
-  const Json& bound = Member(result, "lower_bound", "result");
-  if (!bound.is_number()) Refuse("result.lower_bound: expected a number");
+  const Json& bound = Member(result, "lower_bound", at);
+  if (!bound.is_number()) Refuse(at + ".lower_bound: expected a number");
   plan.lower_bound = bound.get<double>();
-  plan.stopped_by = StopReasonOf(Member(result, "stopped_by", "result"));
-  RefuseStaleTotals(Member(result, "totals", "result"), plan);
+  plan.stopped_by = StopReasonOf(Member(result, "stopped_by", at), at);
+  RefuseStaleTotals(Member(result, "totals", at), plan, at);
   return plan;
 }
 
-}  // namespace
+// A plan is only read for the job it was solved for: another version of the job (a price, a
+// method or a row changed by hand) may still take its steps, but not its proof or its bound.
+// Empty when the result's stamp is the job's, else why the plan is dropped; `of` names the
+// material ("of Frame ") where the result is one material's.
+std::string WhyStale(const Json& result, const Job& job, std::string_view file_name,
+                     const std::string& of) {
+  const std::string plan = "the plan " + of + "in " + std::string(file_name);
+  const auto stamp = result.find("solved_for");
+  if (stamp == result.end()) {
+    return plan + " does not say which version of the job it was made for: solve again";
+  }
+  if (!stamp->is_string() || stamp->get<std::string>() != JobStamp(job)) {
+    return plan + " was made for another version of the job: solve again";
+  }
+  return "";
+}
 
-JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::string_view file_name) {
-  JobPlanOutcome outcome;
+// The document's "result", or null when it has none.
+const Json* ResultOf(const Json& document) {
+  const auto result = document.is_object() ? document.find("result") : document.end();
+  if (result == document.end() || result->is_null()) return nullptr;
+  if (!result->is_object()) throw ResultError("result: expected an object");
+  return &*result;
+}
+
+// Each material's plan of the order's result; empty `why` when every one is the material's.
+OrderPlan PlansOfMaterials(const Json& result, const Order& order, std::string_view file_name,
+                           std::string& why) {
+  const Json& materials = Member(result, "materials", "result");
+  if (!materials.is_array()) Refuse("result.materials: expected a list");
+  if (materials.size() != order.materials.size()) {
+    Refuse("result.materials: " + std::to_string(materials.size()) + " results for " +
+           std::to_string(order.materials.size()) + " materials");
+  }
+  OrderPlan plan;
+  for (std::size_t m = 0; m < order.materials.size(); ++m) {
+    const std::string at = "result.materials[" + std::to_string(m) + "]";
+    if (!materials[m].is_object()) Refuse(at + ": expected an object");
+    const Job job = JobOfMaterial(order, m);
+    why = WhyStale(materials[m], job, file_name, "of " + Excerpt(job.name) + " ");
+    if (!why.empty()) return {};
+    plan.materials.push_back(PlanOf(materials[m], job, at));
+  }
+  return plan;
+}
+
+// The outcome of the document's result as `read` takes it: ok with no plan when there is none,
+// not ok with `read`'s reason when it drops the plan, or with the file and what is wrong.
+template <typename Outcome, typename Read>
+Outcome ReadResult(std::string_view text, std::string_view file_name, Read read) {
+  Outcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   try {
     const JsonReading reading = ReadJsonDocument(text, JobDocumentBounds);
@@ -130,28 +178,9 @@ JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::strin
       outcome.message = prefix + reading.message;
       return outcome;
     }
-    const Json& document = reading.document;
-    const auto result = document.is_object() ? document.find("result") : document.end();
-    if (result == document.end() || result->is_null()) {
-      outcome.ok = true;
-      return outcome;
-    }
-    // A plan is only read for the job it was solved for: another version of the job (a price, a
-    // method or a row changed by hand) may still take its steps, but not its proof or its bound.
-    if (!result->is_object()) throw ResultError("result: expected an object");
-    const auto stamp = result->find("solved_for");
-    if (stamp == result->end()) {
-      outcome.message = "the plan in " + std::string(file_name) +
-                        " does not say which version of the job it was made for: solve again";
-      return outcome;
-    }
-    if (!stamp->is_string() || stamp->get<std::string>() != JobStamp(job)) {
-      outcome.message = "the plan in " + std::string(file_name) +
-                        " was made for another version of the job: solve again";
-      return outcome;
-    }
-    outcome.plan = PlanOf(*result, job);
-    outcome.ok = true;
+    const Json* result = ResultOf(reading.document);
+    if (result != nullptr) outcome.plan = read(*result, outcome.message);
+    outcome.ok = outcome.message.empty();
   } catch (const ResultError& error) {
     outcome.message = prefix + error.what();
   } catch (const std::exception&) {
@@ -160,23 +189,27 @@ JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::strin
   return outcome;
 }
 
-}  // namespace tresvane
+}  // namespace
 
-namespace tresvane {
+JobPlanOutcome JobPlanOfResult(std::string_view text, const Job& job, std::string_view file_name) {
+  return ReadResult<JobPlanOutcome>(text, file_name, [&](const Json& result, std::string& why) {
+    why = WhyStale(result, job, file_name, "");
+    return why.empty() ? std::optional<JobPlan>(PlanOf(result, job, "result")) : std::nullopt;
+  });
+}
 
-// Until results of materials are read, an order's is its plain job's.
 OrderPlanOutcome OrderPlanOfResult(std::string_view text, const Order& order,
                                    std::string_view file_name) {
-  OrderPlanOutcome outcome;
-  if (!IsPlainJob(order)) {
-    outcome.ok = true;
+  if (IsPlainJob(order)) {
+    JobPlanOutcome read = JobPlanOfResult(text, JobOfMaterial(order, 0), file_name);
+    OrderPlanOutcome outcome{read.ok, std::move(read.message), std::nullopt};
+    if (read.plan) outcome.plan = OrderPlan{{std::move(*read.plan)}};
     return outcome;
   }
-  JobPlanOutcome read = JobPlanOfResult(text, JobOfMaterial(order, 0), file_name);
-  outcome.ok = read.ok;
-  outcome.message = std::move(read.message);
-  if (read.plan) outcome.plan = OrderPlan{{std::move(*read.plan)}};
-  return outcome;
+  return ReadResult<OrderPlanOutcome>(text, file_name, [&](const Json& result, std::string& why) {
+    OrderPlan plan = PlansOfMaterials(result, order, file_name, why);
+    return why.empty() ? std::optional<OrderPlan>(std::move(plan)) : std::nullopt;
+  });
 }
 
 }  // namespace tresvane

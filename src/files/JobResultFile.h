@@ -39,8 +39,11 @@ struct OrderPlanOutcome {
   explicit operator bool() const { return ok; }
 };
 
-// The result of an order's document, checked as JobPlanOfResult for each material: a plain job's
-// is its one result, an order of materials' has a result per material in "materials".
+// The result of an order's document (report/JobResultJson.h OrderResultJson): a plain job's is
+// read as JobPlanOfResult reads it; an order of materials' has a result per material in
+// "materials", each checked as JobPlanOfResult checks a job against the material's job
+// (JobOfMaterial). One stale material drops the whole plan, the message naming it: "the plan of
+// Frame 70 white in order.json was made for another version of the job: solve again".
 OrderPlanOutcome OrderPlanOfResult(std::string_view text, const Order& order,
                                    std::string_view file_name);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "files/FileFields.h"
@@ -25,10 +26,11 @@ enum Column : std::uint8_t {
   LengthColumn,
   QuantityColumn,
   PriceColumn,
+  MaterialColumn,  // only in a sheet of materials
   ColumnCount
 };
-constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"kind", "name", "length",
-                                                                   "quantity", "price"};
+constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"kind",     "name",  "length",
+                                                                   "quantity", "price", "material"};
 constexpr std::size_t MaxSheetBytes = 64 * 1024 * 1024;
 constexpr std::string_view HeaderRule =
     "the first row must name the columns kind, name, length, quantity and price, in any order, "
@@ -101,14 +103,22 @@ std::string Lowered(std::string text) {
 
 std::string LinePrefix(std::size_t line) { return "line " + std::to_string(line) + ": "; }
 
-// Where each column stands in a row: the index of its field.
-using ColumnPlaces = std::array<std::size_t, ColumnCount>;
+// Where each column stands in a row: the index of its field, or `columns` for a column the
+// header does not name (only the material column may be left out).
+struct ColumnPlaces {
+  std::array<std::size_t, ColumnCount> at{};
+  std::size_t columns = 0;
+  std::size_t& operator[](std::size_t c) { return at[c]; }
+  std::size_t operator[](std::size_t c) const { return at[c]; }
+  bool HasMaterials() const { return at[MaterialColumn] < columns; }
+};
 
 // The places of the columns the header names; empty `why` when it names each of them once and
 // nothing else, else what is wrong with it.
 ColumnPlaces PlacesOf(const std::vector<std::string>& header, std::string& why) {
   ColumnPlaces places;
-  places.fill(header.size());
+  places.at.fill(header.size());
+  places.columns = header.size();
   for (std::size_t f = 0; f < header.size(); ++f) {
     const std::string name = Lowered(header[f]);
     const auto column = std::find(ColumnNames.begin(), ColumnNames.end(), name);
@@ -123,7 +133,7 @@ ColumnPlaces PlacesOf(const std::vector<std::string>& header, std::string& why) 
     }
     place = f;
   }
-  for (std::size_t c = 0; c < ColumnCount; ++c) {
+  for (std::size_t c = 0; c < MaterialColumn; ++c) {
     if (places[c] == header.size()) {
       why = "'" + std::string(ColumnNames[c]) + "' is missing";
       return places;
@@ -208,23 +218,31 @@ std::optional<std::int32_t> WholeField(const std::string& field, std::string_vie
   return static_cast<std::int32_t>(*x);
 }
 
-// Adds the row of the record to the job; empty, or what is wrong with the row.
-std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, NumberRule rule, Job& job,
-                   UnreadAmounts& unread) {
-  const std::string columns = std::to_string(ColumnCount);
-  if (record.fields.size() > ColumnCount) {
+const std::string& FieldOf(const SheetRecord& record, const ColumnPlaces& places, Column c) {
+  static const std::string Empty;
+  const std::size_t place = places[c];
+  return place < record.fields.size() ? record.fields[place] : Empty;
+}
+
+// Empty when the record has the header's fields, else what is wrong with their count.
+std::string FieldCountProblem(const SheetRecord& record, const ColumnPlaces& places,
+                              NumberRule rule) {
+  const std::string columns = std::to_string(places.columns);
+  if (record.fields.size() > places.columns) {
     return std::to_string(record.fields.size()) + " fields where the header has " + columns +
            (rule.decimal_comma ? "" : " (a decimal comma? numbers take a point)");
   }
   // The last field may be left out, as spreadsheets do with an empty last column.
-  if (record.fields.size() < ColumnCount - 1) {
+  if (record.fields.size() + 1 < places.columns) {
     return std::to_string(record.fields.size()) + " fields where the header has " + columns;
   }
-  static const std::string Empty;
-  const auto field = [&](Column c) -> const std::string& {
-    const std::size_t place = places[c];
-    return place < record.fields.size() ? record.fields[place] : Empty;
-  };
+  return "";
+}
+
+// Adds the row of the record to the job; empty, or what is wrong with the row.
+std::string AddRow(const SheetRecord& record, const ColumnPlaces& places, NumberRule rule, Job& job,
+                   UnreadAmounts& unread) {
+  const auto field = [&](Column c) -> const std::string& { return FieldOf(record, places, c); };
   const std::string kind = Lowered(field(KindColumn));
   const std::string& name = field(NameColumn);
   if (!IsUtf8Text(name)) return "the name is not UTF-8 text";
@@ -263,18 +281,111 @@ std::string NameField(const std::string& name) {
   return field + "\"";
 }
 
-std::vector<std::string> SheetLines(const Job& job) {
-  std::vector<std::string> lines = {"kind,name,length,quantity,price"};
-  for (const StockRow& row : job.stock) {
-    lines.push_back("stock," + NameField(row.name) + "," + ShortText(row.length) + "," +
+// The rows of a job or a material, each led by `lead` (the material's field and its comma, or
+// nothing).
+void AddSheetLines(const std::vector<StockRow>& stock, const std::vector<PartRow>& parts,
+                   const std::string& lead, std::vector<std::string>& lines) {
+  for (const StockRow& row : stock) {
+    lines.push_back(lead + "stock," + NameField(row.name) + "," + ShortText(row.length) + "," +
                     (row.on_hand ? std::to_string(*row.on_hand) : "") + "," +
                     (row.price ? MoneyText(*row.price) : ""));
   }
-  for (const PartRow& row : job.parts) {
-    lines.push_back("part," + NameField(row.name) + "," + ShortText(row.length) + "," +
+  for (const PartRow& row : parts) {
+    lines.push_back(lead + "part," + NameField(row.name) + "," + ShortText(row.length) + "," +
                     std::to_string(row.quantity) + ",");
   }
+}
+
+std::vector<std::string> SheetLines(const Job& job) {
+  std::vector<std::string> lines = {"kind,name,length,quantity,price"};
+  AddSheetLines(job.stock, job.parts, "", lines);
   return lines;
+}
+
+// A plain job's lines as the sheet of one job; an order of materials' with the material column
+// first, material by material.
+std::vector<std::string> SheetLines(const Order& order) {
+  if (IsPlainJob(order)) return SheetLines(JobOfMaterial(order, 0));
+  std::vector<std::string> lines = {"material,kind,name,length,quantity,price"};
+  for (const Material& material : order.materials) {
+    AddSheetLines(material.stock, material.parts, NameField(material.name) + ",", lines);
+  }
+  return lines;
+}
+
+// Why the order's sheet would not read back as the order: each row names its material, so a
+// material needs a name and a row. Empty when it would.
+std::string WhySheetLosesMaterials(const Order& order) {
+  if (IsPlainJob(order)) return "";
+  for (std::size_t m = 0; m < order.materials.size(); ++m) {
+    const Material& material = order.materials[m];
+    if (material.name.empty()) {
+      return "material " + std::to_string(m + 1) + ": a sheet names the material of every row";
+    }
+    if (material.stock.empty() && material.parts.empty()) {
+      return material.name + ": a material without rows has no place in a sheet";
+    }
+  }
+  return "";
+}
+
+// The materials of a sheet as they are read: in the order the sheet first names them.
+struct SheetMaterials {
+  std::vector<std::string> names;
+  std::vector<Job> jobs;  // each material's rows
+  std::vector<UnreadAmounts> unread;
+  std::unordered_map<std::string, std::size_t> index;
+};
+
+// The index of the material the record names, made when the sheet names it first; empty `why`,
+// else what is wrong with the material's field.
+std::size_t MaterialOfRecord(const SheetRecord& record, const ColumnPlaces& places,
+                             SheetMaterials& sheet, std::string& why) {
+  if (!places.HasMaterials()) return 0;
+  const std::string& name = FieldOf(record, places, MaterialColumn);
+  if (name.empty()) {
+    why = "the material is empty; a sheet with a material column names the material of every row";
+    return 0;
+  }
+  if (!IsUtf8Text(name)) {
+    why = "the material is not UTF-8 text";
+    return 0;
+  }
+  const auto [it, added] = sheet.index.try_emplace(name, sheet.names.size());
+  if (added) {
+    sheet.names.push_back(name);
+    sheet.jobs.emplace_back();
+    sheet.unread.emplace_back();
+  }
+  return it->second;
+}
+
+// What is wrong with the record, or empty when its row is added to its material.
+std::string AddRecord(const SheetRecord& record, const ColumnPlaces& places, NumberRule rule,
+                      SheetMaterials& sheet) {
+  if (record.unclosed) return "a quote opens a field that never closes";
+  std::string why = FieldCountProblem(record, places, rule);
+  if (!why.empty()) return why;
+  const std::size_t m = MaterialOfRecord(record, places, sheet, why);
+  if (!why.empty()) return why;
+  return AddRow(record, places, rule, sheet.jobs[m], sheet.unread[m]);
+}
+
+// The order of the sheet's materials, named `job_name`: the plain job of a sheet without the
+// material column.
+Order OrderOfSheet(SheetMaterials& sheet, bool materials, const std::string& job_name) {
+  if (!materials) {
+    sheet.jobs[0].name = job_name;
+    return OrderOfJob(sheet.jobs[0]);
+  }
+  Order order;
+  order.name = job_name;
+  order.version = MaterialsJobVersion;
+  for (std::size_t m = 0; m < sheet.names.size(); ++m) {
+    order.materials.push_back(
+        {sheet.names[m], {}, std::move(sheet.jobs[m].stock), std::move(sheet.jobs[m].parts)});
+  }
+  return order;
 }
 
 // The first record that holds more than separators and blanks.
@@ -305,9 +416,12 @@ bool FirstRowNamesAColumn(std::string_view bytes) {
 
 }  // namespace
 
-JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
-                            const std::string& job_name) {
-  JobOutcome outcome;
+namespace {
+
+// The order of the sheet; `header_line` is the line of its header, once it is read.
+OrderOutcome SheetOrder(std::string_view bytes, std::string_view file_name,
+                        const std::string& job_name, std::size_t& header_line) {
+  OrderOutcome outcome;
   const std::string prefix = std::string(file_name) + ": ";
   const Utf8Text text = AsUtf8(bytes);
   if (!text.ok) {
@@ -324,23 +438,55 @@ JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
     return outcome;
   }
   const ColumnPlaces places = PlacesOf(SplitFields(header->text, separator), why);
-  const std::size_t header_line = header->line;
+  header_line = header->line;
   const std::vector<SheetRecord> records = RecordsOf(std::move(raw), separator);
   const NumberRule rule{separator == ';'};
-  outcome.job.name = job_name;
-  for (std::size_t r = 0; r < records.size(); ++r) {
-    if (records[r].line <= header_line) continue;
-    std::string error = records[r].unclosed
-                            ? "a quote opens a field that never closes"
-                            : AddRow(records[r], places, rule, outcome.job, outcome.unread);
-    if (!error.empty()) {
-      outcome.message = prefix + LinePrefix(records[r].line) + error;
-      outcome.job = Job{};
-      outcome.unread.clear();
+  SheetMaterials sheet;
+  // A sheet of one job fills its one job, whatever its rows.
+  if (!places.HasMaterials()) {
+    sheet.jobs.emplace_back();
+    sheet.unread.emplace_back();
+  }
+  for (const SheetRecord& record : records) {
+    if (record.line <= header_line) continue;
+    if (std::string error = AddRecord(record, places, rule, sheet); !error.empty()) {
+      outcome.message = prefix + LinePrefix(record.line) + error;
       return outcome;
     }
   }
+  outcome.order = OrderOfSheet(sheet, places.HasMaterials(), job_name);
+  outcome.unread = std::move(sheet.unread);
   outcome.ok = true;
+  return outcome;
+}
+
+}  // namespace
+
+OrderOutcome OrderOfSpreadsheet(std::string_view bytes, std::string_view file_name,
+                                const std::string& job_name) {
+  std::size_t header_line = 0;
+  return SheetOrder(bytes, file_name, job_name, header_line);
+}
+
+// The one job of a sheet without the material column; a sheet of materials is refused as more
+// than one job, at its header.
+JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
+                            const std::string& job_name) {
+  std::size_t header_line = 0;
+  OrderOutcome read = SheetOrder(bytes, file_name, job_name, header_line);
+  JobOutcome outcome;
+  if (!read) {
+    outcome.message = std::move(read.message);
+    return outcome;
+  }
+  if (read.order.version != PlainJobVersion) {
+    outcome.message = std::string(file_name) + ": " + LinePrefix(header_line) +
+                      "the material column makes a job of materials, not one job";
+    return outcome;
+  }
+  outcome.ok = true;
+  outcome.job = JobOfMaterial(read.order, 0);
+  outcome.unread = std::move(read.unread.front());
   return outcome;
 }
 
@@ -359,14 +505,17 @@ bool IsJobSpreadsheetFile(const std::filesystem::path& file) {
   return IsJobSpreadsheetText(bytes);
 }
 
-JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file) {
+// The sheet's text read by `read` (the sheet of one job or of materials), or the outcome of a
+// file that cannot be read.
+template <typename Outcome, typename Read>
+Outcome ReadSheetFile(const std::filesystem::path& file, Read read) {
   const std::string file_name = file.string();
   std::string bytes;
-  JobOutcome outcome;
-  const FileOutcome read = ReadFileBytes(file, bytes, MaxSheetBytes);
-  if (!read) {
-    outcome.message =
-        file_name + ": cannot be read" + (read.reason.empty() ? "" : ": " + read.reason);
+  Outcome outcome;
+  const FileOutcome bytes_read = ReadFileBytes(file, bytes, MaxSheetBytes);
+  if (!bytes_read) {
+    outcome.message = file_name + ": cannot be read" +
+                      (bytes_read.reason.empty() ? "" : ": " + bytes_read.reason);
     return outcome;
   }
   if (bytes.size() > MaxSheetBytes) {
@@ -374,11 +523,19 @@ JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file) {
     return outcome;
   }
   try {
-    return JobOfSpreadsheet(bytes, file_name, file.stem().string());
+    return read(bytes, file_name, file.stem().string());
   } catch (const std::exception&) {
     outcome.message = file_name + ": too large to read";
     return outcome;
   }
+}
+
+JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file) {
+  return ReadSheetFile<JobOutcome>(file, JobOfSpreadsheet);
+}
+
+OrderOutcome ReadOrderSpreadsheet(const std::filesystem::path& file) {
+  return ReadSheetFile<OrderOutcome>(file, OrderOfSpreadsheet);
 }
 
 std::string JobSpreadsheetText(const Job& job) { return JoinLines(SheetLines(job)); }
@@ -388,43 +545,12 @@ FileOutcome WriteJobSpreadsheet(const std::filesystem::path& file, const Job& jo
   return WriteLinesReplacing(file, SheetLines(job));
 }
 
-}  // namespace tresvane
-
-namespace tresvane {
-
-// Until the material column is read, an order is the plain job of the sheet.
-OrderOutcome OrderOfSpreadsheet(std::string_view text, std::string_view file_name,
-                                const std::string& job_name) {
-  JobOutcome read = JobOfSpreadsheet(text, file_name, job_name);
-  OrderOutcome outcome;
-  outcome.ok = read.ok;
-  outcome.message = std::move(read.message);
-  if (read.ok) {
-    outcome.order = OrderOfJob(read.job);
-    outcome.unread.push_back(std::move(read.unread));
-  }
-  return outcome;
-}
-
-OrderOutcome ReadOrderSpreadsheet(const std::filesystem::path& file) {
-  JobOutcome read = ReadJobSpreadsheet(file);
-  OrderOutcome outcome;
-  outcome.ok = read.ok;
-  outcome.message = std::move(read.message);
-  if (read.ok) {
-    outcome.order = OrderOfJob(read.job);
-    outcome.unread.push_back(std::move(read.unread));
-  }
-  return outcome;
-}
-
-std::string OrderSpreadsheetText(const Order& order) {
-  return JobSpreadsheetText(JobOfMaterial(order, 0));
-}
+std::string OrderSpreadsheetText(const Order& order) { return JoinLines(SheetLines(order)); }
 
 FileOutcome WriteOrderSpreadsheet(const std::filesystem::path& file, const Order& order) {
   if (std::string why = WhyOrderUnwritable(order); !why.empty()) return {false, why};
-  return WriteJobSpreadsheet(file, JobOfMaterial(order, 0));
+  if (std::string why = WhySheetLosesMaterials(order); !why.empty()) return {false, why};
+  return WriteLinesReplacing(file, SheetLines(order));
 }
 
 }  // namespace tresvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "model/Conversions.h"
 #include "model/JobLimits.h"
@@ -68,10 +69,12 @@ void CheckNumber(std::vector<std::string>& problems, std::string_view who, std::
   problems.push_back(RangeMessage(who, field, number, low.ToDouble(), high.ToDouble()));
 }
 
-// What the checks read: the job and the numbers of its file that were no amount.
+// What the checks read: the job, the numbers of its file that were no amount, and how the check
+// names the job.
 struct Checked {
   const Job& job;
   const UnreadAmounts& unread;
+  const JobCheckWords& words;
   template <typename Unit>
   Entry<Unit> At(Amount<Unit> amount, AmountPlace place, std::size_t row = 0) const {
     return {amount, FindUnread(unread, place, row)};
@@ -82,9 +85,13 @@ void CheckName(std::vector<std::string>& problems, std::string_view who, const s
   if (!IsUtf8Text(name)) problems.push_back(std::string(who) + ": the name is not UTF-8 text");
 }
 
+void CheckTimeLimit(std::vector<std::string>& problems, std::optional<double> time_limit) {
+  if (time_limit) CheckNumber(problems, "time limit", "", *time_limit, 0.01, MaxTimeLimit);
+}
+
 void CheckSettings(const Checked& c, std::vector<std::string>& problems) {
   const Job& job = c.job;
-  CheckName(problems, "job", job.name);
+  if (c.words.name_and_time_limit) CheckName(problems, "job", job.name);
   CheckNumber(problems, "saw cut", "", c.At(job.saw_cut, AmountPlace::SawCut), Length(0),
               MaxSawCut);
   CheckNumber(problems, "trim start", "", c.At(job.trim.start, AmountPlace::TrimStart), Length(0),
@@ -93,17 +100,19 @@ void CheckSettings(const Checked& c, std::vector<std::string>& problems) {
               MaxLength);
   CheckNumber(problems, "min_offcut", "", c.At(job.min_offcut, AmountPlace::MinOffcut), Length(0),
               MaxLength);
-  if (job.time_limit) CheckNumber(problems, "time limit", "", *job.time_limit, 0.01, MaxTimeLimit);
-  if (job.stock.empty()) problems.push_back("the job has no stock rows");
-  if (job.parts.empty()) problems.push_back("the job has no part rows");
+  if (c.words.name_and_time_limit) CheckTimeLimit(problems, job.time_limit);
+  const std::string whole(c.words.whole);
+  if (job.stock.empty()) problems.push_back(whole + " has no stock rows");
+  if (job.parts.empty()) problems.push_back(whole + " has no part rows");
 }
 
 // True when the job has more rows than JobLimits.h allows.
-bool CheckRowCounts(const Job& job, std::vector<std::string>& problems) {
+bool CheckRowCounts(const Checked& c, std::vector<std::string>& problems) {
+  const Job& job = c.job;
   const auto check = [&](std::size_t rows, std::size_t most, const char* kind) {
     if (rows <= most) return false;
-    problems.push_back("the job has " + std::to_string(rows) + " " + kind + " rows; at most " +
-                       std::to_string(most) + " can be solved");
+    problems.push_back(std::string(c.words.whole) + " has " + std::to_string(rows) + " " + kind +
+                       " rows; at most " + std::to_string(most) + " can be solved");
     return true;
   };
   const bool stock = check(job.stock.size(), MostStockRows, "stock");
@@ -193,15 +202,28 @@ bool HasTwoDecimals(double x) {
 }
 
 std::vector<std::string> JobProblems(const Job& job, const UnreadAmounts& unread) {
-  const Checked checked{job, unread};
+  return JobProblems(job, unread, JobCheckWords{});
+}
+
+std::vector<std::string> JobProblems(const Job& job, const UnreadAmounts& unread,
+                                     const JobCheckWords& words) {
+  const Checked checked{job, unread, words};
   std::vector<std::string> problems;
   CheckSettings(checked, problems);
   // Rows beyond the limits are not checked one by one: a million of them would take longer than
   // the solve may, and say the same thing a million times.
-  const bool too_many = CheckRowCounts(job, problems);
+  const bool too_many = CheckRowCounts(checked, problems);
   if (too_many) return problems;
   CheckStock(checked, problems);
   CheckParts(checked, problems);
+  return problems;
+}
+
+std::vector<std::string> JobNameAndTimeLimitProblems(const std::string& name,
+                                                     std::optional<double> time_limit) {
+  std::vector<std::string> problems;
+  CheckName(problems, "job", name);
+  CheckTimeLimit(problems, time_limit);
   return problems;
 }
 

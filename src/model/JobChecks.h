@@ -6,7 +6,9 @@
 // it can and lists what is left.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Job.h"
@@ -23,6 +25,20 @@ namespace tresvane {
 // rows are not checked one by one. A number of the job's file that was no amount (`unread`) is
 // out of range where it stands, told as the file gave it ("price 12.345 is out of range ...").
 std::vector<std::string> JobProblems(const Job& job, const UnreadAmounts& unread = {});
+
+// How the check names what it checks, for a job that is one material of a job of materials
+// (model/OrderChecks.h): "the material has no stock rows", and the name and the time limit left
+// to the job of materials, whose they are (JobNameAndTimeLimitProblems).
+struct JobCheckWords {
+  std::string_view whole = "the job";
+  bool name_and_time_limit = true;
+};
+std::vector<std::string> JobProblems(const Job& job, const UnreadAmounts& unread,
+                                     const JobCheckWords& words);
+
+// The problems of a job's name and time limit alone, as JobProblems tells them.
+std::vector<std::string> JobNameAndTimeLimitProblems(const std::string& name,
+                                                     std::optional<double> time_limit);
 
 // True when x has at most two decimals, as every length, price and saw cut of a job.
 bool HasTwoDecimals(double x);

@@ -12,11 +12,6 @@ const UnreadAmounts& UnreadOf(const std::vector<UnreadAmounts>& unread, std::siz
   return m < unread.size() ? unread[m] : none;
 }
 
-std::string MaterialName(const Order& order, std::size_t m) {
-  const std::string& name = order.materials[m].name;
-  return name.empty() ? "material " + std::to_string(m + 1) : name;
-}
-
 // The material's name, when it has none or shares it.
 std::string NameProblem(const Order& order, std::size_t m) {
   const std::string& name = order.materials[m].name;
@@ -30,14 +25,33 @@ std::string NameProblem(const Order& order, std::size_t m) {
 
 }  // namespace
 
+std::string MaterialName(const Order& order, std::size_t m) {
+  const std::string& name = order.materials.at(m).name;
+  return name.empty() || !IsUtf8Text(name) ? "material " + std::to_string(m + 1) : name;
+}
+
+std::string MaterialStockRowName(const Order& order, std::size_t m, std::size_t index) {
+  const std::string row = StockRowName(JobOfMaterial(order, m), index);
+  return IsPlainJob(order) ? row : MaterialName(order, m) + ": " + row;
+}
+
+std::string MaterialPartRowName(const Order& order, std::size_t m, std::size_t index) {
+  const std::string row = PartRowName(JobOfMaterial(order, m), index);
+  return IsPlainJob(order) ? row : MaterialName(order, m) + ": " + row;
+}
+
 std::vector<std::string> OrderProblems(const Order& order,
                                        const std::vector<UnreadAmounts>& unread) {
   if (order.materials.empty()) return {"the job has no material"};
   if (IsPlainJob(order)) return JobProblems(JobOfMaterial(order, 0), UnreadOf(unread, 0));
-  std::vector<std::string> problems;
+  // The job's name and time limit are told once; each material's settings, its own or the job's,
+  // with the material, whose solve they spoil.
+  std::vector<std::string> problems = JobNameAndTimeLimitProblems(order.name, order.time_limit);
+  const JobCheckWords words{"the material", false};
   for (std::size_t m = 0; m < order.materials.size(); ++m) {
     if (std::string why = NameProblem(order, m); !why.empty()) problems.push_back(why);
-    for (const std::string& problem : JobProblems(JobOfMaterial(order, m), UnreadOf(unread, m))) {
+    for (const std::string& problem :
+         JobProblems(JobOfMaterial(order, m), UnreadOf(unread, m), words)) {
       problems.push_back(MaterialName(order, m) + ": " + problem);
     }
   }

@@ -14,14 +14,22 @@
 // "-", "@", a tab or a carriage return) is quoted and starts with a single quote, which keeps it
 // text. Lengths and positions have a point before their decimals whatever the locale. Lines end
 // with CR LF, as spreadsheets write them.
+//
+// The cut list of an order of materials has a leading "material" column, each material's groups
+// numbered from G1 as its own cut list and labels number them; a plain job's has none.
 
 #include <string>
 
 #include "model/Job.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "report/CutList.h"
 
 namespace tresvane {
 
 std::string CutListCsv(const Job& job, const CutList& list);
+
+// Every material's cut list in one file, material by material.
+std::string OrderCutListCsv(const Order& order, const OrderPlan& plan);
 
 }  // namespace tresvane

@@ -1,6 +1,8 @@
 #include "report/JobResultJson.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/Conversions.h"
 #include "model/JobStamp.h"
@@ -97,9 +99,20 @@ Json JobResultJson(const Job& job, const JobPlan& plan) {
   return out;
 }
 
-// Until the result of materials is written, an order's is its first material's.
-nlohmann::ordered_json OrderResultJson(const Order& order, const OrderPlan& plan) {
-  return JobResultJson(JobOfMaterial(order, 0), plan.materials.at(0));
+Json OrderResultJson(const Order& order, const OrderPlan& plan) {
+  if (IsPlainJob(order)) return JobResultJson(JobOfMaterial(order, 0), plan.materials.at(0));
+  Json materials = Json::array();
+  for (std::size_t m = 0; m < order.materials.size(); ++m) {
+    materials.push_back(JobResultJson(JobOfMaterial(order, m), plan.materials.at(m)));
+  }
+  const std::optional<double> bound = OrderLowerBound(order, plan);
+  Json out;
+  out["status"] = JobStatusName(OrderStatus(plan));
+  out["totals"] = TotalsJson(OrderTotals(plan));
+  out["lower_bound"] = bound ? JsonFigure(*bound) : Json(nullptr);
+  out["stopped_by"] = StopReasonName(OrderStoppedBy(plan));
+  out["materials"] = std::move(materials);
+  return out;
 }
 
 }  // namespace tresvane

@@ -30,8 +30,15 @@ namespace tresvane {
 
 nlohmann::ordered_json JobResultJson(const Job& job, const JobPlan& plan);
 
-// The plan of an order as its document's "result": a plain job's as JobResultJson, an order of
-// materials' with the order's status, summed totals and bound and a result per material.
+// The plan of an order as its document's "result": a plain job's (IsPlainJob) as JobResultJson of
+// its one material; an order of materials' as
+//
+//   {"status": "proven", "totals": {…}, "lower_bound": 1234.5, "stopped_by": "proven",
+//    "materials": [<JobResultJson of material 0's job and plan>, …]}
+//
+// with the status of OrderStatus, the totals of OrderTotals, the bound of OrderLowerBound (null
+// when the materials are solved by different methods) and the reason of OrderStoppedBy. Each
+// material's result has its own stamp, its rows indices into the material's own rows.
 nlohmann::ordered_json OrderResultJson(const Order& order, const OrderPlan& plan);
 
 // "proven", "best found" or "stock short".

@@ -84,6 +84,13 @@ TEST(BatchOutputClashTest, RefusesOutputsThatNameOneFileBeforeWritingAny) {
        {"job.json", "--json", "ahead.json", "--cut-list", "sub/./new.csv"},
        "--json ahead.json and --cut-list sub/./new.csv name one file; each output needs a file of "
        "its own"},
+      {"the shopping list over the job",
+       {"job.csv", "--shopping-list", "./job.csv"},
+       "--shopping-list ./job.csv would overwrite the job file job.csv"},
+      {"the shopping list and the cut list in one file",
+       {"job.json", "--cut-list", "out.csv", "--shopping-list", "sub/../out.csv"},
+       "--cut-list out.csv and --shopping-list sub/../out.csv name one file; each output needs a "
+       "file of its own"},
       {"a problem file's outputs over it",
        {"x.pro", "--json", "x.pro"},
        "--json x.pro would overwrite the problem file x.pro"},

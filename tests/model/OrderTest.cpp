@@ -68,6 +68,33 @@ TEST(OrderTest, ProblemsNameTheirMaterial) {
   EXPECT_EQ(OrderProblems(OrderOfJob(bad)), JobProblems(bad));
 }
 
+// What is the order's is told once; what spoils one material's solve, led by the material, in the
+// words of a material.
+TEST(OrderTest, ProblemsOfTheOrderAreToldOnceAndAMaterialsByIt) {
+  Order order = OrderOfJob(SmallJob());
+  order.name = "Order \xFF";
+  order.time_limit = 0;
+  order.saw_cut = Length(1000);
+  order.materials[0].name = "Frame";
+  order.materials.push_back({"", {}, {{Length(6000), Money(1), {}, "Bar"}}, {}});
+  order.materials.push_back({"Steel \xFF", {}, {}, {{Length(100), 1, ""}}});
+  order.materials[2].own.saw_cut = Length(2);
+  const std::vector<std::string> expected = {
+      "job: the name is not UTF-8 text",
+      "time limit: 0 is out of range (0.01 to 3600, two decimals)",
+      "Frame: saw cut: 1000 is out of range (0 to 999.99, two decimals)",
+      "material 2: the material has no name",
+      "material 2: saw cut: 1000 is out of range (0 to 999.99, two decimals)",
+      "material 2: the material has no part rows",
+      "material 3: the name is not UTF-8 text",
+      "material 3: the material has no stock rows",
+  };
+  EXPECT_EQ(OrderProblems(order), expected);
+  EXPECT_EQ(MaterialStockRowName(order, 1, 0), "material 2: stock row 1 (Bar)");
+  EXPECT_EQ(MaterialPartRowName(order, 0, 0), "Frame: part row 1 (Mullion)");
+  EXPECT_EQ(MaterialPartRowName(OrderOfJob(SmallJob()), 0, 0), "part row 1 (Mullion)");
+}
+
 TEST(OrderTest, PlanStatusAndSums) {
   JobPlan a, b;
   a.status = JobStatus::Proven;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "JobFixture.h"
 #include "report/JobResultJson.h"
 
@@ -58,6 +60,60 @@ TEST(JobResultJsonTest, DecimalsAndTheRemnantAtTheMinimum) {
        {std::pair{JobStatus::Proven, "proven"}, std::pair{JobStatus::StockShort, "stock short"}}) {
     EXPECT_EQ(JobStatusName(status), name);
   }
+}
+
+// Two materials of the small job: "Rack" as it is, "Sash" with its own saw cut and the offcut
+// taken away, cut in two steps.
+Order TwoMaterials() {
+  Order order = OrderOfJob(SmallJob());
+  order.version = MaterialsJobVersion;
+  order.materials[0].name = "Rack";
+  Material sash = order.materials[0];
+  sash.name = "Sash";
+  sash.own.saw_cut = Length(3);
+  sash.stock.pop_back();
+  sash.parts = {{300, 3, "Rail"}};
+  order.materials.push_back(sash);
+  return order;
+}
+
+OrderPlan TwoPlans(const Order& order) {
+  OrderPlan plan{{PlanOfSteps(JobOfMaterial(order, 0), SmallSteps()),
+                  PlanOfSteps(JobOfMaterial(order, 1), {{0, 1, {3}}})}};
+  plan.materials[0].status = JobStatus::Proven;
+  plan.materials[0].lower_bound = 30;
+  plan.materials[0].stopped_by = StopReason::Proven;
+  plan.materials[1].status = JobStatus::BestFound;
+  plan.materials[1].lower_bound = 9.99;
+  plan.materials[1].stopped_by = StopReason::TimeLimit;
+  return plan;
+}
+
+// The order's own members sum its materials' and each material's result is its job's, stamped
+// and indexed as a job's; the bound has no sum when the materials are solved by different methods.
+TEST(JobResultJsonTest, AnOrderOfMaterialsSumsTheirResults) {
+  Order order = TwoMaterials();
+  const OrderPlan plan = TwoPlans(order);
+  nlohmann::ordered_json result = OrderResultJson(order, plan);
+  ASSERT_EQ(result["materials"].size(), 2u);
+  for (std::size_t m = 0; m < 2; ++m) {
+    EXPECT_EQ(result["materials"][m], JobResultJson(JobOfMaterial(order, m), plan.materials[m]));
+  }
+  result.erase("materials");
+  // 3600 + 1000 bought; the sash's bar: 1000 - 900 - 3 cuts of 3 = 91 of scrap beside 124.
+  EXPECT_EQ(result.dump(),
+            R"({"status":"best found","totals":{"cost":40,"length_used":4600,)"
+            R"("parts_length":2700,"scrap":215,"remnant_length":1662,"saw_cuts":23},)"
+            R"("lower_bound":39.99,"stopped_by":"time_limit"})");
+  order.materials[1].own.method = Method::B;
+  EXPECT_TRUE(OrderResultJson(order, plan)["lower_bound"].is_null());
+}
+
+TEST(JobResultJsonTest, APlainJobsResultIsItsJobs) {
+  JobPlan plan = PlanOfSteps(SmallJob(), SmallSteps());
+  plan.lower_bound = 30;
+  EXPECT_EQ(OrderResultJson(OrderOfJob(SmallJob()), OrderPlan{{plan}}),
+            JobResultJson(SmallJob(), plan));
 }
 
 }  // namespace
