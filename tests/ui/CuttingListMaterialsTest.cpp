@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest/QTest>
@@ -106,11 +107,13 @@ class CuttingListMaterials : public WindowTest {
     Activate(window_);
   }
   ~CuttingListMaterials() override {
+    std::vector<QPointer<CuttingListWindow>> others;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (auto* other = qobject_cast<CuttingListWindow*>(widget); other && other != &window_) {
-        delete other;
+        others.emplace_back(other);
       }
     }
+    for (const QPointer<CuttingListWindow>& other : others) delete other.data();
   }
 
   JobTableModel& Parts() { return window_.PartsTable()->Model(); }
@@ -145,8 +148,7 @@ TEST_F(CuttingListMaterials, ThreeMaterialsTypedPastedSolvedSavedAndReopened) {
       "Steel 30x20\tBar\t6000\t12.5\n");
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Status(), "Pasted 2 rows into 2 materials, adding Steel 30x20.");
-  EXPECT_EQ(Names(window_),
-            (std::vector<std::string>{"Material 1", "Frame sash", "Steel 30x20"}));
+  EXPECT_EQ(Names(window_), (std::vector<std::string>{"Material 1", "Frame sash", "Steel 30x20"}));
   EXPECT_EQ(Stock().Rows(), (std::vector<CellRow>{{"6.5 m", "6500", "41", ""}}));
   Into(window_.PartsTable());
   TypeRow({"Rail", "1450", "3"});
@@ -160,8 +162,8 @@ TEST_F(CuttingListMaterials, ThreeMaterialsTypedPastedSolvedSavedAndReopened) {
             "3 materials: 10 pieces · total length 12150 · at least 3 bars by length");
 
   Key(Qt::Key_Return, Qt::ControlModifier);
-  ASSERT_TRUE(WaitUntil([this] { return window_.LastPlan().has_value() && !window_.Solving(); },
-                        60000));
+  ASSERT_TRUE(
+      WaitUntil([this] { return window_.LastPlan().has_value() && !window_.Solving(); }, 60000));
   const Order order = window_.CurrentOrder();
   ASSERT_EQ(window_.LastPlan()->materials.size(), 3u);
   for (std::size_t m = 0; m < 3; ++m) {
@@ -180,7 +182,10 @@ TEST_F(CuttingListMaterials, ThreeMaterialsTypedPastedSolvedSavedAndReopened) {
 
   CuttingListWindow* again = CuttingListWindow::OpenFile(file);
   EXPECT_EQ(Names(*again), Names(window_));
-  EXPECT_EQ(again->Materials(), window_.Materials()) << "every material's rows and settings";
+  EXPECT_EQ(again->CurrentOrder().materials, order.materials) << "every material's rows";
+  again->SelectMaterial(2);
+  EXPECT_EQ(again->StockTable()->Model().Rows(),
+            (std::vector<CellRow>{{"Bar", "6000", "12.50", ""}}));
   EXPECT_FALSE(again->Modified());
   ASSERT_TRUE(again->LastPlan().has_value()) << again->statusBar()->currentMessage().toStdString();
   EXPECT_EQ(*again->LastPlan(), *window_.LastPlan());
@@ -196,10 +201,17 @@ TEST_F(CuttingListMaterials, EachChangeOfTheListIsOneStepToUndo) {
     std::size_t selected;
   };
   const Case cases[] = {
-      {"add", [](CuttingListWindow& w) { w.AddMaterial(); return true; },
-       {"A", "B", "Material 4", "C"}, 2},
-      {"rename", [](CuttingListWindow& w) { return w.RenameMaterial(1, "  Bead "); },
-       {"A", "Bead", "C"}, 1},
+      {"add",
+       [](CuttingListWindow& w) {
+         w.AddMaterial();
+         return true;
+       },
+       {"A", "B", "Material 4", "C"},
+       2},
+      {"rename",
+       [](CuttingListWindow& w) { return w.RenameMaterial(1, "  Bead "); },
+       {"A", "Bead", "C"},
+       1},
       {"remove", [](CuttingListWindow& w) { return w.RemoveMaterial(); }, {"A", "C"}, 1},
       {"move up", [](CuttingListWindow& w) { return w.MoveMaterial(-1); }, {"B", "A", "C"}, 0},
       {"move down", [](CuttingListWindow& w) { return w.MoveMaterial(+1); }, {"A", "C", "B"}, 2},
@@ -291,12 +303,15 @@ TEST_F(CuttingListMaterials, APasteWithAMaterialColumnSpreadsItsRows) {
     QString status;
   };
   const Case cases[] = {
-      {"an empty job: its material takes the first name", [](CuttingListWindow&) {},
-       {"Frame", "Sash"}, {{"Head", "900", "4"}, {"Sill", "900", "1"}},
+      {"an empty job: its material takes the first name",
+       [](CuttingListWindow&) {},
+       {"Frame", "Sash"},
+       {{"Head", "900", "4"}, {"Sill", "900", "1"}},
        "Pasted 3 rows into 2 materials, adding Sash."},
       {"a plain job with rows: its material is named too",
        [](CuttingListWindow& w) { w.SetJob(JobOfMaterial(ThreeMaterials(), 0)); },
-       {"Material 1", "Frame", "Sash"}, {{"Piece", "1000", "2"}},
+       {"Material 1", "Frame", "Sash"},
+       {{"Piece", "1000", "2"}},
        "Pasted 3 rows into 2 materials, adding Frame, Sash."},
       {"an order: rows after the material's own",
        [](CuttingListWindow& w) {
@@ -304,7 +319,8 @@ TEST_F(CuttingListMaterials, APasteWithAMaterialColumnSpreadsItsRows) {
          order.materials[1].name = "Frame";
          w.SetOrder(order);
        },
-       {"A", "Frame", "C", "Sash"}, {{"Piece", "1000", "2"}},
+       {"A", "Frame", "C", "Sash"},
+       {{"Piece", "1000", "2"}},
        "Pasted 3 rows into 2 materials, adding Sash."},
   };
   for (const Case& c : cases) {
@@ -352,7 +368,8 @@ TEST_F(CuttingListMaterials, AFaultNamesItsMaterialAndSelectsItsCell) {
   }
 }
 
-// A material sets its own saw cut and method, each one step; one it does not set shows the job's.
+// A material sets its own saw cut and method, the changes of each setting in a row one step; one it
+// does not set shows the job's.
 TEST_F(CuttingListMaterials, AMaterialsOwnSettingsAreEachOneStep) {
   Order order = ThreeMaterials();
   order.materials[1].stock[0].price.reset();
@@ -373,7 +390,7 @@ TEST_F(CuttingListMaterials, AMaterialsOwnSettingsAreEachOneStep) {
   saw_cut_box->setValue(4.25);
   method->setChecked(true);
   window_.findChild<QComboBox*>("OwnMethodChoice")->setCurrentIndex(1);
-  EXPECT_EQ(window_.UndoStack()->index(), steps + 4);
+  EXPECT_EQ(window_.UndoStack()->index(), steps + 2);
   const Order now = window_.CurrentOrder();
   EXPECT_EQ(JobOfMaterial(now, 1).saw_cut, Length(4.25));
   EXPECT_EQ(JobOfMaterial(now, 1).method, Method::B);
@@ -381,10 +398,8 @@ TEST_F(CuttingListMaterials, AMaterialsOwnSettingsAreEachOneStep) {
   EXPECT_TRUE(window_.Faults().empty()) << "Method B needs no price";
 
   window_.UndoStack()->undo();
-  window_.UndoStack()->undo();
   EXPECT_EQ(window_.CurrentOrder().materials[1].own.saw_cut, Length(4.25));
   EXPECT_FALSE(window_.CurrentOrder().materials[1].own.method.has_value());
-  window_.UndoStack()->undo();
   window_.UndoStack()->undo();
   EXPECT_EQ(window_.CurrentOrder().materials[1].own, MaterialSettings{});
   EXPECT_FALSE(saw_cut->isChecked());

@@ -566,7 +566,8 @@ TEST_F(CuttingList, AFailedSearchIsSaidAndTheJobStays) {
                   "was.");
     EXPECT_EQ(window_.CurrentJob(), SmallJob());
     ASSERT_TRUE(window_.LastPlan().has_value());
-    EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->materials.at(0).steps, false).empty());
+    EXPECT_TRUE(
+        CheckJobSteps(SmallJob(), window_.LastPlan()->materials.at(0).steps, false).empty());
     EXPECT_EQ(window_.Report()->ShownPlan(), window_.LastPlan()->materials.at(0));
     EXPECT_TRUE(window_.SolveButton()->isEnabled());
   }

@@ -185,14 +185,13 @@ TEST(JobPaste, ATitleLineMapsTheColumnsInAnyOrder) {
 
 // A Material column, wherever it stands, names each row's material and fills no column.
 TEST(JobPaste, AMaterialColumnNamesTheMaterialOfEachRow) {
-  const PastedRows pasted = ReadPastedRows(
-      "Length\tMaterial (profile)\tQty\n900\tFrame 70\t2\n1200,5\tSteel 30x20\t\n",
-      JobTable::Parts, 1);
+  const PastedRows pasted =
+      ReadPastedRows("Length\tMaterial (profile)\tQty\n900\tFrame 70\t2\n1200,5\tSteel 30x20\t\n",
+                     JobTable::Parts, 1);
   ASSERT_TRUE(pasted.ok) << pasted.message;
   EXPECT_EQ(pasted.columns, (std::vector<int>{1, 2}));
   EXPECT_EQ(pasted.materials, (std::vector<std::string>{"Frame 70", "Steel 30x20"}));
-  EXPECT_EQ(pasted.rows,
-            (std::vector<std::vector<std::string>>{{"900", "2"}, {"1200.5", ""}}));
+  EXPECT_EQ(pasted.rows, (std::vector<std::vector<std::string>>{{"900", "2"}, {"1200.5", ""}}));
   // Without one, no row has a material.
   EXPECT_TRUE(ReadPastedRows("Length\n900\n", JobTable::Parts, 0).materials.empty());
 }

@@ -244,6 +244,7 @@ bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
     return false;
   }
   file_ = std::filesystem::absolute(file);
+  version_ = WrittenVersion(order);  // written back in it from now on
   unsaved_new_ = false;
   plan_unsaved_ = false;
   undo_->setClean();
@@ -328,14 +329,14 @@ void CuttingListWindow::ShowRecent() {
   const std::vector<std::filesystem::path> files = ReadRecent();
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::filesystem::path file = files[i];
-    QAction* action = recent_menu_->addAction(
-        QString("&%1 %2").arg(i + 1).arg(Q(file.filename())), this, [this, file] {
-          if (Empty()) {
-            Load(file);
-          } else {
-            OpenFile(file)->activateWindow();
-          }
-        });
+    QAction* action = recent_menu_->addAction(QString("&%1 %2").arg(i + 1).arg(Q(file.filename())),
+                                              this, [this, file] {
+                                                if (Empty()) {
+                                                  Load(file);
+                                                } else {
+                                                  OpenFile(file)->activateWindow();
+                                                }
+                                              });
     action->setToolTip(Q(file));
   }
   recent_menu_->setEnabled(!files.empty());

@@ -129,24 +129,22 @@ void CuttingListWindow::BuildMaterials(QWidget* panel) {
   auto* first_row = new QHBoxLayout;
   first_row->addWidget(add("actionAddMaterial", "&Add", QKeySequence(Qt::CTRL | Qt::Key_T),
                            "Add a material after the one selected", [this] { AddMaterial(); }));
-  first_row->addWidget(add("actionRenameMaterial", "Re&name", QKeySequence(),
-                           "Rename the material selected", [this] {
-                             material_list_->setFocus(Qt::OtherFocusReason);
-                             material_list_->editItem(
-                                 material_list_->item(static_cast<int>(selected_)));
-                           }));
+  first_row->addWidget(add(
+      "actionRenameMaterial", "Re&name", QKeySequence(), "Rename the material selected", [this] {
+        material_list_->setFocus(Qt::OtherFocusReason);
+        material_list_->editItem(material_list_->item(static_cast<int>(selected_)));
+      }));
   first_row->addWidget(add("actionRemoveMaterial", "Re&move", QKeySequence(),
                            "Remove the material selected with its rows",
                            [this] { RemoveMaterial(); }));
   column->addLayout(first_row);
   auto* second_row = new QHBoxLayout;
-  second_row->addWidget(add("actionMoveMaterialUp", "Move &up",
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
-                            "Move the material selected one place up", [this] { MoveMaterial(-1); }));
-  second_row->addWidget(add("actionMoveMaterialDown", "Move do&wn",
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown),
-                            "Move the material selected one place down",
-                            [this] { MoveMaterial(+1); }));
+  second_row->addWidget(
+      add("actionMoveMaterialUp", "Move &up", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
+          "Move the material selected one place up", [this] { MoveMaterial(-1); }));
+  second_row->addWidget(add(
+      "actionMoveMaterialDown", "Move do&wn", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown),
+      "Move the material selected one place down", [this] { MoveMaterial(+1); }));
   column->addLayout(second_row);
   for (const auto& [name, text, key, by] :
        {std::tuple{"actionPreviousMaterial", "&Previous material", Qt::Key_PageUp, -1},
@@ -217,9 +215,9 @@ void CuttingListWindow::BuildMaterialSettings(QWidget* panel) {
 }
 
 void CuttingListWindow::BuildMaterialActions(QMenu* menu) {
-  for (const char* name : {"actionAddMaterial", "actionRenameMaterial", "actionRemoveMaterial",
-                           "actionMoveMaterialUp", "actionMoveMaterialDown",
-                           "actionPreviousMaterial", "actionNextMaterial"}) {
+  for (const char* name :
+       {"actionAddMaterial", "actionRenameMaterial", "actionRemoveMaterial", "actionMoveMaterialUp",
+        "actionMoveMaterialDown", "actionPreviousMaterial", "actionNextMaterial"}) {
     QAction* action = Action(name);
     menu->addAction(action);
     if (std::string_view(name) == "actionMoveMaterialDown") menu->addSeparator();

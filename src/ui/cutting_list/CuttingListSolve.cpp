@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "model/JobChecks.h"
-#include "model/OrderChecks.h"
 #include "model/JobStamp.h"
+#include "model/OrderChecks.h"
 #include "optimum/JobOptimise.h"
 #include "ui/PlanWindow.h"
 #include "ui/WindowPlaces.h"
@@ -159,9 +159,9 @@ void CuttingListWindow::ShowSolveState() {
   if (solver_->Running()) {
     std::size_t material = 0;
     const JobProgress progress = solver_->Progress(&material);
-    text = solver_->Best() ? QString::fromStdString(
-                                 OrderProgressText(solver_->Subject(), material, progress))
-                           : QStringLiteral("Working out the first plan…");
+    text = solver_->Best()
+               ? QString::fromStdString(OrderProgressText(solver_->Subject(), material, progress))
+               : QStringLiteral("Working out the first plan…");
     if (solver_->Stopping()) text += QStringLiteral(" · stopping…");
   } else if (refused_) {
     const std::optional<Refusal> refusal = WhyNotSolvable();
@@ -223,7 +223,8 @@ void CuttingListWindow::ShowPlan(const Order& order, const OrderPlan& plan, bool
     // Shown or raised, it leaves the keyboard with the job.
     report_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
-  report_->ShowOrder(order, plan, TitleName(), QString::fromStdString(OrderVerdictText(order, plan)));
+  report_->ShowOrder(order, plan, TitleName(),
+                     QString::fromStdString(OrderVerdictText(order, plan)));
   std::filesystem::path pdf = SuggestedFileName().toStdString();
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
   report_->SetOutOfDate(false);

@@ -509,8 +509,8 @@ void CuttingListWindow::UpdateTotals() {
         sum.least_bars.reset();
       }
     }
-    text += " — the order of " + std::to_string(materials_.size()) +
-            " materials: " + PreviewText(sum);
+    text +=
+        " — the order of " + std::to_string(materials_.size()) + " materials: " + PreviewText(sum);
   }
   SetMessage(*totals_, QString::fromStdString(text));
   ShowPlanState();

@@ -157,13 +157,13 @@ std::string OrderVerdictText(const Order& order, const OrderPlan& plan) {
   for (std::size_t m = 0; m < plan.materials.size(); ++m) {
     if (plan.materials[m].status == JobStatus::Proven) continue;
     if (!text.empty()) text += "; ";
-    text += order.materials[m].name + ": " + VerdictText(JobOfMaterial(order, m), plan.materials[m]);
+    text +=
+        order.materials[m].name + ": " + VerdictText(JobOfMaterial(order, m), plan.materials[m]);
   }
   if (!text.empty()) return text;
-  return "Proven best, " +
-         (plan.materials.size() == 1 ? std::string("its one material")
-                                     : "all " + std::to_string(plan.materials.size()) +
-                                           " materials");
+  return "Proven best, " + (plan.materials.size() == 1
+                                ? std::string("its one material")
+                                : "all " + std::to_string(plan.materials.size()) + " materials");
 }
 
 JobSolver::JobSolver(QObject* parent) : QObject(parent), search_(ImproveFirstPlan) {
@@ -190,8 +190,7 @@ namespace {
 // The material's search after its first plan, telling the worker how it goes; a first plan that
 // is not proven is kept as it is when Stop came before its search began.
 JobPlan SearchMaterial(JobSolver::Worker& worker, std::size_t m, const Job& job,
-                       const JobPlan& first, const JobSolver::Search& search,
-                       SearchBudget budget) {
+                       const JobPlan& first, const JobSolver::Search& search, SearchBudget budget) {
   JobPlan best = first;
   if (first.status != JobStatus::Proven && worker.stop.stop_requested()) {
     best.stopped_by = StopReason::Stopped;
