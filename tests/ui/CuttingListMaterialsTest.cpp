@@ -171,7 +171,7 @@ TEST_F(CuttingListMaterials, ThreeMaterialsTypedPastedSolvedSavedAndReopened) {
     EXPECT_EQ(CheckJobSteps(JobOfMaterial(order, m), window_.LastPlan()->materials[m].steps, false),
               "");
   }
-  EXPECT_EQ(window_.ProgressLine()->text().left(25), "Proven best, all 3 materi");
+  EXPECT_EQ(window_.ProgressLine()->text().left(34), "Proven best plan of every material");
 
   const fs::path file = work_dir_.path() / "order.json";
   ASSERT_TRUE(window_.SaveTo(file));
@@ -425,7 +425,7 @@ TEST_F(CuttingListMaterials, TheProgressLineNamesTheMaterial) {
   EXPECT_EQ(window_.LastPlan()->materials.size(), 3u);
 }
 
-TEST(OrderTexts, TheProgressAndVerdictOfAnOrderLeadWithTheMaterial) {
+TEST(OrderTexts, TheProgressOfAnOrderLeadsWithTheMaterial) {
   const Order order = ThreeMaterials();
   JobProgress progress{123.4, 120, 1.25};
   EXPECT_EQ(OrderProgressText(order, 1, progress),
@@ -438,10 +438,9 @@ TEST(OrderTexts, TheProgressAndVerdictOfAnOrderLeadWithTheMaterial) {
   JobPlan short_plan;
   short_plan.status = JobStatus::StockShort;
   short_plan.uncut = {2};
-  EXPECT_EQ(OrderVerdictText(order, {{proven, proven, proven}}), "Proven best, all 3 materials");
-  EXPECT_EQ(OrderVerdictText(order, {{proven, short_plan, proven}}),
-            "B: " + VerdictText(JobOfMaterial(order, 1), short_plan));
-  EXPECT_EQ(OrderVerdictText(plain, {{short_plan}}),
+  EXPECT_EQ(PlanVerdictText(order, {{proven, proven, proven}}),
+            "Proven best plan of every material");
+  EXPECT_EQ(PlanVerdictText(plain, {{short_plan}}),
             VerdictText(JobOfMaterial(plain, 0), short_plan));
 }
 

@@ -171,7 +171,7 @@ void CuttingListWindow::ShowSolveState() {
   if (text.isEmpty() && !failure_.isEmpty()) text = failure_;
   if (text.isEmpty() && last_plan_) {
     text = PlanIsOfJob()
-               ? QString::fromStdString(OrderVerdictText(last_plan_order_, *last_plan_)) +
+               ? QString::fromStdString(PlanVerdictText(last_plan_order_, *last_plan_)) +
                      QString(" · %1 s").arg(last_plan_seconds_, 0, 'f', 1)
                : QStringLiteral("The plan shown is of the job before your changes: Solve again.");
   }
@@ -205,7 +205,7 @@ void CuttingListWindow::ShowPlanState() {
     if (now != last_plan_order_) {
       last_plan_order_ = now;
       report_->ShowOrder(last_plan_order_, *last_plan_, TitleName(),
-                         QString::fromStdString(OrderVerdictText(last_plan_order_, *last_plan_)));
+                         QString::fromStdString(PlanVerdictText(last_plan_order_, *last_plan_)));
     }
   }
   report_->SetOutOfDate(!current);
@@ -224,7 +224,7 @@ void CuttingListWindow::ShowPlan(const Order& order, const OrderPlan& plan, bool
     report_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
   report_->ShowOrder(order, plan, TitleName(),
-                     QString::fromStdString(OrderVerdictText(order, plan)));
+                     QString::fromStdString(PlanVerdictText(order, plan)));
   std::filesystem::path pdf = SuggestedFileName().toStdString();
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
   report_->SetOutOfDate(false);

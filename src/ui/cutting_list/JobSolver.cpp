@@ -17,6 +17,7 @@
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
 #include "optimum/SideBySide.h"
+#include "plan/OrderSummaryDrawing.h"
 #include "report/JobFigures.h"
 
 namespace tresvane {
@@ -151,19 +152,9 @@ std::string OrderProgressText(const Order& order, std::size_t material,
          std::to_string(order.materials.size()) + "): " + text;
 }
 
-std::string OrderVerdictText(const Order& order, const OrderPlan& plan) {
+std::string PlanVerdictText(const Order& order, const OrderPlan& plan) {
   if (IsPlainJob(order)) return VerdictText(JobOfMaterial(order, 0), plan.materials.at(0));
-  std::string text;
-  for (std::size_t m = 0; m < plan.materials.size(); ++m) {
-    if (plan.materials[m].status == JobStatus::Proven) continue;
-    if (!text.empty()) text += "; ";
-    text +=
-        order.materials[m].name + ": " + VerdictText(JobOfMaterial(order, m), plan.materials[m]);
-  }
-  if (!text.empty()) return text;
-  return "Proven best, " + (plan.materials.size() == 1
-                                ? std::string("its one material")
-                                : "all " + std::to_string(plan.materials.size()) + " materials");
+  return OrderVerdictText(order, plan).toStdString();
 }
 
 JobSolver::JobSolver(QObject* parent) : QObject(parent), search_(ImproveFirstPlan) {

@@ -107,8 +107,8 @@ std::string VerdictText(const Job& job, const JobPlan& plan);
 std::string OrderProgressText(const Order& order, std::size_t material,
                               const JobProgress& progress);
 
-// The verdict of an order's plan: a plain job's as VerdictText; of several materials "Proven
-// best, all 3 materials", or the verdict of each material that is not proven, led by its name.
-std::string OrderVerdictText(const Order& order, const OrderPlan& plan);
+// The verdict of an order's plan: a plain job's as VerdictText; of several materials as the
+// order's summary says it (plan/OrderSummaryDrawing.h OrderVerdictText).
+std::string PlanVerdictText(const Order& order, const OrderPlan& plan);
 
 }  // namespace tresvane
