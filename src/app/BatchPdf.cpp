@@ -62,11 +62,7 @@ FileOutcome WriteBatchPdf(const std::filesystem::path& file, const SolvedFind& f
 FileOutcome WriteBatchJobPdf(const std::filesystem::path& file, const Order& order,
                              const OrderPlan& plan, const std::string& date) {
   const std::unique_ptr<QGuiApplication> application = GuiApplication();
-  std::vector<PlanPagesPart> parts;
-  for (std::size_t m = 0; m < plan.materials.size(); ++m) {
-    parts.push_back(PagesOf(JobOfMaterial(order, m), plan.materials[m], date));
-  }
-  return WritePlanPdf(file, parts, DefaultPageLayout());
+  return WritePlanPdf(file, PagesOfOrder(order, plan, date), DefaultPageLayout());
 }
 
 FileOutcome WriteBatchLabels(const std::filesystem::path& file,

@@ -32,13 +32,14 @@ constexpr double Columns[] = {0.06, 0.40, 0.13, 0.13, 0.13, 0.15};
 }  // namespace
 
 CutListDrawing::CutListDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device,
-                               double width)
-    : CutListDrawing(job, CutListOf(job, plan), device, width) {}
+                               double width, const std::string& material)
+    : CutListDrawing(job, CutListOf(job, plan), device, width, material) {}
 
 CutListDrawing::CutListDrawing(const Job& job, CutList list, const QPaintDevice& device,
-                               double width)
+                               double width, const std::string& material)
     : job_(job),
       list_(std::move(list)),
+      material_(material),
       device_(device),
       dpi_(device.logicalDpiY()),
       width_(width) {
@@ -69,7 +70,10 @@ QStringList CutListDrawing::HeadingLines() const {
     figures_note = QString(" (%1 fewer than in the plan's order)")
                        .arg(list_.plan_order_settings - list_.stop_settings);
   }
-  if (!job_.name.empty()) lines << Name(job_.name);
+  QStringList names;
+  if (!material_.empty()) names << "Material " + Name(material_);
+  if (!job_.name.empty()) names << Name(job_.name);
+  if (!names.isEmpty()) lines << names.join("  ·  ");
   lines << figures + figures_note;
   return lines;
 }
@@ -95,6 +99,7 @@ QString CutListDrawing::GroupTitle(std::size_t g) const {
   const StockRow& row = job_.stock.at(static_cast<std::size_t>(group.stock));
   QString stock = row.name.empty() ? Text(StockLabel(job_, group.stock)) : Name(row.name);
   if (!row.name.empty()) stock += ", " + Text(ShortText(group.length));
+  if (!material_.empty()) stock = Name(material_) + "  ·  " + stock;
   return QString("G%1  ·  %2  ×  %3  ·  %4 a bar, %5 in all")
       .arg(g + 1)
       .arg(stock)

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "model/Job.h"
@@ -20,11 +21,15 @@ class QPaintDevice;
 
 namespace tresvane {
 
+// The cut list of a material of an order names the material in its heading and on every group,
+// so that bars of two materials never pass for one another at the saw.
 class CutListDrawing {
  public:
-  CutListDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device, double width);
+  CutListDrawing(const Job& job, const JobPlan& plan, const QPaintDevice& device, double width,
+                 const std::string& material = {});
   // The cut list of the job worked out already (CutListOf), for a view that draws it often.
-  CutListDrawing(const Job& job, CutList list, const QPaintDevice& device, double width);
+  CutListDrawing(const Job& job, CutList list, const QPaintDevice& device, double width,
+                 const std::string& material = {});
 
   int BlockCount() const { return static_cast<int>(heights_.size()); }
   double BlockHeight(int b) const { return heights_[static_cast<std::size_t>(b)]; }
@@ -55,6 +60,7 @@ class CutListDrawing {
 
   Job job_;
   CutList list_;
+  std::string material_;
   const QPaintDevice& device_;
   double dpi_;
   double width_;

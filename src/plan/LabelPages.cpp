@@ -199,9 +199,14 @@ int PaintLabels(QPagedPaintDevice& device, const std::vector<LabelText>& labels,
   QPainter painter;
   if (!painter.begin(&device)) return 0;
   painter.setRenderHint(QPainter::Antialiasing);
+  const auto per_page = static_cast<std::size_t>(sheet.columns * sheet.rows);
   std::size_t page = 0;
-  for (std::size_t n = 0; n < labels.size(); ++n) {
-    const LabelPlace place = PlaceOfLabel(sheet, n);
+  for (std::size_t n = 0, slot = 0; n < labels.size(); ++n, ++slot) {
+    // A material starts on a sheet of its own, so that its labels stay with its bars.
+    if (n > 0 && labels[n].material != labels[n - 1].material) {
+      slot = (slot + per_page - 1) / per_page * per_page;
+    }
+    const LabelPlace place = PlaceOfLabel(sheet, slot);
     if (place.page != page) {
       device.newPage();
       page = place.page;

@@ -26,7 +26,8 @@ namespace tresvane {
 QPageLayout LabelPageLayout(LabelLayout layout);
 
 // Paints the labels onto a device set up with LabelPageLayout (a PDF writer, or a printer that
-// prints the full page) and returns the pages; 0 when there are no labels or it cannot paint.
+// prints the full page) and returns the pages; 0 when there are no labels or it cannot paint. A
+// label of another material than the one before starts a new sheet.
 int PaintLabels(QPagedPaintDevice& device, const std::vector<LabelText>& labels,
                 LabelLayout layout);
 

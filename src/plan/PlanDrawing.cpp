@@ -65,8 +65,15 @@ QString Plural(std::int64_t n, const char* one, const char* many) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QStringList JobTitle(const Job& job, const JobPlan& plan, PlanHeading heading) {
-  QStringList lines = {job.name.empty() ? QString("Cutting plan") : Name(job.name)};
+QStringList JobTitle(const Job& job, const JobPlan& plan, PlanHeading heading,
+                     const std::string& material) {
+  QStringList lines;
+  if (material.empty()) {
+    lines << (job.name.empty() ? QString("Cutting plan") : Name(job.name));
+  } else {
+    lines << Name(material);
+    if (!job.name.empty()) lines << Name(job.name);
+  }
   QString settings = QString("Method %1 (%2)  ·  Saw cut %3  ·  Trims %4 and %5")
                          .arg(job.method == Method::A ? "A" : "B")
                          .arg(job.method == Method::A ? "least cost" : "least length")
@@ -164,9 +171,11 @@ QFont ReportFont(double points) {
   return font;
 }
 
-PlanLook WorkshopLook(const Job& job, const JobPlan& plan, PlanHeading heading) {
+PlanLook WorkshopLook(const Job& job, const JobPlan& plan, PlanHeading heading,
+                      const std::string& material) {
   PlanLook look;
-  look.title = JobTitle(job, plan, heading);
+  look.title = JobTitle(job, plan, heading, material);
+  look.material = material;
   look.text.push_back(JobTotalsText(job, plan));
   if (TextBlock uncut = JobUncutText(job, plan); !uncut.rows.empty()) look.text.push_back(uncut);
   return look;

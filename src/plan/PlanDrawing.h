@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "model/Job.h"
@@ -80,6 +81,9 @@ struct PlanLook {
   std::vector<int> stock_order;  // the stock rows' groups in this order; empty: in row order
   std::vector<double> offcuts;   // what a bar of each step leaves; empty: as OffcutOfStep
   std::vector<TextBlock> text;   // after the key
+  // The material of an order the plan is of, which the heading names and the cut list on every
+  // group; empty for a plain job.
+  std::string material;
 };
 
 // Whether a job's heading says if the plan is proven best: on paper it does; a window that shows
@@ -87,9 +91,11 @@ struct PlanLook {
 enum class PlanHeading { WithVerdict, WithoutVerdict };
 
 // The look of a job's plan: its name, settings and (WithVerdict) verdict, the totals with the
-// remnants to keep, and the pieces left uncut.
+// remnants to keep, and the pieces left uncut. The plan of a material of an order is headed by
+// the material's name, the job's (the order's) name beside its settings.
 PlanLook WorkshopLook(const Job& job, const JobPlan& plan,
-                      PlanHeading heading = PlanHeading::WithVerdict);
+                      PlanHeading heading = PlanHeading::WithVerdict,
+                      const std::string& material = {});
 // The look of the main window's plan, in its words.
 PlanLook ScheduleLook(const PlanWords& words);
 

@@ -12,6 +12,7 @@
 #include "model/Tolerances.h"
 #include "plan/PageFooter.h"
 #include "report/IsolatedName.h"
+#include "report/LabelTexts.h"
 
 namespace tresvane {
 
@@ -87,7 +88,7 @@ double NeededFrom(const PlanDrawing& drawing, int b, double height) {
 // Where each part of the pages stands: a block of the drawing (or some of its lines), the
 // report's heading or one of its lines, or a block of the cut list, at a height on its page.
 struct Placed {
-  enum class Kind { Drawing, ReportHeading, ReportLine, ReportGap, CutList } kind;
+  enum class Kind { Drawing, ReportHeading, ReportLine, ReportGap, CutList, Order } kind;
   PlacedBlock block;
 };
 using Page = std::vector<Placed>;
@@ -124,15 +125,22 @@ class PageFlow {
     }
   }
 
-  // The cut list's pages, from a page of their own.
+  // The cut list's pages, from a page of their own; the order's the same.
   void PlaceCutList(const CutListDrawing& list) {
-    for (const std::vector<PlacedBlock>& page : CutListPages(list, height_)) {
-      if (!pages_.back().empty()) NewPage();
-      for (const PlacedBlock& block : page) pages_.back().push_back({Placed::Kind::CutList, block});
-    }
+    PlacePages(Placed::Kind::CutList, CutListPages(list, height_));
+  }
+  void PlaceOrder(const OrderSummaryDrawing& order) {
+    PlacePages(Placed::Kind::Order, OrderSummaryPages(order, height_));
   }
 
  private:
+  void PlacePages(Placed::Kind kind, const std::vector<std::vector<PlacedBlock>>& pages) {
+    for (const std::vector<PlacedBlock>& page : pages) {
+      if (!pages_.back().empty()) NewPage();
+      for (const PlacedBlock& block : page) pages_.back().push_back({kind, block});
+    }
+  }
+
   // A new page; one that goes on with a stock row's steps shows its heading again.
   void NewPage(const PlanDrawing& drawing, int b) {
     NewPage();
@@ -170,6 +178,7 @@ struct LaidOut {
   std::optional<PlanDrawing> drawing;
   ReportText report;
   std::optional<CutListDrawing> cut_list;
+  std::optional<OrderSummaryDrawing> order;
   std::vector<Page> pages;
 };
 
@@ -178,6 +187,10 @@ std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesPart& 
   auto laid = std::make_unique<LaidOut>();
   const double width = device.width();
   PageFlow flow(device.height() - footer);
+  if (part.order) {
+    laid->order.emplace(*part.order, device, width);
+    flow.PlaceOrder(*laid->order);
+  }
   if (part.plan) {
     laid->drawing.emplace(*part.plan, device, width);
     flow.PlaceDrawing(*laid->drawing);
@@ -196,7 +209,8 @@ std::unique_ptr<LaidOut> LayOut(QPagedPaintDevice& device, const PlanPagesPart& 
   }
   // The operator's cut list of the plan follows on pages of its own.
   if (part.plan && !part.plan->plan.steps.empty()) {
-    laid->cut_list.emplace(part.plan->job, part.plan->plan, device, width);
+    laid->cut_list.emplace(part.plan->job, part.plan->plan, device, width,
+                           part.plan->look.material);
     flow.PlaceCutList(*laid->cut_list);
   }
   laid->pages = flow.Pages();
@@ -222,6 +236,9 @@ void PaintPlaced(QPainter& painter, const PlanPagesPart& part, const LaidOut& la
       break;
     case Placed::Kind::CutList:
       PaintBlockAt(painter, *laid.cut_list, at);
+      break;
+    case Placed::Kind::Order:
+      laid.order->PaintBlock(painter, at.block, QPointF(0, at.y));
       break;
     case Placed::Kind::ReportHeading:
       painter.setFont(heading_font);
@@ -259,16 +276,36 @@ PlanPagesPart PagesOf(const PlanPagesContent& content) {
   return part;
 }
 
-PlanPagesPart PagesOf(const Job& job, const JobPlan& plan, const std::string& date) {
+PlanPagesPart PagesOf(const Job& job, const JobPlan& plan, const std::string& date,
+                      const std::string& material) {
   PlanPagesPart part;
-  part.plan = PlanToDraw{job, plan, WorkshopLook(job, plan)};
+  part.plan = PlanToDraw{job, plan, WorkshopLook(job, plan, PlanHeading::WithVerdict, material)};
   part.date = date;
-  const QString name =
-      job.name.empty() ? "" : "  ·  " + QString::fromStdString(IsolatedName(job.name));
+  QString name = job.name.empty() ? "" : "  ·  " + QString::fromStdString(IsolatedName(job.name));
+  if (!material.empty()) name += "  ·  " + QString::fromStdString(IsolatedName(material));
   part.footer = "Tresvane cutting plan" + name;
   part.cut_list_footer = "Tresvane cut list" + name;
   part.title = job.name.empty() ? QString("Cutting plan") : QString::fromStdString(job.name);
   return part;
+}
+
+std::vector<PlanPagesPart> PagesOfOrder(const Order& order, const OrderPlan& plan,
+                                        const std::string& date) {
+  if (IsPlainJob(order)) return {PagesOf(JobOfMaterial(order, 0), plan.materials.at(0), date)};
+  PlanPagesPart summary;
+  summary.order = OrderToDraw{order, plan, true};
+  summary.date = date;
+  const QString name =
+      order.name.empty() ? "" : "  ·  " + QString::fromStdString(IsolatedName(order.name));
+  summary.footer = "Tresvane order" + name;
+  summary.cut_list_footer = summary.footer;
+  summary.title = order.name.empty() ? QString("Order") : QString::fromStdString(order.name);
+  std::vector<PlanPagesPart> parts = {summary};
+  for (std::size_t m = 0; m < order.materials.size() && m < plan.materials.size(); ++m) {
+    parts.push_back(
+        PagesOf(MaterialUnderOrder(order, m), plan.materials[m], date, order.materials[m].name));
+  }
+  return parts;
 }
 
 std::vector<std::vector<PlacedBlock>> PlanPageBlocks(const PlanDrawing& drawing, double height) {

@@ -16,8 +16,11 @@
 #include "model/FileAccess.h"
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "model/Plan.h"
 #include "plan/CutListDrawing.h"
+#include "plan/OrderSummaryDrawing.h"
 #include "plan/PlanDrawing.h"
 
 class QPagedPaintDevice;
@@ -25,10 +28,11 @@ class QPagedPaintDevice;
 namespace tresvane {
 
 // One part of the pages, from a new page: the plan's drawing, the report's lines and the cut
-// list, each page with the footer's left text.
+// list, or what an order of materials comes to, each page with the footer's left text.
 struct PlanPagesPart {
-  std::optional<PlanToDraw> plan;   // none: the report pages alone
-  std::vector<std::string> report;  // none for a job's plan
+  std::optional<PlanToDraw> plan;    // none: the report pages alone
+  std::optional<OrderToDraw> order;  // the order's totals and shopping list
+  std::vector<std::string> report;   // none for a job's plan
   std::string report_heading;
   std::string date;         // for the footer, such as "18-Dec-2026"
   QString footer;           // of the plan's and the report's pages
@@ -47,8 +51,15 @@ struct PlanPagesContent {
 
 // The pages of the main window's plan and report.
 PlanPagesPart PagesOf(const PlanPagesContent& content);
-// The pages of a job's plan, the job named in the footer and the document's title.
-PlanPagesPart PagesOf(const Job& job, const JobPlan& plan, const std::string& date);
+// The pages of a job's plan, the job named in the footer and the document's title; of a material
+// of an order, the material named with it.
+PlanPagesPart PagesOf(const Job& job, const JobPlan& plan, const std::string& date,
+                      const std::string& material = {});
+
+// The pages of an order: a plain job's as PagesOf the job; an order of materials, first what the
+// order comes to (its totals and its shopping list), then each material's plan and cut list.
+std::vector<PlanPagesPart> PagesOfOrder(const Order& order, const OrderPlan& plan,
+                                        const std::string& date);
 
 // The drawing's blocks on pages of the given height, where each stands on its page: no block
 // split, a heading with its first step and, in the workshop's look, again above its steps on a

@@ -22,10 +22,21 @@ std::string CodedName(const std::string& name) {
   return std::string(Utf8Prefix(name, MaxCodedName - ellipsis.size())) + ellipsis;
 }
 
-std::string Code(const Job& job, const std::string& what, Length length, std::size_t group,
-                 std::int64_t bar, std::int64_t bars) {
-  return CodedName(job.name) + '\n' + CodedName(what) + '\n' + ShortText(length) + "\nG" +
-         std::to_string(group + 1) + " bar " + std::to_string(bar) + '/' + std::to_string(bars);
+std::string Code(const Job& job, const std::string& material, const std::string& what,
+                 Length length, std::size_t group, std::int64_t bar, std::int64_t bars) {
+  const std::string names =
+      CodedName(job.name) + '\n' + (material.empty() ? "" : CodedName(material) + '\n');
+  return names + CodedName(what) + '\n' + ShortText(length) + "\nG" + std::to_string(group + 1) +
+         " bar " + std::to_string(bar) + '/' + std::to_string(bars);
+}
+
+// The lines that say whose the label is: the material's name, then the job's, each whole on a
+// line of its own so that a long one is not cut for the other.
+std::vector<std::string> WhoseLines(const Job& job, const std::string& material) {
+  std::vector<std::string> lines;
+  if (!material.empty()) lines.push_back(IsolatedName(material));
+  if (!job.name.empty()) lines.push_back(IsolatedName(job.name));
+  return lines;
 }
 
 // A name as printed, or the stand-in for a row without one.
@@ -36,6 +47,12 @@ std::string Printed(const std::string& name, const std::string& stand_in) {
 }  // namespace
 
 std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date) {
+  return LabelTextsOf(job, list, date, {});
+}
+
+std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date,
+                                    const std::string& material) {
+  const std::vector<std::string> whose = WhoseLines(job, material);
   const std::vector<std::int64_t> of = PiecesOfEachPart(job, list);
   std::vector<std::int64_t> done(job.parts.size(), 0);
   std::vector<LabelText> labels;
@@ -54,9 +71,10 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
         label.lines.push_back(from);
         label.lines.push_back(std::to_string(++done[piece.part]) + "/" +
                               std::to_string(of[piece.part]));
-        if (!job.name.empty()) label.lines.push_back(IsolatedName(job.name));
-        label.code = Code(job, PartLabel(job, piece.part), length, g, bar, group.bars);
+        label.lines.insert(label.lines.end(), whose.begin(), whose.end());
+        label.code = Code(job, material, PartLabel(job, piece.part), length, g, bar, group.bars);
         if (!part.name.empty()) label.row = "row " + std::to_string(piece.part + 1);
+        label.material = material;
         labels.push_back(std::move(label));
       }
       if (!group.remnant) continue;
@@ -65,21 +83,33 @@ std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const s
       label.lines = {"Remnant", "Length " + ShortText(group.offcut),
                      "Stock " + Printed(stock.name, ShortText(group.length)) +
                          (stock.name.empty() ? "" : " (" + ShortText(group.length) + ")")};
-      if (!job.name.empty()) label.lines.push_back(IsolatedName(job.name));
+      label.lines.insert(label.lines.end(), whose.begin(), whose.end());
       if (!date.empty()) label.lines.push_back(date);
-      label.code = Code(job, "Remnant", group.offcut, g, bar, group.bars);
+      label.code = Code(job, material, "Remnant", group.offcut, g, bar, group.bars);
+      label.material = material;
       labels.push_back(std::move(label));
     }
   }
   return labels;
 }
 
+Job MaterialUnderOrder(const Order& order, std::size_t material) {
+  Job job = JobOfMaterial(order, material);
+  job.name = order.name;
+  return job;
+}
+
 std::vector<LabelText> OrderLabelTexts(const Order& order, const OrderPlan& plan,
                                        const std::string& date) {
+  if (IsPlainJob(order)) {
+    const Job job = JobOfMaterial(order, 0);
+    return LabelTextsOf(job, CutListOf(job, plan.materials.at(0)), date);
+  }
   std::vector<LabelText> labels;
-  for (std::size_t m = 0; m < plan.materials.size(); ++m) {
-    const Job job = JobOfMaterial(order, m);
-    const std::vector<LabelText> some = LabelTextsOf(job, CutListOf(job, plan.materials[m]), date);
+  for (std::size_t m = 0; m < plan.materials.size() && m < order.materials.size(); ++m) {
+    const Job job = MaterialUnderOrder(order, m);
+    const std::vector<LabelText> some =
+        LabelTextsOf(job, CutListOf(job, plan.materials[m]), date, order.materials[m].name);
     labels.insert(labels.end(), some.begin(), some.end());
   }
   return labels;

@@ -32,6 +32,9 @@ struct LabelText {
   // Where the headline is a part's name: "row 3", its part row, which the label prints beside a
   // name cut short so that two parts never print alike; empty otherwise.
   std::string row;
+  // The material of an order the label is of; empty for a plain job. A run of labels starts
+  // each material on a sheet of its own.
+  std::string material = {};
   friend bool operator==(const LabelText&, const LabelText&) = default;
 };
 
@@ -40,7 +43,17 @@ inline constexpr std::size_t MaxCodedName = 32;
 
 std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date);
 
-// The labels of every material of the order, material by material.
+// The labels of a material of an order: the material's name on a line of its own before the
+// job's (the order's) name, and in the code after the job's name.
+std::vector<LabelText> LabelTextsOf(const Job& job, const CutList& list, const std::string& date,
+                                    const std::string& material);
+
+// The material of an order as its cut list, labels and pages name it: the material's job
+// (JobOfMaterial) under the order's name, which they say beside the material's.
+Job MaterialUnderOrder(const Order& order, std::size_t material);
+
+// The labels of every material of the order, material by material; a plain job's as
+// LabelTextsOf its job.
 std::vector<LabelText> OrderLabelTexts(const Order& order, const OrderPlan& plan,
                                        const std::string& date);
 

@@ -43,7 +43,7 @@ class CutListView::Picture : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
     if (!view_.plan_) return 4 * Margin;
-    const CutListDrawing drawing(view_.job_, view_.list_, *this, Inner(width));
+    const CutListDrawing drawing(view_.job_, view_.list_, *this, Inner(width), view_.material_);
     return static_cast<int>(drawing.TotalHeight()) + 2 * Margin;
   }
   QSize sizeHint() const override { return {600, heightForWidth(600)}; }
@@ -58,7 +58,7 @@ class CutListView::Picture : public QWidget {
       return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const CutListDrawing drawing(view_.job_, view_.list_, *this, Inner(width()));
+    const CutListDrawing drawing(view_.job_, view_.list_, *this, Inner(width()), view_.material_);
     double y = Margin;
     for (int b = 0; b < drawing.BlockCount(); ++b) {
       drawing.PaintBlock(painter, b, QPointF(Margin, y));
@@ -87,19 +87,26 @@ CutListView::CutListView(QWidget* parent) : QScrollArea(parent) {
 
 CutListView::~CutListView() = default;
 
-void CutListView::SetPlan(const Job& job, const JobPlan& plan) {
+void CutListView::SetPlan(const Job& job, const JobPlan& plan, const std::string& material) {
   message_.clear();
-  if (plan_ && *plan_ == plan && job_ == job) return;
+  if (plan_ && *plan_ == plan && job_ == job && material_ == material) return;
   job_ = job;
+  material_ = material;
   plan_ = plan;
   list_ = CutListOf(job, plan);
   picture_->updateGeometry();
   picture_->update();
 }
 
+void CutListView::LabelWholeOrder(const Order& order, const OrderPlan& plan) {
+  order_.emplace(order, plan);
+}
+
 void CutListView::Clear(const QString& message) {
   plan_.reset();
+  order_.reset();
   job_ = Job{};
+  material_.clear();
   list_ = CutList{};
   message_ = message;
   picture_->updateGeometry();
@@ -111,8 +118,12 @@ int CutListView::PrintLabelsTo(QPrinter& printer, LabelLayout layout) const {
   printer.setFullPage(true);
   printer.setPageLayout(LabelPageLayout(layout));
   // The title of a PDF the printer writes.
+  if (order_) {
+    printer.setDocName(LabelsTitle(order_->first.name));
+    return PaintLabels(printer, OrderLabelTexts(order_->first, order_->second, Today()), layout);
+  }
   printer.setDocName(LabelsTitle(job_.name));
-  return PaintLabels(printer, LabelTextsOf(job_, list_, Today()), layout);
+  return PaintLabels(printer, LabelTextsOf(job_, list_, Today(), material_), layout);
 }
 
 CutListView::Labels CutListView::AskAndPrintLabels(LabelLayout& paper, QString& file) {

@@ -8,9 +8,13 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
+#include "model/Order.h"
+#include "model/OrderPlan.h"
 #include "report/CutList.h"
 #include "report/LabelSheets.h"
 
@@ -27,12 +31,18 @@ class CutListView : public QScrollArea {
   explicit CutListView(QWidget* parent);
   ~CutListView() override;
 
-  // The cut list of the plan; a redraw only when the plan or the job differs.
-  void SetPlan(const Job& job, const JobPlan& plan);
+  // The cut list of the plan; a redraw only when the plan, the job or the material differs. The
+  // cut list of a material of an order names the material.
+  void SetPlan(const Job& job, const JobPlan& plan, const std::string& material = {});
+  // Print labels… prints the labels of every material of the order, material by material,
+  // whichever is shown, until LabelShownOnly or Clear.
+  void LabelWholeOrder(const Order& order, const OrderPlan& plan);
+  void LabelShownOnly() { order_.reset(); }
   // No plan: the message instead.
   void Clear(const QString& message);
   bool HasPlan() const { return plan_.has_value(); }
   const Job& ShownJob() const { return job_; }
+  const std::string& ShownMaterial() const { return material_; }
   const std::optional<JobPlan>& ShownPlan() const { return plan_; }
   const CutList& ShownList() const { return list_; }
   const QString& Message() const { return message_; }
@@ -51,8 +61,10 @@ class CutListView : public QScrollArea {
  private:
   class Picture;
   Job job_;
+  std::string material_;
   std::optional<JobPlan> plan_;
-  CutList list_;  // of the plan, worked out once
+  std::optional<std::pair<Order, OrderPlan>> order_;  // whose labels Print labels… prints
+  CutList list_;                                      // of the plan, worked out once
   QString message_;
   QString labels_file_;
   Picture* picture_ = nullptr;

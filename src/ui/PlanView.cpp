@@ -29,8 +29,8 @@ void PlanView::SetFind(std::optional<SolvedFind> find, QString title) {
   update();
 }
 
-void PlanView::SetPlan(const Job& job, const JobPlan& plan) {
-  picture_.SetPlan({job, plan, WorkshopLook(job, plan, PlanHeading::WithoutVerdict)});
+void PlanView::SetPlan(const Job& job, const JobPlan& plan, const std::string& material) {
+  picture_.SetPlan({job, plan, WorkshopLook(job, plan, PlanHeading::WithoutVerdict, material)});
   updateGeometry();
   update();
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "model/Job.h"
 #include "model/JobPlan.h"
@@ -21,8 +22,9 @@ class PlanView : public QWidget {
   void SetFind(std::optional<SolvedFind> find, QString title = "Cutting plan");
   const std::optional<SolvedFind>& Find() const { return picture_.Find(); }
   const QString& Title() const { return picture_.Title(); }
-  // A job's plan under its verdict, which the heading does not say again.
-  void SetPlan(const Job& job, const JobPlan& plan);
+  // A job's plan under its verdict, which the heading does not say again; of a material of an
+  // order, headed by the material's name.
+  void SetPlan(const Job& job, const JobPlan& plan, const std::string& material = {});
   // The plan drawn, as the job's plan it is drawn as; none while there is no plan.
   const std::optional<PlanToDraw>& Drawn() const { return picture_.Drawn(); }
   // No plan, and "Drawing…" in its place once painted: a Find that holds the thread begins.

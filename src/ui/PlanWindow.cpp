@@ -11,8 +11,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -107,7 +109,21 @@ PlanWindow::PlanWindow(QWidget* parent, PlanWindowParts parts)
   }
   views_ = new QTabWidget(central);
   views_->setObjectName("Views");
-  column->addWidget(views_, 1);
+  if (parts_.main) {
+    column->addWidget(views_, 1);
+  } else {
+    order_tabs_ = new QTabBar(central);
+    order_tabs_->setObjectName("OrderTabs");
+    order_tabs_->setElideMode(Qt::ElideRight);
+    order_tabs_->setExpanding(false);
+    order_tabs_->hide();
+    column->addWidget(order_tabs_);
+    pages_ = new QStackedWidget(central);
+    pages_->addWidget(views_);
+    column->addWidget(pages_, 1);
+    BuildOrderPage();
+    connect(order_tabs_, &QTabBar::currentChanged, this, &PlanWindow::ShowTab);
+  }
   setCentralWidget(central);
   BuildPlanView();
   if (parts_.main) BuildReportView();
@@ -163,14 +179,7 @@ void PlanWindow::BuildPlanPage(QWidget& page) {
     plan_message_->setFont(PlanFont(11));
     column->addWidget(plan_message_);
   } else {
-    verdict_ = new QLabel(&page);
-    verdict_->setObjectName("Verdict");
-    QFont bold = verdict_->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    verdict_->setFont(bold);
-    verdict_->setWordWrap(true);
-    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_ = MakeVerdictLabel(&page, "Verdict");
     figures_ = new QLabel(&page);
     figures_->setObjectName("Figures");
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -261,6 +270,18 @@ void PlanWindow::BuildMenus() {
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   paper_commands_ = {print, pdf, labels};
   for (QAction* action : paper_commands_) bar->addAction(action);
+  // The tabs of an order's materials, as the cutting list moves between its materials.
+  QAction* next = addAction("Next tab", QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, [this] {
+    if (ShowsMaterials()) order_tabs_->setCurrentIndex(order_tabs_->currentIndex() + 1);
+  });
+  QAction* previous =
+      addAction("Previous tab", QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, [this] {
+        if (ShowsMaterials()) {
+          order_tabs_->setCurrentIndex(std::max(0, order_tabs_->currentIndex() - 1));
+        }
+      });
+  next->setObjectName("actionNextTab");
+  previous->setObjectName("actionPreviousTab");
   statusBar();
 }
 
@@ -300,18 +321,21 @@ void PlanWindow::PrintLabels() {
                       : "Saved the labels as " + file + ".");
 }
 
-PlanPagesPart PlanWindow::Pages() const {
-  if (!parts_.main) return PagesOf(job_, plan_, Today());
+std::vector<PlanPagesPart> PlanWindow::Pages() const {
+  if (ShowsMaterials()) {
+    return PagesOfOrder(order_, order_plan_, Today());
+  }
+  if (!parts_.main) return {PagesOf(job_, plan_, Today())};
   PlanPagesContent content = Shown();
   content.date = FormatClock(Platform().Now(), "dd-mmm-yyyy");
-  return PagesOf(content);
+  return {PagesOf(content)};
 }
 
 int PlanWindow::PrintTo(QPrinter& printer) const {
-  const PlanPagesPart pages = Pages();
+  const std::vector<PlanPagesPart> pages = Pages();
   // The title of a PDF the printer writes; the main window's printer keeps its own.
-  if (!parts_.main) printer.setDocName(pages.title);
-  return PaintPlanPages(printer, {pages});
+  if (!parts_.main) printer.setDocName(pages.front().title);
+  return PaintPlanPages(printer, pages);
 }
 
 void PlanWindow::Print() {
@@ -347,7 +371,7 @@ bool PlanWindow::SavePdf(const std::filesystem::path& file) {
     Tell("The plan is out of date: Solve again to save it as PDF.");
     return false;
   }
-  const FileOutcome written = WritePlanPdf(file, {Pages()}, PdfLayout());
+  const FileOutcome written = WritePlanPdf(file, Pages(), PdfLayout());
   if (!written && parts_.main) {
     Say(CannotWriteMessage(file.filename().string(), written.reason));
   } else if (!written) {

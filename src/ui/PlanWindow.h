@@ -7,7 +7,9 @@
 //    editor and Open as cutting list… among them; it stands beside the main window, follows each
 //    new Find Solution and closes with the main window;
 //  - a job of the cutting list window: the plan under its verdict and figures, the commands in a
-//    File menu and a tool bar, what they did in a status bar; Show gives each new plan.
+//    File menu and a tool bar, what they did in a status bar; Show gives each new plan. An order
+//    of several materials has a row of tabs above: the order's totals and shopping list, then
+//    each material's plan and cut list as a job's; the commands cover the whole order.
 
 #include <QMainWindow>
 #include <QPageSize>
@@ -31,6 +33,8 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QStackedWidget;
+class QTabBar;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -39,6 +43,7 @@ namespace tresvane {
 class CutListView;
 class OptimumPanel;
 class OptimumRunner;
+class OrderSummaryView;
 class PlanView;
 
 // What a plan window is given besides its plans.
@@ -115,11 +120,27 @@ class PlanWindow : public QMainWindow {
   // The plan of the job to show, with what is said of it above the drawing; `title` names the job
   // in the window's title.
   void Show(const Job& job, const JobPlan& plan, const QString& title, const QString& verdict);
-  // An order's plan: for now its first material's.
+  // An order's plan under the order's verdict: a plain job's as Show; an order of materials with
+  // its tabs, on the tab of the order unless it has the tabs of the order shown before, whose tab
+  // stays chosen.
   void ShowOrder(const Order& order, const OrderPlan& plan, const QString& title,
                  const QString& verdict);
+  // The material's job (JobOfMaterial) and plan on the tab shown; the first material's while the
+  // order's tab is.
   const Job& ShownJob() const { return job_; }
   const JobPlan& ShownPlan() const { return plan_; }
+  // The order shown: a job shown by Show as OrderOfJob makes it an order.
+  const Order& ShownOrder() const { return order_; }
+  const OrderPlan& ShownOrderPlan() const { return order_plan_; }
+  // The tabs of an order of materials, hidden for a plain job: the order's, then a tab for each
+  // material (tab 1 is material 0).
+  QTabBar* OrderTabs() const { return order_tabs_; }
+  void PickOrderTab();
+  void PickMaterialTab(std::size_t material);
+  // The material whose plan is shown; none on the order's tab and for a plain job.
+  std::optional<std::size_t> ShownMaterial() const;
+  OrderSummaryView* OrderSummary() const { return order_view_; }
+  QLabel* OrderVerdict() const { return order_verdict_; }
   // The job has changed since the plan: the window says so at its top and neither prints the plan
   // nor its labels until a new one is shown.
   void SetOutOfDate(bool out_of_date);
@@ -155,11 +176,19 @@ class PlanWindow : public QMainWindow {
   void BuildCutListView();
   void BuildButtons(QVBoxLayout& layout);
   void BuildMenus();
+  void BuildOrderPage();
+  // The verdict above a plan, bold and selectable.
+  static QLabel* MakeVerdictLabel(QWidget* parent, const char* name);
+  void FillOrderTabs();
+  void ShowTab(int tab);
+  // An order of materials is shown, with its tabs.
+  bool ShowsMaterials() const;
+  void ShowVerdicts();
   void Print();
   void AskAndSavePdf();
   void PrintLabels();
   // What Print… and Save as PDF… put on paper.
-  PlanPagesPart Pages() const;
+  std::vector<PlanPagesPart> Pages() const;
   QPageLayout PdfLayout() const;
   void ShowChosenPlan();
   void FitAndPlace();
@@ -178,11 +207,18 @@ class PlanWindow : public QMainWindow {
   PlanPagesContent content_;    // the main window's Find
   Job job_;                     // the job of the plan shown, whose-ever it is
   JobPlan plan_;
-  QString verdict_text_;  // of a job's plan
+  Order order_;  // of a job's plan
+  OrderPlan order_plan_;
+  QString verdict_text_;        // of a job's plan, or of the material shown
+  QString order_verdict_text_;  // of an order of materials
   bool out_of_date_ = false;
   std::filesystem::path suggested_pdf_;
   std::optional<QPageSize> printed_size_;  // what the print dialog last used
   LabelLayout label_paper_ = LabelLayout::A4_3x8;
+  QTabBar* order_tabs_ = nullptr;
+  QStackedWidget* pages_ = nullptr;  // the views of a plan, or the order's page
+  QLabel* order_verdict_ = nullptr;
+  OrderSummaryView* order_view_ = nullptr;
   QTabWidget* views_ = nullptr;
   QScrollArea* plan_scroll_ = nullptr;
   PlanView* plan_view_ = nullptr;

@@ -1,0 +1,55 @@
+#include "ui/OrderSummaryView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "ui/PaperLook.h"
+
+namespace tresvane {
+
+namespace {
+
+constexpr int Margin = 12;  // pixels around the drawing
+
+}  // namespace
+
+OrderSummaryView::OrderSummaryView(QWidget* parent) : QWidget(parent) {
+  setObjectName("OrderSummaryView");
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  LookLikePaper(*this);
+}
+
+void OrderSummaryView::SetOrder(const Order& order, const OrderPlan& plan) {
+  order_ = OrderToDraw{order, plan, false};
+  updateGeometry();
+  update();
+}
+
+int OrderSummaryView::heightForWidth(int width) const {
+  if (!order_) return 0;
+  const OrderSummaryDrawing drawing(*order_, *this, width - 2 * Margin);
+  return static_cast<int>(std::ceil(drawing.TotalHeight())) + 2 * Margin;
+}
+
+QSize OrderSummaryView::sizeHint() const { return {600, heightForWidth(600)}; }
+
+// Only the rows that reach into the strip asked for are painted.
+void OrderSummaryView::paintEvent(QPaintEvent* event) {
+  if (!order_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const OrderSummaryDrawing drawing(*order_, *this, width() - 2 * Margin);
+  double y = Margin;
+  for (int b = 0; b < drawing.BlockCount(); ++b) {
+    const double height = drawing.BlockHeight(b);
+    if (y + height >= event->rect().top() && y <= event->rect().bottom()) {
+      drawing.PaintBlock(painter, b, QPointF(Margin, y));
+    }
+    y += height + drawing.Spacing();
+  }
+}
+
+}  // namespace tresvane

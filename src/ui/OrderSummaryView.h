@@ -1,0 +1,32 @@
+#pragma once
+
+// What an order of materials comes to, drawn for the width a window gives it as on paper
+// (OrderSummaryDrawing): its totals by material and the shopping list.
+
+#include <QWidget>
+#include <optional>
+
+#include "plan/OrderSummaryDrawing.h"
+
+namespace tresvane {
+
+class OrderSummaryView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OrderSummaryView(QWidget* parent);
+  // The order to draw, its verdict left to the window above it.
+  void SetOrder(const Order& order, const OrderPlan& plan);
+  const std::optional<OrderToDraw>& Drawn() const { return order_; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<OrderToDraw> order_;
+};
+
+}  // namespace tresvane
