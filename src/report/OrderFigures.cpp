@@ -67,7 +67,7 @@ std::string Remnants(const OrderPlan& plan) {
 
 void AddTotals(const Order& order, const OrderPlan& plan, std::vector<std::string>& lines) {
   const JobTotals t = OrderTotals(plan);
-  lines.push_back("Totals of all " + std::to_string(plan.materials.size()) + " materials:");
+  lines.push_back("Totals of the " + std::to_string(plan.materials.size()) + " materials:");
   lines.push_back(Status(order, plan));
   lines.push_back(Bars(order, plan));
   lines.push_back("Cost: " + JobFigure(t.cost) +
