@@ -87,6 +87,11 @@ TEST_P(RackCommandTest, AddsListsRemovesAndKeepsAHistory) {
             "    }\n"
             "  ]\n"
             "}\n");
+  // A piece found by its id as a scanner types it.
+  EXPECT_EQ(Run({"list", "r000003\n", "R000001"}).out,
+            "id\tmaterial\tlength\tprice\tlocation\tadded\tfrom\n"
+            "R000003\tSash\t900.5\t0.00\t\tTIME\thand\n"
+            "R000001\tFrame 70\t2400\t12.50\tShelf 3\tTIME\thand\n");
   EXPECT_EQ(Run({"history"}).out,
             "1\tTIME\tadd\tR000001\ton the rack\t\t\n"
             "2\tTIME\tadd\tR000002\ton the rack\t\t\n"
@@ -185,6 +190,11 @@ TEST_P(RackCommandTest, AFailureEndsWithItsOwnStatusAndChangesNothing) {
        {"remove", "R000001", "R000007"},
        RackRefused,
        "R000007 is not on the rack"},
+      {"a list of a piece not on the rack",
+       {"list", "R000001", "R000008"},
+       RackRefused,
+       "R000008 is not on the rack"},
+      {"a list of no id", {"list", "1"}, RackUsageOrUnreadable, "\"1\" is no piece's id"},
       {"an undo of no booking", {"undo", "B000003"}, RackRefused, "there is no booking B000003"},
   };
   ASSERT_EQ(Run({"add", "Frame", "2400"}).status, RackDone);
