@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "FakePorts.h"
-#include "PostgresServer.h"
+#include "RackBackEnds.h"
 #include "app/Batch.h"
 #include "app/RackRun.h"
 
 namespace tresvane {
 namespace {
 
-using testing::PostgresServer;
 using testing::ReadFile;
 using testing::TempWorkDir;
 using testing::WriteFile;
 
-enum class BackEnd { Sqlite, Postgres };
-
+using testing::BackEnd;
 struct RackRunResult {
   int status;
   std::string out;
@@ -37,16 +35,7 @@ std::string WithoutTimes(const std::string& text) {
 
 class RackCommandTest : public ::testing::TestWithParam<BackEnd> {
  protected:
-  void SetUp() override {
-    if (GetParam() == BackEnd::Sqlite) {
-      rack_ = (dir_.path() / "rack.sqlite").string();
-      return;
-    }
-    PostgresServer& server = PostgresServer::Shared();
-    ASSERT_TRUE(server.running()) << server.why();
-    rack_ = server.NewDatabase();
-    ASSERT_FALSE(rack_.empty());
-  }
+  void SetUp() override { testing::NewRackLocation(GetParam(), dir_.path(), rack_); }
 
   RackRunResult Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--rack", rack_});
@@ -275,11 +264,7 @@ TEST_P(RackCommandTest, BooksOnlyAResultOfItsJobAsItStands) {
   EXPECT_EQ(Run({"history"}).out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBackEnds, RackCommandTest,
-                         ::testing::Values(BackEnd::Sqlite, BackEnd::Postgres),
-                         [](const auto& info) {
-                           return info.param == BackEnd::Sqlite ? "Sqlite" : "Postgres";
-                         });
+TRESVANE_OVER_BOTH_BACK_ENDS(RackCommandTest);
 
 TEST(RackCommand, ARackThatCannotBeOpenedEndsWithStatus3) {
   TempWorkDir dir;
