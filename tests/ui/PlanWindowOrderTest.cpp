@@ -92,6 +92,16 @@ TEST_F(PlanWindowOrder, ATabForTheOrderThenOneForEachMaterial) {
   }
 }
 
+// A window too narrow for the order's figures scrolls them into view instead of cutting them.
+TEST_F(PlanWindowOrder, ANarrowWindowScrollsTheFiguresWhole) {
+  window_.resize(420, 500);
+  QApplication::processEvents();
+  const OrderSummaryView& view = *window_.OrderSummary();
+  EXPECT_GT(view.minimumSizeHint().width(), 420);
+  EXPECT_GE(view.width(), view.minimumSizeHint().width());
+  EXPECT_GE(view.height(), view.heightForWidth(view.width()));
+}
+
 // Ctrl+Page Down and Up move between the tabs and stop at the ends.
 TEST_F(PlanWindowOrder, KeysMoveBetweenTheTabs) {
   ASSERT_TRUE(Activate(window_));
