@@ -154,11 +154,14 @@ TEST_F(PlanWindowOrder, ANewPlanKeepsTheTabAndAnOldOneSaysItIsOld) {
   Order other = order_;
   other.materials.pop_back();
   other.materials[0].name = "Sash & frame";
+  other.materials[1].name = "Steel reinforcement 30 × 20 × 1.5, galvanised";
   window_.ShowOrder(other, OrderPlan{{plan_.materials[0], plan_.materials[1]}}, "Order 115",
                     "Proven best");
   EXPECT_FALSE(window_.OutOfDate());
+  // A long name cut on its tab, whole in the tab's tip.
   EXPECT_EQ(TabTexts(*window_.OrderTabs()),
-            (QStringList{"&Order", "Sash && frame", "Steel reinforcement 30x20"}));
+            (QStringList{"&Order", "Sash && frame", "Steel reinforcement 30 × 20 × 1…"}));
+  EXPECT_EQ(window_.OrderTabs()->tabToolTip(2), "Steel reinforcement 30 × 20 × 1.5, galvanised");
   EXPECT_FALSE(window_.ShownMaterial().has_value());
 }
 
