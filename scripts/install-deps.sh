@@ -15,6 +15,9 @@ packages=(
   nlohmann-json3-dev
   # The QR codes of the labels; the tests read them back with zbarimg from the rendered pages.
   libqrencode-dev zbar-tools
+  # The rack: an SQLite file by default, a PostgreSQL database for a shop of several saws; the
+  # tests start a server of their own from the postgresql package's programs.
+  libsqlite3-dev sqlite3 libpq-dev postgresql
   clang-format locales
   clang libclang-rt-14-dev
   xvfb xdotool openbox fonts-liberation fonts-dejavu-core fonts-wine poppler-utils

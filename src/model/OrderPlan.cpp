@@ -6,7 +6,7 @@
 namespace tresvane {
 
 JobStatus OrderStatus(const OrderPlan& plan) {
-  const auto is = [&plan](JobStatus status) {
+  const auto is = [](JobStatus status) {
     return [status](const JobPlan& p) { return p.status == status; };
   };
   if (std::any_of(plan.materials.begin(), plan.materials.end(), is(JobStatus::StockShort))) {

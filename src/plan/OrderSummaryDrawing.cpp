@@ -49,6 +49,14 @@ QString MethodWords(Method method) {
   return method == Method::A ? "Method A (least cost)" : "Method B (least length)";
 }
 
+// The method every material is solved by, or that they differ.
+QString MethodsWords(const Order& order) {
+  for (std::size_t m = 1; m < order.materials.size(); ++m) {
+    if (MethodOf(order, m) != MethodOf(order, 0)) return "Method A or B as each material sets";
+  }
+  return MethodWords(order.materials.empty() ? order.method : MethodOf(order, 0));
+}
+
 }  // namespace
 
 QString OrderVerdictText(const Order& order, const OrderPlan& plan) {
@@ -121,8 +129,7 @@ void OrderSummaryDrawing::AddTitle() {
   title.kind = Kind::Title;
   title.lines << (order.name.empty() ? QString("Order") : Name(order.name));
   QString about = QString("%1 materials, each cut from its own stock").arg(order.materials.size());
-  about += "  ·  " + (OneMethod(order) ? MethodWords(order.method)
-                                       : QString("Methods A and B as each material sets"));
+  about += "  ·  " + MethodsWords(order);
   title.lines << about;
   if (order_.verdict) title.lines << OrderVerdictText(order, order_.plan);
   title.height = Line(TitleFont()) + Line(TextFont()) * (title.lines.size() - 1) + Pt(8);

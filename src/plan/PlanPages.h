@@ -3,7 +3,8 @@
 // The pages that Print and Save as PDF put on paper: a plan's drawing on as many pages as it
 // needs, no step split between two, then (for the main window's plan) its report in a
 // fixed-pitch face sized so its table fits the page width, then the operator's cut list of the
-// plan on pages of its own; a footer with the page number and the date on every page.
+// plan on pages of its own; a footer with the page number and the date on every page. An order
+// of materials has pages of its own first: its totals and its shopping list.
 
 #include <QByteArray>
 #include <QPageLayout>

@@ -24,31 +24,40 @@ OrderSummaryView::OrderSummaryView(QWidget* parent) : QWidget(parent) {
 
 void OrderSummaryView::SetOrder(const Order& order, const OrderPlan& plan) {
   order_ = OrderToDraw{order, plan, false};
+  drawing_.reset();
   updateGeometry();
   update();
 }
 
+const OrderSummaryDrawing* OrderSummaryView::DrawingFor(int width) const {
+  if (!order_) return nullptr;
+  if (!drawing_ || drawing_width_ != width) {
+    drawing_ = std::make_unique<OrderSummaryDrawing>(*order_, *this, width - 2 * Margin);
+    drawing_width_ = width;
+  }
+  return drawing_.get();
+}
+
 int OrderSummaryView::heightForWidth(int width) const {
-  if (!order_) return 0;
-  const OrderSummaryDrawing drawing(*order_, *this, width - 2 * Margin);
-  return static_cast<int>(std::ceil(drawing.TotalHeight())) + 2 * Margin;
+  const OrderSummaryDrawing* drawing = DrawingFor(width);
+  return drawing ? static_cast<int>(std::ceil(drawing->TotalHeight())) + 2 * Margin : 0;
 }
 
 QSize OrderSummaryView::sizeHint() const { return {600, heightForWidth(600)}; }
 
 // Only the rows that reach into the strip asked for are painted.
 void OrderSummaryView::paintEvent(QPaintEvent* event) {
-  if (!order_) return;
+  const OrderSummaryDrawing* drawing = DrawingFor(width());
+  if (drawing == nullptr) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const OrderSummaryDrawing drawing(*order_, *this, width() - 2 * Margin);
   double y = Margin;
-  for (int b = 0; b < drawing.BlockCount(); ++b) {
-    const double height = drawing.BlockHeight(b);
+  for (int b = 0; b < drawing->BlockCount(); ++b) {
+    const double height = drawing->BlockHeight(b);
     if (y + height >= event->rect().top() && y <= event->rect().bottom()) {
-      drawing.PaintBlock(painter, b, QPointF(Margin, y));
+      drawing->PaintBlock(painter, b, QPointF(Margin, y));
     }
-    y += height + drawing.Spacing();
+    y += height + drawing->Spacing();
   }
 }
 

@@ -4,6 +4,7 @@
 // (OrderSummaryDrawing): its totals by material and the shopping list.
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "plan/OrderSummaryDrawing.h"
@@ -26,7 +27,13 @@ class OrderSummaryView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The drawing laid out for a width, kept while the order and the width stay: the layout asks
+  // for the height again and again.
+  const OrderSummaryDrawing* DrawingFor(int width) const;
+
   std::optional<OrderToDraw> order_;
+  mutable std::unique_ptr<OrderSummaryDrawing> drawing_;
+  mutable int drawing_width_ = -1;
 };
 
 }  // namespace tresvane

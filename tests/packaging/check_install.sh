@@ -34,7 +34,7 @@ need() {
 expected_files() {
   {
     printf '%s\n' \
-      usr/bin/tresvane usr/bin/tresvane-batch usr/bin/tresvane-desktop \
+      usr/bin/tresvane usr/bin/tresvane-batch usr/bin/tresvane-desktop usr/bin/tresvane-rack \
       "usr/share/applications/$id.desktop" \
       "usr/share/metainfo/$id.metainfo.xml" \
       "usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -66,7 +66,7 @@ desktop_key() {
 check_files() {
   diff -u <(expected_files) <(cd "$root" && find usr \( -type f -o -type l \) | sort) ||
     fail "the installed files differ from the expected ones (- expected, + installed)"
-  for program in tresvane tresvane-batch tresvane-desktop; do
+  for program in tresvane tresvane-batch tresvane-desktop tresvane-rack; do
     [[ -x "$root/usr/bin/$program" ]] || fail "usr/bin/$program is not executable"
   done
   for size in 32x32 64x64; do

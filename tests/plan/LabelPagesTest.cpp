@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "TwentyPartsJob.h"
+#include "WindowOrder.h"
 #include "optimum/FirstPlan.h"
 #include "plan/LabelPages.h"
 #include "report/CutList.h"
@@ -111,6 +112,15 @@ Job CloseNamesJob() {
   return job;
 }
 
+// An order whose codes hold the most: the order's name and each material's filling their room.
+std::vector<LabelText> LongNamedOrderLabels() {
+  Order order = testing::WindowOrder();
+  order.name = CloseNamesJob().name;
+  order.materials[0].name = "Frame profile 70 mm, white foil both sides, with gasket";
+  order.materials[1].name = "Steel reinforcement 30 \u00d7 20 \u00d7 1.5, galvanised";
+  return OrderLabelTexts(order, testing::PlanOf(order), "04-Jan-2027");
+}
+
 std::string WithoutSpaces(std::string text) {
   std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
   return text;
@@ -118,7 +128,8 @@ std::string WithoutSpaces(std::string text) {
 
 TEST_F(LabelPagesTest, EveryCodeReadsBackAtALabelPrintersResolution) {
   for (const auto& [job_name, labels] : {std::pair{"twenty parts", TwentyPartsLabels()},
-                                         {"close names", LabelsOf(CloseNamesJob())}}) {
+                                         {"close names", LabelsOf(CloseNamesJob())},
+                                         {"an order's materials", LongNamedOrderLabels()}}) {
     std::vector<std::string> expected;
     for (const LabelText& label : labels) expected.push_back(label.code);
     std::sort(expected.begin(), expected.end());

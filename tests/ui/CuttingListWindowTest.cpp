@@ -412,7 +412,7 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   // The operator's cut list of the same plan, with its labels.
   EXPECT_EQ(report->Views()->tabText(1), "C&ut list");
   ASSERT_TRUE(report->CutList()->HasPlan());
-  EXPECT_EQ(*report->CutList()->ShownPlan(), *window_.LastPlan());
+  EXPECT_EQ(*report->CutList()->ShownPlan(), window_.LastPlan()->materials.at(0));
   QPrinter labels(QPrinter::HighResolution);
   labels.setOutputFormat(QPrinter::PdfFormat);
   labels.setOutputFileName(QString::fromStdString((work_dir_.path() / "labels.pdf").string()));
@@ -422,8 +422,8 @@ TEST_F(CuttingList, SolveShowsTheFirstPlanThenTheBestInItsReportWindow) {
   plan.setOutputFileName(QString::fromStdString((work_dir_.path() / "printed.pdf").string()));
   EXPECT_GT(report->PrintTo(plan), 0);
   EXPECT_EQ(report->Verdict()->text(), "Proven best");
-  EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
-  EXPECT_EQ(report->ShownPlan(), *window_.LastPlan());
+  EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->materials.at(0).steps, false).empty());
+  EXPECT_EQ(report->ShownPlan(), window_.LastPlan()->materials.at(0));
   EXPECT_TRUE(report->Figures()->text().contains("stock row 2 (Rack), 3000: 2 of 2 on hand"))
       << report->Figures()->text().toStdString();
   EXPECT_TRUE(window_.ProgressLine()->text().startsWith("Proven best · "));
@@ -474,7 +474,7 @@ TEST_F(CuttingList, StopEndsTheSearchKeepingTheBestPlan) {
   QTest::mouseClick(window_.StopButton(), Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([this] { return !window_.Solving(); }, 30000));
   ASSERT_TRUE(window_.LastPlan().has_value());
-  const JobPlan& plan = *window_.LastPlan();
+  const JobPlan& plan = window_.LastPlan()->materials.at(0);
   EXPECT_TRUE(CheckJobSteps(HardJob(), plan.steps, false).empty());
   EXPECT_TRUE(plan.stopped_by == StopReason::Stopped || plan.status == JobStatus::Proven);
   EXPECT_FALSE(window_.StopButton()->isEnabled());
@@ -566,8 +566,9 @@ TEST_F(CuttingList, AFailedSearchIsSaidAndTheJobStays) {
                   "was.");
     EXPECT_EQ(window_.CurrentJob(), SmallJob());
     ASSERT_TRUE(window_.LastPlan().has_value());
-    EXPECT_TRUE(CheckJobSteps(SmallJob(), window_.LastPlan()->steps, false).empty());
-    EXPECT_EQ(window_.Report()->ShownPlan(), *window_.LastPlan());
+    EXPECT_TRUE(
+        CheckJobSteps(SmallJob(), window_.LastPlan()->materials.at(0).steps, false).empty());
+    EXPECT_EQ(window_.Report()->ShownPlan(), window_.LastPlan()->materials.at(0));
     EXPECT_TRUE(window_.SolveButton()->isEnabled());
   }
   window_.Solver()->SetSearch(ImproveFirstPlan);

@@ -183,6 +183,19 @@ TEST(JobPaste, ATitleLineMapsTheColumnsInAnyOrder) {
   EXPECT_EQ(stock.columns, (std::vector<int>{1, 2, 3}));
 }
 
+// A Material column, wherever it stands, names each row's material and fills no column.
+TEST(JobPaste, AMaterialColumnNamesTheMaterialOfEachRow) {
+  const PastedRows pasted =
+      ReadPastedRows("Length\tMaterial (profile)\tQty\n900\tFrame 70\t2\n1200,5\tSteel 30x20\t\n",
+                     JobTable::Parts, 1);
+  ASSERT_TRUE(pasted.ok) << pasted.message;
+  EXPECT_EQ(pasted.columns, (std::vector<int>{1, 2}));
+  EXPECT_EQ(pasted.materials, (std::vector<std::string>{"Frame 70", "Steel 30x20"}));
+  EXPECT_EQ(pasted.rows, (std::vector<std::vector<std::string>>{{"900", "2"}, {"1200.5", ""}}));
+  // Without one, no row has a material.
+  EXPECT_TRUE(ReadPastedRows("Length\n900\n", JobTable::Parts, 0).materials.empty());
+}
+
 // The titles a sheet is written with, in any case, units after them; a line with a number in it
 // is rows, not titles, though a part may be called "L".
 TEST(JobPaste, TheTitlesPeopleWrite) {
@@ -256,6 +269,12 @@ TEST(JobPaste, WhatIsRefusedNamesTheLine) {
       {"a title given twice", "Length\tLength\n", JobTable::Parts, 0,
        "line 1: the column \"Length\" is given twice"},
       {"nothing", "\r\n", JobTable::Parts, 0, "there is nothing to paste"},
+      {"a row of no material", "Material\tLength\tQuantity\nFrame\t900\t2\n\t800\t1\n",
+       JobTable::Parts, 0, "line 3: the row names no material"},
+      {"the material given twice", "Material\tLength\tmaterial\n", JobTable::Parts, 0,
+       "line 1: the column \"material\" is given twice"},
+      {"a material among too many fields", "Material,Length\nFrame,900,2\n", JobTable::Parts, 0,
+       "line 2: 3 fields where the title line has 2 (a decimal comma?)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

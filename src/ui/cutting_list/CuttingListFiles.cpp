@@ -65,11 +65,11 @@ Job JobOfProblemFile(const ProblemFileContent& content, const std::string& name)
 struct Opened {
   bool ok = false;
   std::string message;
-  Job job;
-  std::optional<JobPlan> plan;
+  Order order;
+  std::optional<OrderPlan> plan;
   std::string dropped;  // why a result kept in the file was not taken
   bool job_file = false;
-  UnreadAmounts unread;
+  std::vector<UnreadAmounts> unread;
 };
 
 Opened ReadJobDocument(const std::filesystem::path& file) {
@@ -81,16 +81,16 @@ Opened ReadJobDocument(const std::filesystem::path& file) {
         file.string() + ": cannot be read" + (read.reason.empty() ? "" : ": " + read.reason);
     return opened;
   }
-  const JobOutcome job = JobOfJson(bytes, file.string());
-  if (!job) {
-    opened.message = job.message;
+  const OrderOutcome order = OrderOfJson(bytes, file.string());
+  if (!order) {
+    opened.message = order.message;
     return opened;
   }
   opened.ok = true;
   opened.job_file = true;
-  opened.job = job.job;
-  opened.unread = job.unread;
-  const JobPlanOutcome result = JobPlanOfResult(bytes, job.job, file.filename().string());
+  opened.order = order.order;
+  opened.unread = order.unread;
+  const OrderPlanOutcome result = OrderPlanOfResult(bytes, order.order, file.filename().string());
   if (result) {
     opened.plan = result.plan;
   } else {
@@ -101,24 +101,25 @@ Opened ReadJobDocument(const std::filesystem::path& file) {
 
 Opened ReadAnyJob(const std::filesystem::path& file) {
   const std::string extension = Lowered(file.extension().string());
+  Opened opened;
   if (extension == ".csv") {
-    const JobOutcome job = ReadJobSpreadsheet(file);
-    return {job.ok, job.message, job.job, std::nullopt, "", false, job.unread};
+    const OrderOutcome order = ReadOrderSpreadsheet(file);
+    opened.ok = order.ok;
+    opened.message = order.message;
+    opened.order = order.order;
+    opened.unread = order.unread;
+    return opened;
   }
   if (extension == ".pro") {
     const ProblemFileOutcome problem = LoadProblemFile(file);
+    opened.ok = static_cast<bool>(problem);
     if (!problem) {
-      return {false,
-              file.string() + ": not a problem file" +
-                  (problem.reason.empty() ? "" : ": " + problem.reason),
-              Job{},
-              std::nullopt,
-              "",
-              false,
-              {}};
+      opened.message = file.string() + ": not a problem file" +
+                       (problem.reason.empty() ? "" : ": " + problem.reason);
+      return opened;
     }
-    return {true,  "", JobOfProblemFile(problem.content, file.stem().string()), std::nullopt, "",
-            false, {}};
+    opened.order = OrderOfJob(JobOfProblemFile(problem.content, file.stem().string()));
+    return opened;
   }
   return ReadJobDocument(file);
 }
@@ -177,9 +178,7 @@ void CuttingListWindow::AskAndOpen() {
       "(*.pro);;All files (*)");
   if (file.isEmpty()) return;
   // An empty, untouched window takes the job; otherwise it opens in a window of its own.
-  const bool empty =
-      !Modified() && file_.empty() && stock_->Rows().empty() && parts_->Rows().empty();
-  if (empty) {
+  if (Empty()) {
     Load(file.toStdString());
   } else {
     OpenFile(file.toStdString())->activateWindow();
@@ -194,7 +193,7 @@ bool CuttingListWindow::Load(const std::filesystem::path& file, bool quiet) {
     Say(QString::fromStdString(opened.message));
     return false;
   }
-  SetJob(opened.job, opened.unread);
+  SetOrder(opened.order, opened.unread);
   if (opened.job_file) {
     unsaved_new_ = false;
     file_ = std::filesystem::absolute(file);
@@ -203,9 +202,9 @@ bool CuttingListWindow::Load(const std::filesystem::path& file, bool quiet) {
   Remember(std::filesystem::absolute(file));
   if (opened.plan) {
     last_plan_ = opened.plan;
-    last_plan_job_ = opened.job;
+    last_plan_order_ = opened.order;
     last_plan_seconds_ = 0;
-    ShowPlan(opened.job, *opened.plan, true);
+    ShowPlan(opened.order, *opened.plan, true);
     ShowSolveState();
   }
   Say(opened.dropped.empty() ? "Opened " + Q(file) + "."
@@ -214,11 +213,11 @@ bool CuttingListWindow::Load(const std::filesystem::path& file, bool quiet) {
   return true;
 }
 
-bool CuttingListWindow::MaySave(const Job& job) {
-  const std::vector<CellFault> faults = Faults();
-  std::string why = faults.empty() ? WhyJobUnwritable(job) : faults.front().message;
+bool CuttingListWindow::MaySave(const Order& order) {
+  const std::vector<MaterialCellFault> faults = Faults();
+  std::string why = faults.empty() ? WhyOrderUnwritable(order) : faults.front().fault.message;
   if (why.empty()) return true;
-  if (!faults.empty()) ShowFault(faults.front());
+  if (!faults.empty()) ShowFault(faults.front().material, faults.front().fault);
   QMessageBox::warning(
       this, "Cannot save the job",
       "The job cannot be saved while a cell is not valid: " + QString::fromStdString(why) +
@@ -229,11 +228,11 @@ bool CuttingListWindow::MaySave(const Job& job) {
 
 bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
   CommitEdits();
-  const Job job = CurrentJob();
-  if (!MaySave(job)) return false;
-  nlohmann::ordered_json document = JobDocument(job);
+  const Order order = CurrentOrder();
+  if (!MaySave(order)) return false;
+  nlohmann::ordered_json document = OrderDocument(order);
   const bool with_plan = PlanIsOfJob();
-  if (with_plan) document["result"] = JobResultJson(job, *last_plan_);
+  if (with_plan) document["result"] = OrderResultJson(order, *last_plan_);
   const FileOutcome written = WriteFileBytes(file, JobDocumentText(document), FileKind::Kept);
   if (!written) {
     const QString why =
@@ -245,6 +244,7 @@ bool CuttingListWindow::SaveTo(const std::filesystem::path& file) {
     return false;
   }
   file_ = std::filesystem::absolute(file);
+  version_ = WrittenVersion(order);  // written back in it from now on
   unsaved_new_ = false;
   plan_unsaved_ = false;
   undo_->setClean();
@@ -284,9 +284,9 @@ bool CuttingListWindow::SaveAs() {
 
 bool CuttingListWindow::ExportSpreadsheet(const std::filesystem::path& file) {
   CommitEdits();
-  const Job job = CurrentJob();
-  if (!MaySave(job)) return false;
-  const FileOutcome written = WriteJobSpreadsheet(file, job);
+  const Order order = CurrentOrder();
+  if (!MaySave(order)) return false;
+  const FileOutcome written = WriteOrderSpreadsheet(file, order);
   if (!written) {
     const QString why =
         QString::fromStdString(written.reason.empty() ? "the write failed" : written.reason);
@@ -329,16 +329,14 @@ void CuttingListWindow::ShowRecent() {
   const std::vector<std::filesystem::path> files = ReadRecent();
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::filesystem::path file = files[i];
-    QAction* action = recent_menu_->addAction(
-        QString("&%1 %2").arg(i + 1).arg(Q(file.filename())), this, [this, file] {
-          const bool empty =
-              !Modified() && file_.empty() && stock_->Rows().empty() && parts_->Rows().empty();
-          if (empty) {
-            Load(file);
-          } else {
-            OpenFile(file)->activateWindow();
-          }
-        });
+    QAction* action = recent_menu_->addAction(QString("&%1 %2").arg(i + 1).arg(Q(file.filename())),
+                                              this, [this, file] {
+                                                if (Empty()) {
+                                                  Load(file);
+                                                } else {
+                                                  OpenFile(file)->activateWindow();
+                                                }
+                                              });
     action->setToolTip(Q(file));
   }
   recent_menu_->setEnabled(!files.empty());

@@ -14,6 +14,7 @@
 
 #include "model/JobChecks.h"
 #include "model/JobStamp.h"
+#include "model/OrderChecks.h"
 #include "optimum/JobOptimise.h"
 #include "ui/PlanWindow.h"
 #include "ui/WindowPlaces.h"
@@ -48,35 +49,53 @@ std::string AsTableRow(const std::string& message, const char* kind, JobTable ta
 }  // namespace
 
 std::optional<CuttingListWindow::Refusal> CuttingListWindow::WhyNotSolvable() const {
-  const std::vector<CellFault> faults = Faults();
+  const std::vector<MaterialCellFault> faults = Faults();
   auto more = [](std::size_t n) {
     return n > 1 ? QString(" (and %1 more)").arg(n - 1) : QString();
   };
   if (!faults.empty()) {
-    return Refusal{
-        "Cannot solve: " + QString::fromStdString(faults.front().message) + more(faults.size()),
-        faults.front()};
+    return Refusal{"Cannot solve: " + QString::fromStdString(faults.front().fault.message) +
+                       more(faults.size()),
+                   faults.front().fault, faults.front().material};
   }
-  std::vector<int> stock_rows, part_rows;
-  const Job job = JobOfCells(Settings(), stock_->Rows(), parts_->Rows(), &stock_rows, &part_rows);
-  const std::vector<std::string> problems = JobProblems(job);
-  if (problems.empty()) return std::nullopt;
-  Refusal refusal;
-  int row = -1;
-  std::string first = AsTableRow(problems.front(), "stock", JobTable::Stock, stock_rows, row);
-  if (row >= 0) {
-    refusal.cell = CellFault{JobTable::Stock, row, 1, first};
-  } else {
-    first = AsTableRow(problems.front(), "part", JobTable::Parts, part_rows, row);
-    if (row >= 0) refusal.cell = CellFault{JobTable::Parts, row, 1, first};
+  const Order order = CurrentOrder();
+  const bool several = !IsPlainJob(order);
+  std::optional<Refusal> refusal;
+  std::size_t count = 0;
+  for (std::size_t m = 0; m < materials_.size(); ++m) {
+    std::vector<int> stock_rows, part_rows;
+    const Job job = JobOfCells(JobOfMaterial(order, m), materials_[m].stock, materials_[m].parts,
+                               &stock_rows, &part_rows);
+    const std::vector<std::string> problems = JobProblems(job);
+    count += problems.size();
+    if (problems.empty() || refusal) continue;
+    refusal = Refusal{};
+    refusal->material = m;
+    int row = -1;
+    std::string first = AsTableRow(problems.front(), "stock", JobTable::Stock, stock_rows, row);
+    if (row >= 0) {
+      refusal->cell = CellFault{JobTable::Stock, row, 1, first};
+    } else {
+      first = AsTableRow(problems.front(), "part", JobTable::Parts, part_rows, row);
+      if (row >= 0) refusal->cell = CellFault{JobTable::Parts, row, 1, first};
+    }
+    refusal->text = QString::fromStdString((several ? materials_[m].name + ": " : "") + first);
   }
-  refusal.text = "Cannot solve: " + QString::fromStdString(first) + more(problems.size());
+  if (!refusal) {
+    // What is wrong with the materials themselves (their names), once each can be solved.
+    const std::vector<std::string> problems = OrderProblems(order);
+    if (problems.empty()) return std::nullopt;
+    count = problems.size();
+    refusal = Refusal{QString::fromStdString(problems.front()), std::nullopt, 0};
+  }
+  refusal->text = "Cannot solve: " + refusal->text + more(count);
   return refusal;
 }
 
-// The cell alone is selected and current: a key held for Solve (Ctrl) must not add it to the
-// cells selected before.
-void CuttingListWindow::ShowFault(const CellFault& fault) {
+// The cell alone is selected and current, in the material it is of: a key held for Solve (Ctrl)
+// must not add it to the cells selected before.
+void CuttingListWindow::ShowFault(std::size_t material, const CellFault& fault) {
+  SelectMaterial(material);
   JobTableView* view = fault.table == JobTable::Stock ? stock_view_ : parts_view_;
   JobTableView* other = view == stock_view_ ? parts_view_ : stock_view_;
   other->clearSelection();
@@ -91,17 +110,17 @@ bool CuttingListWindow::Solve() {
   const std::optional<Refusal> refusal = WhyNotSolvable();
   refused_ = refusal.has_value();
   if (refusal) {
-    if (refusal->cell) ShowFault(*refusal->cell);
+    if (refusal->cell) ShowFault(refusal->material, *refusal->cell);
     ShowSolveState();
     return false;
   }
-  const Job job = CurrentJob();
+  const Order order = CurrentOrder();
   SearchBudget budget =
       JobBudget(std::chrono::milliseconds(std::llround(time_limit_->value() * 1000)));
   if (safety_clock_) budget.time_cap = *safety_clock_;
   focus_before_solve_ = QApplication::focusWidget();
   failure_.clear();
-  solver_->Start(job, std::move(budget));
+  solver_->Start(order, std::move(budget));
   ShowSolving();
   return true;
 }
@@ -138,10 +157,11 @@ void CuttingListWindow::ShowSolving() {
 void CuttingListWindow::ShowSolveState() {
   QString text;
   if (solver_->Running()) {
-    text =
-        solver_->Best()
-            ? QString::fromStdString(ProgressText(solver_->Subject().method, solver_->Progress()))
-            : QStringLiteral("Working out the first plan…");
+    std::size_t material = 0;
+    const JobProgress progress = solver_->Progress(&material);
+    text = solver_->Best()
+               ? QString::fromStdString(OrderProgressText(solver_->Subject(), material, progress))
+               : QStringLiteral("Working out the first plan…");
     if (solver_->Stopping()) text += QStringLiteral(" · stopping…");
   } else if (refused_) {
     const std::optional<Refusal> refusal = WhyNotSolvable();
@@ -151,7 +171,7 @@ void CuttingListWindow::ShowSolveState() {
   if (text.isEmpty() && !failure_.isEmpty()) text = failure_;
   if (text.isEmpty() && last_plan_) {
     text = PlanIsOfJob()
-               ? QString::fromStdString(VerdictText(last_plan_job_, *last_plan_)) +
+               ? QString::fromStdString(PlanVerdictText(last_plan_order_, *last_plan_)) +
                      QString(" · %1 s").arg(last_plan_seconds_, 0, 'f', 1)
                : QStringLiteral("The plan shown is of the job before your changes: Solve again.");
   }
@@ -162,10 +182,17 @@ void CuttingListWindow::ShowProgress() {
   if (solver_->Running()) ShowSolveState();
 }
 
-// As the job file tells a plan of its job: by what the job is solved for, names and the time
-// limit aside.
+// As the job file tells a plan of its job: by what each material is solved for, names and the
+// time limit aside.
 bool CuttingListWindow::PlanIsOfJob() const {
-  return last_plan_ && JobStamp(CurrentJob()) == JobStamp(last_plan_job_);
+  if (!last_plan_) return false;
+  const Order now = CurrentOrder();
+  if (now.materials.size() != last_plan_order_.materials.size()) return false;
+  for (std::size_t m = 0; m < now.materials.size(); ++m) {
+    if (JobStamp(JobOfMaterial(now, m)) != JobStamp(JobOfMaterial(last_plan_order_, m)))
+      return false;
+  }
+  return true;
 }
 
 // Whether the plan shown is still of the job: the plan window says so at its top and prints it
@@ -174,11 +201,11 @@ void CuttingListWindow::ShowPlanState() {
   if (!report_ || !last_plan_) return;
   const bool current = PlanIsOfJob();
   if (current) {
-    const Job now = CurrentJob();
-    if (now != last_plan_job_) {
-      last_plan_job_ = now;
-      report_->Show(last_plan_job_, *last_plan_, TitleName(),
-                    QString::fromStdString(VerdictText(last_plan_job_, *last_plan_)));
+    const Order now = CurrentOrder();
+    if (now != last_plan_order_) {
+      last_plan_order_ = now;
+      report_->ShowOrder(last_plan_order_, *last_plan_, TitleName(),
+                         QString::fromStdString(PlanVerdictText(last_plan_order_, *last_plan_)));
     }
   }
   report_->SetOutOfDate(!current);
@@ -189,14 +216,15 @@ QString CuttingListWindow::TitleName() const {
   return name.isEmpty() ? QStringLiteral("Untitled job") : name;
 }
 
-void CuttingListWindow::ShowPlan(const Job& job, const JobPlan& plan, bool raise) {
+void CuttingListWindow::ShowPlan(const Order& order, const OrderPlan& plan, bool raise) {
   if (!report_) {
     report_ = new PlanWindow(this);
     report_->resize(860, 720);
     // Shown or raised, it leaves the keyboard with the job.
     report_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
-  report_->Show(job, plan, TitleName(), QString::fromStdString(VerdictText(job, plan)));
+  report_->ShowOrder(order, plan, TitleName(),
+                     QString::fromStdString(PlanVerdictText(order, plan)));
   std::filesystem::path pdf = SuggestedFileName().toStdString();
   report_->SuggestPdf(pdf.replace_extension(".pdf"));
   report_->SetOutOfDate(false);
@@ -222,10 +250,10 @@ void CuttingListWindow::FirstPlanShown() {
 
 void CuttingListWindow::SolveEnded() {
   last_plan_ = *solver_->Best();
-  last_plan_job_ = solver_->Subject();
+  last_plan_order_ = solver_->Subject();
   last_plan_seconds_ = solver_->Progress().seconds;
   plan_unsaved_ = true;
-  ShowPlan(last_plan_job_, *last_plan_, false);
+  ShowPlan(last_plan_order_, *last_plan_, false);
   ShowSolving();
   UpdateTitle();
   emit Solved();
@@ -237,10 +265,10 @@ void CuttingListWindow::SolveFailed() {
   const QString cause = QString::fromStdString(solver_->Failure());
   if (solver_->Best()) {
     last_plan_ = *solver_->Best();
-    last_plan_job_ = solver_->Subject();
+    last_plan_order_ = solver_->Subject();
     last_plan_seconds_ = solver_->Progress().seconds;
     plan_unsaved_ = true;
-    ShowPlan(last_plan_job_, *last_plan_, false);
+    ShowPlan(last_plan_order_, *last_plan_, false);
     failure_ = "The search failed (" + cause +
                "); the plan shown is the first plan, not searched further. Your job is as it was.";
   } else {

@@ -122,14 +122,28 @@ void CuttingListWindow::changeEvent(QEvent* event) {
 CuttingListWindow::CuttingListWindow() {
   setObjectName("CuttingListWindow");
   undo_ = new QUndoStack(this);
-  auto method = [this] { return Settings().method; };
+  auto method = [this] { return SelectedMethod(); };
   stock_ = new JobTableModel(JobTable::Stock, *undo_, method, this);
   parts_ = new JobTableModel(JobTable::Parts, *undo_, method, this);
+  materials_.front().key = next_key_++;
+  for (JobTableModel* model : {stock_, parts_}) {
+    model->SetPages([this] { return materials_[selected_].key; },
+                    [this](int key) { ShowMaterialByKey(key); });
+  }
+  // The material selected keeps its rows as the tables hold them, before anything hears of them.
+  connect(stock_, &JobTableModel::RowsChanged, this,
+          [this] { materials_[selected_].stock = stock_->Rows(); });
+  connect(parts_, &JobTableModel::RowsChanged, this,
+          [this] { materials_[selected_].parts = parts_->Rows(); });
   solver_ = new JobSolver(this);
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
   auto* splitter = new QSplitter(Qt::Horizontal, central);
+  auto* materials = new QWidget(splitter);
+  auto* materials_column = new QVBoxLayout(materials);
+  materials_column->setContentsMargins(0, 0, 0, 0);
+  BuildMaterials(materials);
   auto* left = new QWidget(splitter);
   auto* left_column = new QVBoxLayout(left);
   left_column->setContentsMargins(0, 0, 0, 0);
@@ -144,10 +158,13 @@ CuttingListWindow::CuttingListWindow() {
                            "to add one, or paste lines from a spreadsheet.",
                            splitter);
   QWidget* parts_box = parts_view_->parentWidget();
+  splitter->addWidget(materials);
   splitter->addWidget(left);
   splitter->addWidget(parts_box);
-  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(2, 1);
+  splitter->setChildrenCollapsible(false);
   column->addWidget(splitter, 1);
 
   totals_ = new QLabel(central);
@@ -185,6 +202,9 @@ CuttingListWindow::CuttingListWindow() {
   for (JobTableView* view : {stock_view_, parts_view_}) {
     connect(view, &JobTableView::Said, this, &CuttingListWindow::Say);
     connect(&view->Model(), &JobTableModel::RowsChanged, this, &CuttingListWindow::UpdateTotals);
+    connect(view, &JobTableView::MaterialRowsPasted, this, [this, view](const PastedRows& pasted) {
+      SpreadPastedRows(view->Model().Table(), pasted);
+    });
   }
   connect(undo_, &QUndoStack::cleanChanged, this, &CuttingListWindow::UpdateTitle);
   // What the status bar said of an edit is past once the edits move on (an undo of a paste).
@@ -194,6 +214,8 @@ CuttingListWindow::CuttingListWindow() {
     ShowSolveState();
   });
   settings_ = Settings();
+  ShowMaterialList();
+  ShowMaterialSettings();
   UpdateTotals();
   UpdateTitle();
   // Within a small screen, its frame and title bar aside.
@@ -287,6 +309,8 @@ void CuttingListWindow::BuildMenus() {
   stop->setObjectName("actionStop");
   stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
   stop->setEnabled(false);
+  job->addSeparator();
+  BuildMaterialActions(job);
   QToolBar* bar = addToolBar("Job");
   bar->setObjectName("JobToolBar");
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -396,6 +420,19 @@ Job CuttingListWindow::Settings() const {
   return job;
 }
 
+Order CuttingListWindow::OrderSettings() const {
+  const Job job = Settings();
+  Order order;
+  order.name = job.name;
+  order.method = job.method;
+  order.saw_cut = job.saw_cut;
+  order.trim = job.trim;
+  order.min_offcut = job.min_offcut;
+  order.time_limit = job.time_limit;
+  order.version = version_;
+  return order;
+}
+
 void CuttingListWindow::ApplySettings(const Job& settings) {
   applying_ = true;
   name_->setText(QString::fromStdString(settings.name));
@@ -408,6 +445,7 @@ void CuttingListWindow::ApplySettings(const Job& settings) {
   applying_ = false;
   settings_ = Settings();
   stock_->Recheck();
+  ShowMaterialSettings();
   UpdateTotals();
   UpdateTitle();
 }
@@ -436,21 +474,45 @@ void CuttingListWindow::SettingEdited() {
   settings_ = now;
   undo_->push(new SettingsCommand([this](const Job& s) { ApplySettings(s); }, before, now, field));
   stock_->Recheck();
+  ShowMaterialSettings();
   UpdateTotals();
   UpdateTitle();
 }
 
-Job CuttingListWindow::CurrentJob() const {
-  return JobOfCells(Settings(), stock_->Rows(), parts_->Rows());
+Order CuttingListWindow::CurrentOrder() const { return OrderOfCells(OrderSettings(), materials_); }
+
+Job CuttingListWindow::CurrentJob() const { return JobOfMaterial(CurrentOrder(), selected_); }
+
+std::vector<MaterialCellFault> CuttingListWindow::Faults() const {
+  return OrderCellFaults(OrderSettings(), materials_);
 }
 
-std::vector<CellFault> CuttingListWindow::Faults() const {
-  return CellFaults(stock_->Rows(), parts_->Rows(), Settings().method);
-}
-
+// A plain job's totals as they always were; an order's of the material selected, then of the
+// whole order.
 void CuttingListWindow::UpdateTotals() {
-  SetMessage(*totals_, QString::fromStdString(
-                           PreviewText(PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()))));
+  const Order order = CurrentOrder();
+  std::string text;
+  if (IsPlainJob(order)) {
+    text = PreviewText(PreviewTotals(Settings(), stock_->Rows(), parts_->Rows()));
+  } else {
+    JobTotalsPreview sum;
+    sum.least_bars = 0;
+    for (std::size_t m = 0; m < materials_.size(); ++m) {
+      const JobTotalsPreview one =
+          PreviewTotals(JobOfMaterial(order, m), materials_[m].stock, materials_[m].parts);
+      if (m == selected_) text = materials_[m].name + ": " + PreviewText(one);
+      sum.pieces += one.pieces;
+      sum.length += one.length;
+      if (one.least_bars && sum.least_bars) {
+        *sum.least_bars += *one.least_bars;
+      } else {
+        sum.least_bars.reset();
+      }
+    }
+    text +=
+        " — the order of " + std::to_string(materials_.size()) + " materials: " + PreviewText(sum);
+  }
+  SetMessage(*totals_, QString::fromStdString(text));
   ShowPlanState();
   ShowSolveState();
 }
@@ -472,16 +534,30 @@ void CuttingListWindow::UpdateTitle() {
 }
 
 void CuttingListWindow::SetJob(const Job& job, const UnreadAmounts& unread) {
+  SetOrder(OrderOfJob(job), {unread});
+}
+
+void CuttingListWindow::SetOrder(const Order& order, const std::vector<UnreadAmounts>& unread) {
   solver_->Abandon();
   refused_ = false;
   failure_.clear();
   plan_unsaved_ = false;
   last_plan_.reset();
+  version_ = order.version;
+  Job settings;
+  settings.name = order.name;
+  settings.method = order.method;
+  settings.saw_cut = order.saw_cut;
+  settings.trim = order.trim;
+  settings.min_offcut = order.min_offcut;
+  settings.time_limit = order.time_limit;
   applying_ = true;
-  ApplySettings(job);
-  ShowUnreadSettings(unread);
-  stock_->SetRows(StockCells(job, unread));
-  parts_->SetRows(PartCells(job, unread));
+  ApplySettings(settings);
+  ShowUnreadSettings(unread.empty() ? UnreadAmounts{} : unread.front());
+  std::vector<MaterialCells> materials = CellsOfOrder(order, unread, next_key_);
+  if (materials.empty()) materials.push_back({next_key_, "", {}, {}, {}});
+  next_key_ += static_cast<int>(materials.size());
+  ApplyMaterials(materials, 0);
   undo_->clear();
   last_plan_.reset();
   unsaved_new_ = true;

@@ -1,6 +1,7 @@
 #include "ui/cutting_list/JobPaste.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "model/Conversions.h"
@@ -89,10 +90,13 @@ std::optional<JobColumn> TitledColumn(const std::string& title, JobTable table) 
   return std::nullopt;
 }
 
+bool IsMaterialTitle(const std::string& title) { return TitleWord(title) == "material"; }
+
 // A line of titles names a column and holds no number: "L" alone may be a part's name.
 bool IsTitleLine(const std::vector<std::string>& fields) {
   const bool titled = std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
-    return TitledColumn(f, JobTable::Stock) || TitledColumn(f, JobTable::Parts);
+    return TitledColumn(f, JobTable::Stock) || TitledColumn(f, JobTable::Parts) ||
+           IsMaterialTitle(f);
   });
   return titled && std::none_of(fields.begin(), fields.end(),
                                 [](const std::string& f) { return CellNumber(f).has_value(); });
@@ -104,8 +108,19 @@ int IndexIn(JobTable table, JobColumn column) {
   return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
 }
 
-bool TitlesToColumns(const std::vector<std::string>& titles, JobTable table, PastedRows& out) {
-  for (const std::string& title : titles) {
+// The columns of the titles; the place of a Material title in `material_field`.
+bool TitlesToColumns(const std::vector<std::string>& titles, JobTable table, PastedRows& out,
+                     std::optional<std::size_t>& material_field) {
+  for (std::size_t f = 0; f < titles.size(); ++f) {
+    const std::string& title = titles[f];
+    if (IsMaterialTitle(title)) {
+      if (material_field) {
+        out.message = "line 1: the column \"" + title + "\" is given twice";
+        return false;
+      }
+      material_field = f;
+      continue;
+    }
     const auto column = TitledColumn(title, table);
     const int index = column ? IndexIn(table, *column) : -1;
     if (index < 0) {
@@ -162,22 +177,33 @@ PastedRows ReadPastedRows(std::string_view text, JobTable table, int first_colum
   std::size_t first_line = 0;
   const std::vector<std::string> first = Fields(lines[0], separator);
   const int width = static_cast<int>(ColumnsOf(table).size());
+  std::optional<std::size_t> material_field;
   if (IsTitleLine(first)) {
-    if (!TitlesToColumns(first, table, out)) return out;
+    if (!TitlesToColumns(first, table, out, material_field)) return out;
     first_line = 1;
   } else {
     for (int c = first_column; c < width; ++c) out.columns.push_back(c);
   }
   for (std::size_t i = first_line; i < lines.size(); ++i) {
     std::vector<std::string> fields = Fields(lines[i], separator);
-    while (fields.size() > out.columns.size() && fields.back().empty()) fields.pop_back();
+    const std::size_t room = out.columns.size() + (material_field ? 1 : 0);
+    while (fields.size() > room && fields.back().empty()) fields.pop_back();
     const std::string where = "line " + std::to_string(i + 1) + ": ";
-    if (fields.size() > out.columns.size()) {
+    if (fields.size() > room) {
       out.message = where + std::to_string(fields.size()) + " fields where the " +
                     (first_line == 1 ? "title line has " : "table has room for ") +
-                    std::to_string(out.columns.size()) +
-                    (separator == ',' ? " (a decimal comma?)" : "");
+                    std::to_string(room) + (separator == ',' ? " (a decimal comma?)" : "");
       return out;
+    }
+    if (material_field) {
+      std::string material =
+          *material_field < fields.size() ? fields[*material_field] : std::string();
+      if (material.empty()) {
+        out.message = where + "the row names no material";
+        return out;
+      }
+      fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(*material_field));
+      out.materials.push_back(std::move(material));
     }
     if (std::string comma = DecimalCommaField(fields, out, table, tabs); !comma.empty()) {
       out.message = where + comma;

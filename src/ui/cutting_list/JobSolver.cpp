@@ -16,6 +16,8 @@
 #include "model/Tolerances.h"
 #include "optimum/FirstPlan.h"
 #include "optimum/JobOptimise.h"
+#include "optimum/SideBySide.h"
+#include "plan/OrderSummaryDrawing.h"
 #include "report/JobFigures.h"
 
 namespace tresvane {
@@ -26,8 +28,10 @@ struct JobSolver::Worker {
   std::mutex mutex;
   JobSolver* receiver = nullptr;
   std::stop_source stop;
-  std::optional<double> best;
-  double bound = 0;
+  // By material: the best plan's value, the bound, and whether its search still runs.
+  std::vector<std::optional<double>> best;
+  std::vector<double> bound;
+  std::vector<bool> searching;
 
   // Runs `deliver` on the solver's thread, unless the solver let the search go.
   template <typename F>
@@ -140,6 +144,19 @@ std::string VerdictText(const Job& job, const JobPlan& plan) {
          " above the best possible";
 }
 
+std::string OrderProgressText(const Order& order, std::size_t material,
+                              const JobProgress& progress) {
+  const std::string text = ProgressText(MethodOf(order, material), progress);
+  if (IsPlainJob(order)) return text;
+  return order.materials[material].name + " (" + std::to_string(material + 1) + " of " +
+         std::to_string(order.materials.size()) + "): " + text;
+}
+
+std::string PlanVerdictText(const Order& order, const OrderPlan& plan) {
+  if (IsPlainJob(order)) return VerdictText(JobOfMaterial(order, 0), plan.materials.at(0));
+  return OrderVerdictText(order, plan).toStdString();
+}
+
 JobSolver::JobSolver(QObject* parent) : QObject(parent), search_(ImproveFirstPlan) {
   ticker_.setInterval(TickMs);
   connect(&ticker_, &QTimer::timeout, this, &JobSolver::ProgressChanged);
@@ -159,46 +176,67 @@ void JobSolver::Abandon() {
   }
 }
 
-void JobSolver::Start(const Job& job, SearchBudget budget) {
+namespace {
+
+// The material's search after its first plan, telling the worker how it goes; a first plan that
+// is not proven is kept as it is when Stop came before its search began.
+JobPlan SearchMaterial(JobSolver::Worker& worker, std::size_t m, const Job& job,
+                       const JobPlan& first, const JobSolver::Search& search, SearchBudget budget) {
+  JobPlan best = first;
+  if (first.status != JobStatus::Proven && worker.stop.stop_requested()) {
+    best.stopped_by = StopReason::Stopped;
+  } else {
+    budget.stop = worker.stop.get_token();
+    budget.progress = [w = &worker, m, first_best = JobPlanValue(job, first),
+                       first_bound = first.lower_bound](double value, double bound) {
+      std::lock_guard lock(w->mutex);
+      if (value > 0) w->best[m] = std::min(value, first_best);
+      w->bound[m] = std::max(bound, first_bound);
+    };
+    best = search(job, first, budget);
+  }
+  std::lock_guard lock(worker.mutex);
+  worker.searching[m] = false;
+  return best;
+}
+
+}  // namespace
+
+void JobSolver::Start(const Order& order, SearchBudget budget) {
   Abandon();
   const std::uint64_t generation = generation_;
-  job_ = job;
+  order_ = order;
   best_.reset();
   failure_.clear();
   running_ = true;
   stopping_ = false;
   auto worker = std::make_shared<Worker>();
   worker->receiver = this;
+  const std::size_t count = order.materials.size();
+  worker->best.assign(count, std::nullopt);
+  worker->bound.assign(count, 0);
+  worker->searching.assign(count, true);
   worker_ = worker;
   RunningSearches::All().Add(worker);
   clock_.start();
   ticker_.start();
-  // The worker has its own copy of the job and touches nothing of the window; it tells the
+  // The worker has its own copy of the order and touches nothing of the window; it tells the
   // solver through Post only.
-  auto run = [this, generation, worker, job, search = search_, budget = std::move(budget)] {
-    std::optional<JobPlan> first;
+  auto run = [this, generation, worker, order, search = search_, budget = std::move(budget)] {
     try {
-      first = FirstPlan(job);
-      {
+      std::vector<Job> jobs;
+      OrderPlan first;
+      for (std::size_t m = 0; m < order.materials.size(); ++m) {
+        jobs.push_back(JobOfMaterial(order, m));
+        first.materials.push_back(FirstPlan(jobs.back()));
         std::lock_guard lock(worker->mutex);
-        worker->best = JobPlanValue(job, *first);
-        worker->bound = first->lower_bound;
+        worker->best[m] = JobPlanValue(jobs.back(), first.materials.back());
+        worker->bound[m] = first.materials.back().lower_bound;
       }
-      worker->Post([this, generation, plan = *first] { DeliverFirst(generation, plan); });
-      JobPlan best = *first;
-      if (first->status != JobStatus::Proven && worker->stop.stop_requested()) {
-        best.stopped_by = StopReason::Stopped;
-      } else {
-        SearchBudget searched = budget;
-        searched.stop = worker->stop.get_token();
-        searched.progress = [w = worker.get(), first_best = JobPlanValue(job, *first),
-                             first_bound = first->lower_bound](double value, double bound) {
-          std::lock_guard lock(w->mutex);
-          if (value > 0) w->best = std::min(value, first_best);
-          w->bound = std::max(bound, first_bound);
-        };
-        best = search(job, *first, searched);
-      }
+      worker->Post([this, generation, plan = first] { DeliverFirst(generation, plan); });
+      OrderPlan best{SolveSideBySide(jobs.size(), [&](std::size_t m) {
+        return SearchMaterial(*worker, m, jobs[m], first.materials[m], search, budget);
+      })};
       worker->Post([this, generation, best] { DeliverBest(generation, best); });
     } catch (...) {
       worker->Post(
@@ -207,7 +245,7 @@ void JobSolver::Start(const Job& job, SearchBudget budget) {
   };
   std::thread([task = std::make_unique<decltype(run)>(std::move(run)), worker]() mutable {
     (*task)();
-    task.reset();  // the job and the plans go before the search is struck off the list
+    task.reset();  // the order and the plans go before the search is struck off the list
     RunningSearches::All().Remove(worker.get());
   }).detach();
 }
@@ -218,21 +256,28 @@ void JobSolver::Stop() {
   worker_->stop.request_stop();
 }
 
-JobProgress JobSolver::Progress() const {
+JobProgress JobSolver::Progress(std::size_t* material) const {
   JobProgress progress;
+  std::size_t m = 0;
   if (worker_) {
     std::lock_guard lock(worker_->mutex);
-    progress.best = worker_->best;
-    progress.bound = worker_->bound;
-  } else if (best_) {
-    progress.best = JobPlanValue(job_, *best_);
-    progress.bound = best_->lower_bound;
+    const std::size_t count = worker_->searching.size();
+    while (m + 1 < count && !worker_->searching[m]) ++m;
+    if (m < count) {
+      progress.best = worker_->best[m];
+      progress.bound = worker_->bound[m];
+    }
+  } else if (best_ && !best_->materials.empty()) {
+    m = best_->materials.size() - 1;
+    progress.best = JobPlanValue(JobOfMaterial(order_, m), best_->materials[m]);
+    progress.bound = best_->materials[m].lower_bound;
   }
+  if (material != nullptr) *material = m;
   progress.seconds = running_ ? static_cast<double>(clock_.elapsed()) / 1000.0 : seconds_;
   return progress;
 }
 
-void JobSolver::DeliverFirst(std::uint64_t generation, JobPlan plan) {
+void JobSolver::DeliverFirst(std::uint64_t generation, OrderPlan plan) {
   if (generation != generation_ || !running_) return;
   best_ = std::move(plan);
   emit FirstPlanFound();
@@ -246,7 +291,7 @@ void JobSolver::Ended() {
   worker_.reset();
 }
 
-void JobSolver::DeliverBest(std::uint64_t generation, JobPlan plan) {
+void JobSolver::DeliverBest(std::uint64_t generation, OrderPlan plan) {
   if (generation != generation_ || !running_) return;
   Ended();
   best_ = std::move(plan);

@@ -20,14 +20,25 @@ void DropTrailingBlankRows(std::vector<CellRow>& rows) {
 // Replaces the rows of a table; undone by putting the old ones back.
 class RowsCommand : public QUndoCommand {
  public:
-  RowsCommand(JobTableModel& model, std::vector<CellRow> before, std::vector<CellRow> after,
-              const QString& text)
-      : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
-  void undo() override { model_.SetRows(before_); }
-  void redo() override { model_.SetRows(after_); }
+  RowsCommand(JobTableModel& model, int page, std::vector<CellRow> before,
+              std::vector<CellRow> after, const QString& text)
+      : QUndoCommand(text),
+        model_(model),
+        page_(page),
+        before_(std::move(before)),
+        after_(std::move(after)) {}
+  void undo() override {
+    model_.ShowPageOf(page_);
+    model_.SetRows(before_);
+  }
+  void redo() override {
+    model_.ShowPageOf(page_);
+    model_.SetRows(after_);
+  }
 
  private:
   JobTableModel& model_;
+  int page_;
   std::vector<CellRow> before_;
   std::vector<CellRow> after_;
 };
@@ -53,7 +64,12 @@ QString JobTableModel::Problem(int row, int column) const {
 void JobTableModel::Change(std::vector<CellRow> rows, const QString& step) {
   DropTrailingBlankRows(rows);
   if (rows == rows_) return;
-  undo_.push(new RowsCommand(*this, rows_, std::move(rows), step));
+  undo_.push(new RowsCommand(*this, shown_ ? shown_() : 0, rows_, std::move(rows), step));
+}
+
+void JobTableModel::SetPages(std::function<int()> shown, std::function<void(int)> show) {
+  shown_ = std::move(shown);
+  show_ = std::move(show);
 }
 
 void JobTableModel::SetRows(std::vector<CellRow> rows) {

@@ -39,6 +39,12 @@ class JobTableModel : public QAbstractTableModel {
   void SetRows(std::vector<CellRow> rows);
   // The method changed: price cells are checked again.
   void Recheck();
+  // The window shows the rows of one material at a time: a step keeps the material shown when it
+  // was made (`shown`) and shows it again (`show`) before it is undone or redone.
+  void SetPages(std::function<int()> shown, std::function<void(int)> show);
+  void ShowPageOf(int key) const {
+    if (show_) show_(key);
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,6 +62,8 @@ class JobTableModel : public QAbstractTableModel {
   JobTable table_;
   QUndoStack& undo_;
   std::function<Method()> method_;
+  std::function<int()> shown_;
+  std::function<void(int)> show_;
   std::vector<CellRow> rows_;
   char decimal_point_ = '.';
 };

@@ -174,6 +174,10 @@ bool JobTableView::PasteText(const QString& text) {
     emit Said("Nothing pasted: " + QString::fromStdString(pasted.message) + ".");
     return false;
   }
+  if (!pasted.materials.empty()) {
+    emit MaterialRowsPasted(pasted);
+    return true;
+  }
   std::vector<CellRow> rows = model_.Rows();
   const auto width = static_cast<std::size_t>(model_.Columns());
   std::size_t replaced = 0;  // rows that held something and now hold other things

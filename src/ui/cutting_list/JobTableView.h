@@ -4,10 +4,13 @@
 // and Shift+Tab move along the row and on to the next, Enter goes down to the next row (to the
 // column where the run of Tabs began), Delete clears the selected cells, Insert or Ctrl+plus adds a
 // row above the current one, Ctrl+minus removes the rows of the selected cells, Ctrl+C copies the
-// selected cells and Ctrl+V pastes lines from a spreadsheet at the current cell. Each is one step
-// to undo.
+// selected cells and Ctrl+V pastes lines from a spreadsheet at the current cell (lines whose titles
+// name a Material column go to the window, which spreads them over its materials). Each is one
+// step to undo.
 
 #include <QTableView>
+
+#include "ui/cutting_list/JobPaste.h"
 
 namespace tresvane {
 
@@ -32,6 +35,7 @@ class JobTableView : public QTableView {
 
  signals:
   void Said(const QString& message);  // for the status bar
+  void MaterialRowsPasted(const PastedRows& pasted);
 
  protected:
   bool event(QEvent* event) override;
