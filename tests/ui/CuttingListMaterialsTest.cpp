@@ -29,6 +29,10 @@
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+QT_END_NAMESPACE
+
 namespace tresvane::testing {
 namespace {
 
@@ -189,6 +193,14 @@ TEST_F(CuttingListMaterials, ThreeMaterialsTypedPastedSolvedSavedAndReopened) {
   EXPECT_FALSE(again->Modified());
   ASSERT_TRUE(again->LastPlan().has_value()) << again->statusBar()->currentMessage().toStdString();
   EXPECT_EQ(*again->LastPlan(), *window_.LastPlan());
+
+  // Exported as a sheet with a material column, and opened from it with the same rows.
+  const fs::path sheet = work_dir_.path() / "order.csv";
+  ASSERT_TRUE(window_.ExportSpreadsheet(sheet));
+  EXPECT_EQ(ReadFile(sheet).substr(0, 9), "material,");
+  CuttingListWindow* from_sheet = CuttingListWindow::OpenFile(sheet);
+  EXPECT_EQ(from_sheet->CurrentOrder().materials, order.materials);
+  EXPECT_TRUE(from_sheet->File().empty()) << "a sheet is saved as a job file of its own";
 }
 
 // Each change of the list is one step, undone and redone whole, the rows of every material and
@@ -396,6 +408,8 @@ TEST_F(CuttingListMaterials, AMaterialsOwnSettingsAreEachOneStep) {
   EXPECT_EQ(JobOfMaterial(now, 1).method, Method::B);
   EXPECT_EQ(JobOfMaterial(now, 0).saw_cut, Length(3));
   EXPECT_TRUE(window_.Faults().empty()) << "Method B needs no price";
+  EXPECT_EQ(window_.MaterialList()->item(1)->toolTip(), "Its own Method B, saw cut 4.25");
+  EXPECT_EQ(window_.MaterialList()->item(0)->toolTip(), "Cut with the job's settings");
 
   window_.UndoStack()->undo();
   EXPECT_EQ(window_.CurrentOrder().materials[1].own.saw_cut, Length(4.25));

@@ -93,6 +93,22 @@ int ChangedOwnField(const MaterialSettings& a, const MaterialSettings& b) {
   return 3;
 }
 
+// "Own saw cut 4.2, trims 20 and 20", or that it has the job's settings.
+QString OwnSettingsText(const MaterialSettings& own) {
+  QStringList parts;
+  if (own.method) parts << (*own.method == Method::A ? "Method A" : "Method B");
+  if (own.saw_cut) parts << "saw cut " + QString::fromStdString(ShortText(*own.saw_cut));
+  if (own.trim) {
+    parts << "trims " + QString::fromStdString(ShortText(own.trim->start)) + " and " +
+                 QString::fromStdString(ShortText(own.trim->end));
+  }
+  if (own.min_offcut) {
+    parts << "minimum remnant " + QString::fromStdString(ShortText(*own.min_offcut));
+  }
+  if (parts.isEmpty()) return "Cut with the job's settings";
+  return "Its own " + parts.join(", ");
+}
+
 QString Quoted(const std::string& name) { return "\"" + QString::fromStdString(name) + "\""; }
 
 }  // namespace
@@ -289,7 +305,7 @@ void CuttingListWindow::ShowMaterialList() {
     material_list_->item(row)->setText(name.isEmpty() ? Unnamed : name);
     material_list_->item(row)->setToolTip(
         name.isEmpty() ? "The job's one material, which needs no name until there are more"
-                       : QString());
+                       : OwnSettingsText(materials_[m].own));
   }
   material_list_->setCurrentRow(static_cast<int>(selected_));
   material_list_->blockSignals(false);
@@ -353,6 +369,7 @@ void CuttingListWindow::MaterialSettingEdited() {
   std::vector<MaterialCells> after = materials_;
   after[selected_].own = now;
   ChangeMaterials("Change a material's setting", std::move(after), selected_, field);
+  ShowMaterialList();
   ShowMaterialSettings();
   stock_->Recheck();
   UpdateTotals();
