@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -109,6 +110,19 @@ double OrderSummaryDrawing::TotalHeight() const {
   return blocks_.empty() ? 0 : height - Spacing();
 }
 
+double OrderSummaryDrawing::LeastWidth() const {
+  double least = 0;
+  for (const Block& block : blocks_) {
+    const QFontMetricsF metrics(TextFont(block.strong || block.kind == Kind::Heading), &device_);
+    const double* shares = ColumnsOf(block.table);
+    for (int c = 0; c < block.cells.size(); ++c) {
+      if (IsName(block.table, c)) continue;
+      least = std::max(least, (metrics.horizontalAdvance(block.cells[c]) + Pt(6)) / shares[c]);
+    }
+  }
+  return std::ceil(least);
+}
+
 int OrderSummaryDrawing::HeadingOf(int b) const {
   const Block& block = blocks_[static_cast<std::size_t>(b)];
   if (block.kind != Kind::Row) return -1;
@@ -201,18 +215,33 @@ QRectF OrderSummaryDrawing::Cell(int table, int column, double left, double top,
   return QRectF(x + Pt(3), top, width_ * shares[column] - Pt(6), height);
 }
 
-// A name wraps within its column (within a word when one is too long); figures stay on a line.
+// A name wraps within its column between words, and within a word only when it is too long.
+QStringList OrderSummaryDrawing::NameLines(const QString& name, const QFont& font,
+                                           double width) const {
+  QTextLayout layout(name, font, &device_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << name.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// Figures stay on a line; the row is as tall as its longest name.
 double OrderSummaryDrawing::RowHeight(int table, const QStringList& cells, bool strong) const {
-  const QFontMetricsF metrics(TextFont(strong), &device_);
-  double lines = 1;
+  const QFont font = TextFont(strong);
+  std::int64_t lines = 1;
   for (int c = 0; c < cells.size(); ++c) {
     if (!IsName(table, c)) continue;
-    const QRectF cell = Cell(table, c, 0, 0, 1e6);
-    const QRectF used =
-        metrics.boundingRect(cell, Qt::TextWrapAnywhere | Qt::TextWordWrap, cells[c]);
-    lines = std::max(lines, std::round(used.height() / metrics.lineSpacing()));
+    lines = std::max<std::int64_t>(
+        lines, NameLines(cells[c], font, Cell(table, c, 0, 0, 1).width()).size());
   }
-  return metrics.lineSpacing() * lines + Pt(4);
+  return Line(font) * static_cast<double>(lines) + Pt(4);
 }
 
 void OrderSummaryDrawing::PaintBlock(QPainter& painter, int b, QPointF top_left) const {
@@ -271,8 +300,12 @@ void OrderSummaryDrawing::PaintRow(QPainter& painter, const Block& block, QPoint
   for (int c = 0; c < block.cells.size(); ++c) {
     const QRectF cell = Cell(block.table, c, at.x(), at.y() + Pt(2), block.height - Pt(4));
     if (IsName(block.table, c)) {
-      painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere | Qt::TextWordWrap,
-                       block.cells[c]);
+      double y = cell.top();
+      for (const QString& line : NameLines(block.cells[c], font, cell.width())) {
+        painter.drawText(QRectF(cell.left(), y, cell.width(), Line(font)),
+                         Qt::AlignLeft | Qt::AlignTop, line);
+        y += Line(font);
+      }
     } else {
       painter.drawText(cell, Qt::AlignRight | Qt::AlignTop,
                        metrics.elidedText(block.cells[c], Qt::ElideRight, cell.width()));

@@ -38,6 +38,8 @@ class OrderSummaryDrawing {
   double BlockHeight(int b) const;
   double Spacing() const { return Pt(2); }
   double TotalHeight() const;
+  // The narrowest width at which every figure fits its column whole; names wrap at any width.
+  double LeastWidth() const;
   // The table heading a row block belongs to, which a page that starts with the row repeats; -1
   // for the other blocks.
   int HeadingOf(int b) const;
@@ -65,6 +67,7 @@ class OrderSummaryDrawing {
   void AddTotals();
   void AddShopping();
   void AddRow(int table, QStringList cells, bool strong = false);
+  QStringList NameLines(const QString& name, const QFont& font, double width) const;
   double RowHeight(int table, const QStringList& cells, bool strong) const;
   QRectF Cell(int table, int column, double left, double top, double height) const;
 

@@ -45,6 +45,13 @@ int OrderSummaryView::heightForWidth(int width) const {
 
 QSize OrderSummaryView::sizeHint() const { return {600, heightForWidth(600)}; }
 
+QSize OrderSummaryView::minimumSizeHint() const {
+  const OrderSummaryDrawing* drawing = DrawingFor(std::max(width(), 100));
+  if (drawing == nullptr) return {0, 0};
+  const int least = static_cast<int>(drawing->LeastWidth()) + 2 * Margin;
+  return {least, heightForWidth(least)};
+}
+
 // Only the rows that reach into the strip asked for are painted.
 void OrderSummaryView::paintEvent(QPaintEvent* event) {
   const OrderSummaryDrawing* drawing = DrawingFor(width());

@@ -22,6 +22,8 @@ class OrderSummaryView : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
+  // Wide enough for every figure whole: a narrower window scrolls rather than cut one.
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

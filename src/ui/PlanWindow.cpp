@@ -114,7 +114,9 @@ PlanWindow::PlanWindow(QWidget* parent, PlanWindowParts parts)
   } else {
     order_tabs_ = new QTabBar(central);
     order_tabs_->setObjectName("OrderTabs");
-    order_tabs_->setElideMode(Qt::ElideRight);
+    // The tabs scroll rather than cut every name short; a long name is cut on its own tab.
+    order_tabs_->setElideMode(Qt::ElideNone);
+    order_tabs_->setUsesScrollButtons(true);
     order_tabs_->setExpanding(false);
     order_tabs_->hide();
     column->addWidget(order_tabs_);

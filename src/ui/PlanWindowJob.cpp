@@ -30,10 +30,19 @@ QString FigureText(const Job& job, const JobPlan& plan) {
   return lines.join('\n');
 }
 
-// A name as a tab shows it, alone on the tab: an ampersand is no access key.
+// The most characters of a name a tab shows; the tab's tip shows the whole name.
+constexpr qsizetype MostTabCharacters = 32;
+
+// A name as a tab shows it, alone on the tab: an ampersand is no access key, and a long name ends
+// in an ellipsis where it is cut.
 QString TabText(const std::string& name, std::size_t material) {
   QString text =
       name.empty() ? QString("Material %1").arg(material + 1) : QString::fromStdString(name);
+  if (text.size() > MostTabCharacters) {
+    qsizetype keep = MostTabCharacters - 1;
+    if (text[keep - 1].isHighSurrogate()) --keep;  // never half a character
+    text = text.left(keep) + QChar(0x2026);
+  }
   return text.replace('&', "&&");
 }
 

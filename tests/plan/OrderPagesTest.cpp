@@ -120,6 +120,34 @@ TEST(OrderPagesTest, TheOrderComesFirstThenEachMaterialUnderItsName) {
   EXPECT_TRUE(Has(all, "Saw cut 5")) << all;  // the bead's own
 }
 
+// A name too long for its column wraps between its words, none of them cut, and only a word too
+// long for the column is broken.
+TEST(OrderPagesTest, ALongNameWrapsBetweenItsWords) {
+  testing::TempWorkDir dir;
+  Order order = WindowOrder();
+  const std::string words = "Frame profile 70 mm, white foil both sides, with gasket";
+  const std::string word(60, 'x');
+  order.materials[0].name = words;
+  order.materials[1].name = word;
+  const OrderPlan plan = PlanOf(order);
+  std::vector<PlanPagesPart> pages = PagesOfOrder(order, plan, Date);
+  pages.resize(1);
+  ASSERT_TRUE(WritePlanPdf("order.pdf", pages, DefaultPageLayout()));
+  // The table of totals, whose column of names is the narrower.
+  std::string text = testing::CommandOutput("pdftotext order.pdf -");
+  text = text.substr(0, text.find("Shopping list"));
+  std::size_t at = 0;
+  for (const char* part :
+       {"Frame", "profile", "70", "mm,", "white", "foil", "both", "sides,", "with", "gasket"}) {
+    const std::size_t found = text.find(std::string(part) + (part[0] == 'g' ? "\n" : ""), at);
+    EXPECT_NE(found, std::string::npos) << part << " in\n" << text;
+    if (found != std::string::npos) at = found;
+  }
+  EXPECT_EQ(text.find(words), std::string::npos) << "too long for one line of its column";
+  EXPECT_NE(text.find(std::string(20, 'x')), std::string::npos) << text;
+  EXPECT_EQ(text.find(word), std::string::npos) << "broken within the word";
+}
+
 // The order's verdict and bound: a sum only where every material is solved by the one method.
 TEST(OrderPagesTest, TheVerdictSaysTheOrdersBoundOnlyInOneUnit) {
   const Order order = WindowOrder();

@@ -92,6 +92,16 @@ TEST_F(PlanWindowOrder, ATabForTheOrderThenOneForEachMaterial) {
   }
 }
 
+// A window too narrow for the order's figures scrolls them into view instead of cutting them.
+TEST_F(PlanWindowOrder, ANarrowWindowScrollsTheFiguresWhole) {
+  window_.resize(420, 500);
+  QApplication::processEvents();
+  const OrderSummaryView& view = *window_.OrderSummary();
+  EXPECT_GT(view.minimumSizeHint().width(), 420);
+  EXPECT_GE(view.width(), view.minimumSizeHint().width());
+  EXPECT_GE(view.height(), view.heightForWidth(view.width()));
+}
+
 // Ctrl+Page Down and Up move between the tabs and stop at the ends.
 TEST_F(PlanWindowOrder, KeysMoveBetweenTheTabs) {
   ASSERT_TRUE(Activate(window_));
@@ -144,11 +154,14 @@ TEST_F(PlanWindowOrder, ANewPlanKeepsTheTabAndAnOldOneSaysItIsOld) {
   Order other = order_;
   other.materials.pop_back();
   other.materials[0].name = "Sash & frame";
+  other.materials[1].name = "Steel reinforcement 30 × 20 × 1.5, galvanised";
   window_.ShowOrder(other, OrderPlan{{plan_.materials[0], plan_.materials[1]}}, "Order 115",
                     "Proven best");
   EXPECT_FALSE(window_.OutOfDate());
+  // A long name cut on its tab, whole in the tab's tip.
   EXPECT_EQ(TabTexts(*window_.OrderTabs()),
-            (QStringList{"&Order", "Sash && frame", "Steel reinforcement 30x20"}));
+            (QStringList{"&Order", "Sash && frame", "Steel reinforcement 30 × 20 × 1…"}));
+  EXPECT_EQ(window_.OrderTabs()->tabToolTip(2), "Steel reinforcement 30 × 20 × 1.5, galvanised");
   EXPECT_FALSE(window_.ShownMaterial().has_value());
 }
 
