@@ -17,7 +17,7 @@ struct CommandForm {
 const std::vector<CommandForm>& Forms() {
   static const std::vector<CommandForm> forms = {
       {"add", RackCommand::Add, 2, 2, {"--count", "--price", "--location"}},
-      {"list", RackCommand::List, 0, 0, {"--material", "--json"}},
+      {"list", RackCommand::List, 0, SIZE_MAX, {"--material", "--json"}},
       {"remove", RackCommand::Remove, 1, SIZE_MAX, {"--reason"}},
       {"import", RackCommand::Import, 1, 1, {}},
       {"export", RackCommand::Export, 1, 1, {}},

@@ -1,7 +1,9 @@
 #include "app/RackRun.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -21,7 +23,7 @@ namespace {
 constexpr const char* Usage =
     "Usage: tresvane-rack [--rack PATH|URI] COMMAND ...\n"
     "  add MATERIAL LENGTH [--count N] [--price P] [--location TEXT]\n"
-    "  list [--material M] [--json]\n"
+    "  list [ID...] [--material M] [--json]\n"
     "  remove ID... [--reason TEXT]\n"
     "  import FILE.csv\n"
     "  export FILE.csv\n"
@@ -33,7 +35,8 @@ constexpr const char* Help =
     "Keeps the rack: the pieces of stock on hand, each with an id such as R000123.\n"
     "\n"
     "  add      puts N pieces (1 unless given) on the rack and prints their ids, one a line\n"
-    "  list     the pieces on the rack; --json as {\"pieces\": [...]}\n"
+    "  list     the pieces on the rack, or those of the ids (as a scanner types them);\n"
+    "           --json as {\"pieces\": [...]}\n"
     "  remove   takes the pieces off the rack, all or none\n"
     "  import   adds the rows of a sheet with the header material,length,count,price,location\n"
     "  export   writes the rack as such a sheet\n"
@@ -123,9 +126,49 @@ int AddPieces(Rack& rack, const RackOptions& options, std::ostream& out, std::os
   return RackDone;
 }
 
+// The serials of ids as given or as a scanner types them (lower case, blanks around).
+std::optional<std::vector<RackSerial>> SerialsOfIds(const std::vector<std::string>& ids,
+                                                    std::string& why) {
+  std::vector<RackSerial> serials;
+  for (const std::string& id : ids) {
+    const auto first = id.find_first_not_of(" \t\r\n");
+    const auto last = id.find_last_not_of(" \t\r\n");
+    const auto serial = first == std::string::npos
+                            ? std::nullopt
+                            : PieceIdOfText(std::string_view(id).substr(first, last - first + 1));
+    if (!serial) {
+      why = "\"" + id + "\" is no piece's id (such as R000123)";
+      return std::nullopt;
+    }
+    serials.push_back(*serial);
+  }
+  return serials;
+}
+
+// The pieces of the ids, in their order; refused when one is not on the rack.
+RackResult<std::vector<RackPiece>> PiecesOfIds(std::vector<RackPiece> on,
+                                               const std::vector<RackSerial>& serials) {
+  RackResult<std::vector<RackPiece>> found;
+  for (RackSerial serial : serials) {
+    const auto piece =
+        std::find_if(on.begin(), on.end(), [&](const RackPiece& p) { return p.serial == serial; });
+    if (piece == on.end())
+      return {RackStatus::Refused, PieceIdText(serial) + " is not on the rack", {}};
+    found.value.push_back(*piece);
+  }
+  return found;
+}
+
 int ListPieces(Rack& rack, const RackOptions& options, std::ostream& out, std::ostream& err) {
-  const auto listed = rack.List(options.material);
+  std::string why;
+  const auto serials = SerialsOfIds(options.operands, why);
+  if (!serials) return UsageError(err, why);
+  auto listed = rack.List(options.material);
   if (!listed.ok()) return FailedCall(err, listed);
+  if (!serials->empty()) {
+    listed = PiecesOfIds(std::move(listed.value), *serials);
+    if (!listed.ok()) return FailedCall(err, listed);
+  }
   if (options.json) {
     nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
     for (const RackPiece& p : listed.value) {
@@ -151,13 +194,10 @@ int ListPieces(Rack& rack, const RackOptions& options, std::ostream& out, std::o
 }
 
 int RemovePieces(Rack& rack, const RackOptions& options, std::ostream& out, std::ostream& err) {
-  std::vector<RackSerial> serials;
-  for (const std::string& id : options.operands) {
-    const auto serial = PieceIdOfText(id);
-    if (!serial) return UsageError(err, "\"" + id + "\" is no piece's id (such as R000123)");
-    serials.push_back(*serial);
-  }
-  const auto removed = rack.Remove(serials, options.reason.value_or(""));
+  std::string why;
+  const auto serials = SerialsOfIds(options.operands, why);
+  if (!serials) return UsageError(err, why);
+  const auto removed = rack.Remove(*serials, options.reason.value_or(""));
   if (!removed.ok()) return FailedCall(err, removed);
   for (const RackPiece& p : removed.value) out << PieceIdText(p.serial) << "\n";
   return RackDone;

@@ -24,6 +24,7 @@ enum class SqlFault : std::uint8_t {
   Conflict,  // a unique key was taken
   ReadOnly,  // the file or the database is read-only
   Full,      // the disk is full
+  Io,        // the system failed to read or write the file
   Corrupt,   // the file is no database or is damaged
   Other,
 };

@@ -217,9 +217,12 @@ class SqlRack final : public Rack {
   Failure FailureOf(const SqlRows& rows) const {
     switch (rows.fault) {
       case SqlFault::ReadOnly:
-        return {RackStatus::Unavailable, where_ + " is read-only: " + rows.message};
+        return {RackStatus::Unavailable,
+                where_ + " cannot be written: it is read-only (" + rows.message + ")"};
       case SqlFault::Full:
-        return {RackStatus::Unavailable, "the disk of " + where_ + " is full: " + rows.message};
+        return {RackStatus::Unavailable, where_ + " cannot be written: the disk is full"};
+      case SqlFault::Io:
+        return {RackStatus::Unavailable, where_ + " cannot be read or written: " + rows.message};
       case SqlFault::Busy:
         return {RackStatus::Unavailable,
                 where_ + " is busy: another program held it too long: " + rows.message};

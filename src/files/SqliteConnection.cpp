@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -29,6 +30,8 @@ SqlFault FaultOf(int code) {
       return SqlFault::ReadOnly;
     case SQLITE_FULL:
       return SqlFault::Full;
+    case SQLITE_IOERR:
+      return SqlFault::Io;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       return SqlFault::Corrupt;
@@ -40,6 +43,23 @@ SqlFault FaultOf(int code) {
 SqlRows Failure(sqlite3* db, int code) {
   SqlRows rows;
   rows.fault = FaultOf(code);
+  // A call that failed in the system is told by its error where SQLite kept it: SQLite gives
+  // SQLITE_FULL only where it saw ENOSPC itself.
+  if (db != nullptr && (rows.fault == SqlFault::Io || rows.fault == SqlFault::Other)) {
+    switch (sqlite3_system_errno(db)) {
+      case ENOSPC:
+      case EDQUOT:
+      case EFBIG:
+        rows.fault = SqlFault::Full;
+        break;
+      case EROFS:
+      case EACCES:
+        rows.fault = SqlFault::ReadOnly;
+        break;
+      default:
+        break;
+    }
+  }
   rows.message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   return rows;
 }

@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "FakePorts.h"
-#include "PostgresServer.h"
+#include "RackBackEnds.h"
 #include "app/Batch.h"
 #include "app/RackRun.h"
 
 namespace tresvane {
 namespace {
 
-using testing::PostgresServer;
 using testing::ReadFile;
 using testing::TempWorkDir;
 using testing::WriteFile;
 
-enum class BackEnd { Sqlite, Postgres };
-
+using testing::BackEnd;
 struct RackRunResult {
   int status;
   std::string out;
@@ -37,16 +35,7 @@ std::string WithoutTimes(const std::string& text) {
 
 class RackCommandTest : public ::testing::TestWithParam<BackEnd> {
  protected:
-  void SetUp() override {
-    if (GetParam() == BackEnd::Sqlite) {
-      rack_ = (dir_.path() / "rack.sqlite").string();
-      return;
-    }
-    PostgresServer& server = PostgresServer::Shared();
-    ASSERT_TRUE(server.running()) << server.why();
-    rack_ = server.NewDatabase();
-    ASSERT_FALSE(rack_.empty());
-  }
+  void SetUp() override { testing::NewRackLocation(GetParam(), dir_.path(), rack_); }
 
   RackRunResult Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--rack", rack_});
@@ -87,6 +76,11 @@ TEST_P(RackCommandTest, AddsListsRemovesAndKeepsAHistory) {
             "    }\n"
             "  ]\n"
             "}\n");
+  // A piece found by its id as a scanner types it.
+  EXPECT_EQ(Run({"list", "r000003\n", "R000001"}).out,
+            "id\tmaterial\tlength\tprice\tlocation\tadded\tfrom\n"
+            "R000003\tSash\t900.5\t0.00\t\tTIME\thand\n"
+            "R000001\tFrame 70\t2400\t12.50\tShelf 3\tTIME\thand\n");
   EXPECT_EQ(Run({"history"}).out,
             "1\tTIME\tadd\tR000001\ton the rack\t\t\n"
             "2\tTIME\tadd\tR000002\ton the rack\t\t\n"
@@ -185,6 +179,11 @@ TEST_P(RackCommandTest, AFailureEndsWithItsOwnStatusAndChangesNothing) {
        {"remove", "R000001", "R000007"},
        RackRefused,
        "R000007 is not on the rack"},
+      {"a list of a piece not on the rack",
+       {"list", "R000001", "R000008"},
+       RackRefused,
+       "R000008 is not on the rack"},
+      {"a list of no id", {"list", "1"}, RackUsageOrUnreadable, "\"1\" is no piece's id"},
       {"an undo of no booking", {"undo", "B000003"}, RackRefused, "there is no booking B000003"},
   };
   ASSERT_EQ(Run({"add", "Frame", "2400"}).status, RackDone);
@@ -265,11 +264,7 @@ TEST_P(RackCommandTest, BooksOnlyAResultOfItsJobAsItStands) {
   EXPECT_EQ(Run({"history"}).out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBackEnds, RackCommandTest,
-                         ::testing::Values(BackEnd::Sqlite, BackEnd::Postgres),
-                         [](const auto& info) {
-                           return info.param == BackEnd::Sqlite ? "Sqlite" : "Postgres";
-                         });
+TRESVANE_OVER_BOTH_BACK_ENDS(RackCommandTest);
 
 TEST(RackCommand, ARackThatCannotBeOpenedEndsWithStatus3) {
   TempWorkDir dir;

@@ -2,8 +2,12 @@
 // or read-only is refused and left byte for byte as it was.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -168,6 +172,42 @@ TEST(RackFile, AReadOnlyFileIsReadAndRefusesEveryChange) {
   EXPECT_EQ(rack.Book({"Job", "k", {pieces.value[0].serial}, {}}).status, RackStatus::Unavailable);
   EXPECT_EQ(rack.List().value, pieces.value);
   EXPECT_EQ(ReadFile(file), bytes);
+}
+
+// The file may grow no further in the middle of a large change (a child process with a limit
+// on its files' size, as on a disk that has just filled up): the change is refused with the
+// system's reason, and the rack keeps what it had.
+TEST(RackFile, AChangeOnAFullDiskIsRefusedAndTheRackKeepsWhatItHad) {
+  TempWorkDir dir;
+  const auto file = RackOfTwo(dir.path() / "rack.sqlite");
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    RackOpening opened = OpenRack(file.string());
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16384, 16384};
+    if (!opened.rack || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    const auto added = opened.rack->Add(std::vector<NewPiece>(5000, {"Frame", 6000, 0, "Shelf"}));
+    const std::string told = added.message;
+    if (write(pipe_ends[1], told.data(), told.size()) < 0) _exit(2);
+    _exit(added.status == RackStatus::Unavailable ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  std::string told;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) told.append(buffer, n);
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << told;
+  EXPECT_EQ(told, "the rack " + file.string() + " cannot be read or written: disk I/O error");
+  RackOpening opened = OpenRack(file.string());
+  ASSERT_TRUE(opened.rack) << opened.message;
+  EXPECT_EQ(opened.rack->List().value.size(), 2u);
+  EXPECT_EQ(opened.rack->History().value.size(), 2u);
 }
 
 }  // namespace

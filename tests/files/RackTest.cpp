@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "FakePorts.h"
-#include "PostgresServer.h"
+#include "RackBackEnds.h"
 #include "files/PostgresConnection.h"
 #include "files/RackSchema.h"
 #include "files/RackStore.h"
@@ -24,11 +24,9 @@
 namespace tresvane {
 namespace {
 
-using testing::PostgresServer;
 using testing::TempWorkDir;
 
-enum class BackEnd { Sqlite, Postgres };
-
+using testing::BackEnd;
 NewPiece Piece(std::string material, Length length, Money price = {}, std::string location = "") {
   return {std::move(material), length, price, std::move(location)};
 }
@@ -41,16 +39,7 @@ std::vector<RackSerial> SerialsOf(const std::vector<RackPiece>& pieces) {
 
 class RackTest : public ::testing::TestWithParam<BackEnd> {
  protected:
-  void SetUp() override {
-    if (GetParam() == BackEnd::Sqlite) {
-      location_ = (dir_.path() / "rack.sqlite").string();
-      return;
-    }
-    PostgresServer& server = PostgresServer::Shared();
-    ASSERT_TRUE(server.running()) << server.why();
-    location_ = server.NewDatabase();
-    ASSERT_FALSE(location_.empty()) << "no database could be made on the test's server";
-  }
+  void SetUp() override { testing::NewRackLocation(GetParam(), dir_.path(), location_); }
 
   std::unique_ptr<Rack> Open() {
     RackOpening opened = OpenRack(location_);
@@ -415,11 +404,7 @@ TEST_P(RackTest, ADatabaseOfOtherTablesIsNoRack) {
       << opened.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBackEnds, RackTest,
-                         ::testing::Values(BackEnd::Sqlite, BackEnd::Postgres),
-                         [](const auto& info) {
-                           return info.param == BackEnd::Sqlite ? "Sqlite" : "Postgres";
-                         });
+TRESVANE_OVER_BOTH_BACK_ENDS(RackTest);
 
 }  // namespace
 }  // namespace tresvane
