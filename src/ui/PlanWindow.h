@@ -74,7 +74,8 @@ class PlanWindow : public QMainWindow {
   PlanView* Plan() const { return plan_view_; }
 
   // The pages on a printer that is set up already (Print… after its dialog; the tests' PDF
-  // printer). Returns the number of pages.
+  // printer): of an order of materials, the whole order whichever tab is shown. Returns the
+  // number of pages.
   int PrintTo(QPrinter& printer) const;
   // PrintTo, then says where the pages went: "Sent to the printer.", "Saved …" for a printer that
   // writes a PDF file, or why nothing was printed.
@@ -84,8 +85,9 @@ class PlanWindow : public QMainWindow {
   // Where Save as PDF… suggests to save: "cutting-plan.pdf" in the folder of "last.sol" for the
   // main window's Find, as SuggestPdf said for a job.
   std::filesystem::path SuggestedPdf() const { return suggested_pdf_; }
-  // The labels of the plan shown, one per piece and per remnant, on a printer set up already;
-  // the printer is given the layout's paper, printing the full page. Returns the pages.
+  // The labels of the plan shown (of every material of an order, a sheet for each), one per
+  // piece and per remnant, on a printer set up already; the printer is given the layout's paper,
+  // printing the full page. Returns the pages.
   int PrintLabelsTo(QPrinter& printer, LabelLayout layout) const;
   // The paper Print labels… prints on, as last chosen there.
   LabelLayout LabelPaper() const { return label_paper_; }
