@@ -10,16 +10,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest/QTest>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 
+#include "CuttingListTesting.h"
 #include "UiTesting.h"
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
@@ -29,22 +27,11 @@
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-QT_END_NAMESPACE
-
 namespace tresvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-void Keys(const QString& text) {
-  for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
-}
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  QCoreApplication::processEvents();
-}
 // A row typed from the current cell on: Tab between the fields, Enter after the last.
 void TypeRow(std::initializer_list<const char*> fields) {
   bool first = true;
@@ -77,59 +64,7 @@ std::vector<std::string> Names(const CuttingListWindow& window) {
   return names;
 }
 
-// A search that holds until it is let through: one whose progress a test can read.
-class HeldSearch {
- public:
-  ~HeldSearch() { LetThrough(); }
-  JobSolver::Search Search() {
-    return [gate = gate_](const Job&, const JobPlan& first, const SearchBudget&) {
-      std::unique_lock lock(gate->mutex);
-      gate->open.wait(lock, [&gate] { return gate->through; });
-      return first;
-    };
-  }
-  void LetThrough() {
-    std::lock_guard lock(gate_->mutex);
-    gate_->through = true;
-    gate_->open.notify_all();
-  }
-
- private:
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable open;
-    bool through = false;
-  };
-  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
-};
-
-class CuttingListMaterials : public WindowTest {
- protected:
-  CuttingListMaterials() {
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((work_dir_.path() / "config").string()));
-    window_.SetSafetyClock(std::chrono::minutes(10));
-    Activate(window_);
-  }
-  ~CuttingListMaterials() override {
-    std::vector<QPointer<CuttingListWindow>> others;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* other = qobject_cast<CuttingListWindow*>(widget); other && other != &window_) {
-        others.emplace_back(other);
-      }
-    }
-    for (const QPointer<CuttingListWindow>& other : others) delete other.data();
-  }
-
-  JobTableModel& Parts() { return window_.PartsTable()->Model(); }
-  JobTableModel& Stock() { return window_.StockTable()->Model(); }
-  QString Status() { return window_.statusBar()->currentMessage(); }
-  void Into(JobTableView* table, int row = 0) {
-    table->setFocus(Qt::OtherFocusReason);
-    table->setCurrentIndex(table->model()->index(row, 0));
-  }
-
-  CuttingListWindow window_;
-};
+class CuttingListMaterials : public CuttingListTest {};
 
 // As a user makes an order: the first material typed, a second added by Ctrl+T and named, stock
 // pasted with a Material column that makes the third, parts typed after Ctrl+Page Down; solved,
@@ -201,6 +136,37 @@ TEST_F(CuttingListMaterials, ThreeMaterialsTypedPastedSolvedSavedAndReopened) {
   CuttingListWindow* from_sheet = CuttingListWindow::OpenFile(sheet);
   EXPECT_EQ(from_sheet->CurrentOrder().materials, order.materials);
   EXPECT_TRUE(from_sheet->File().empty()) << "a sheet is saved as a job file of its own";
+}
+
+// A file is written back in the version it was read in: a job file of materials with one
+// material stays one of materials, a plain job stays plain.
+TEST_F(CuttingListMaterials, AFileIsWrittenBackInTheVersionItWasReadIn) {
+  const std::string rows =
+      R"("stock": [{"length": 6000}], "parts": [{"length": 900, "quantity": 2}])";
+  const struct {
+    const char* name;
+    std::string text;
+    int version;
+  } cases[] = {
+      {"plain", R"({"format": "tresvane-job", "version": 1, "method": "B", )" + rows + "}",
+       PlainJobVersion},
+      {"materials",
+       R"({"format": "tresvane-job", "version": 2, "method": "B", "materials": [{"name": "Frame", )" +
+           rows + "}]}",
+       MaterialsJobVersion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = work_dir_.path() / (std::string(c.name) + ".json");
+    WriteFile(file, c.text);
+    ASSERT_TRUE(window_.Load(file, true)) << Status().toStdString();
+    Parts().setData(Parts().index(0, 2), "3", Qt::EditRole);
+    ASSERT_TRUE(window_.SaveTo(file));
+    const OrderOutcome read = ReadOrderFile(file);
+    ASSERT_TRUE(read) << read.message;
+    EXPECT_EQ(read.order.version, c.version);
+    EXPECT_EQ(read.order.materials.at(0).parts.at(0).quantity, 3);
+  }
 }
 
 // Each change of the list is one step, undone and redone whole, the rows of every material and

@@ -35,6 +35,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "CuttingListTesting.h"
 #include "UiTesting.h"
 #include "files/JobFile.h"
 #include "model/JobPlan.h"
@@ -49,25 +50,10 @@
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-QT_END_NAMESPACE
-
 namespace tresvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The keys go where the focus is, as a keyboard sends them: into an open editor once typing
-// opened one.
-// An editor ends its edit on Enter a moment later, through the event loop.
-void Keys(const QString& text) {
-  for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
-}
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  QCoreApplication::processEvents();
-}
 
 std::string ThirtyPartsWithTitles() {
   std::string text = "Length\tQuantity\tName\n";
@@ -108,68 +94,7 @@ Job SmallJob() {
   return job;
 }
 
-// A search that holds until it is let through, whatever its stop says: one that takes as long
-// to stop as a test wants. It is let through at the latest when the test ends, however it ends.
-class HeldSearch {
- public:
-  ~HeldSearch() { LetThrough(); }
-  JobSolver::Search Search() {
-    return [gate = gate_](const Job&, const JobPlan& first, const SearchBudget&) {
-      std::unique_lock lock(gate->mutex);
-      ++gate->entered;
-      gate->open.wait(lock, [&gate] { return gate->through; });
-      return first;
-    };
-  }
-  int Entered() {
-    std::lock_guard lock(gate_->mutex);
-    return gate_->entered;
-  }
-  void LetThrough() {
-    std::lock_guard lock(gate_->mutex);
-    gate_->through = true;
-    gate_->open.notify_all();
-  }
-
- private:
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable open;
-    int entered = 0;
-    bool through = false;
-  };
-  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
-};
-
-class CuttingList : public WindowTest {
- protected:
-  CuttingList() {
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((work_dir_.path() / "config").string()));
-    // The searches end where their work limits say, not at the clock of a slow build.
-    window_.SetSafetyClock(std::chrono::minutes(10));
-    Activate(window_);
-  }
-  ~CuttingList() override {
-    // Windows the test opened besides, unsaved or not, go without asking.
-    std::vector<QPointer<CuttingListWindow>> others;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* other = qobject_cast<CuttingListWindow*>(widget); other && other != &window_) {
-        others.emplace_back(other);
-      }
-    }
-    for (const QPointer<CuttingListWindow>& other : others) delete other.data();
-  }
-
-  JobTableModel& Parts() { return window_.PartsTable()->Model(); }
-  JobTableModel& Stock() { return window_.StockTable()->Model(); }
-  QString Status() { return window_.statusBar()->currentMessage(); }
-  bool SolveAndWait(int ms = 60000) {
-    if (!window_.Solve()) return false;
-    return WaitUntil([this] { return !window_.Solving(); }, ms);
-  }
-
-  CuttingListWindow window_;
-};
+class CuttingList : public CuttingListTest {};
 
 TEST_F(CuttingList, ANewJobStartsInTheFirstCellOfTheParts) {
   EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable());

@@ -421,14 +421,8 @@ Job CuttingListWindow::Settings() const {
 }
 
 Order CuttingListWindow::OrderSettings() const {
-  const Job job = Settings();
-  Order order;
-  order.name = job.name;
-  order.method = job.method;
-  order.saw_cut = job.saw_cut;
-  order.trim = job.trim;
-  order.min_offcut = job.min_offcut;
-  order.time_limit = job.time_limit;
+  Order order = OrderOfJob(Settings());
+  order.materials.clear();
   order.version = version_;
   return order;
 }
@@ -544,15 +538,11 @@ void CuttingListWindow::SetOrder(const Order& order, const std::vector<UnreadAmo
   plan_unsaved_ = false;
   last_plan_.reset();
   version_ = order.version;
-  Job settings;
-  settings.name = order.name;
-  settings.method = order.method;
-  settings.saw_cut = order.saw_cut;
-  settings.trim = order.trim;
-  settings.min_offcut = order.min_offcut;
-  settings.time_limit = order.time_limit;
+  // The order's settings as a material with none of its own has them.
+  Order bare = order;
+  bare.materials = {Material{}};
   applying_ = true;
-  ApplySettings(settings);
+  ApplySettings(JobOfMaterial(bare, 0));
   ShowUnreadSettings(unread.empty() ? UnreadAmounts{} : unread.front());
   std::vector<MaterialCells> materials = CellsOfOrder(order, unread, next_key_);
   if (materials.empty()) materials.push_back({next_key_, "", {}, {}, {}});
