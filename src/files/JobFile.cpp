@@ -470,7 +470,7 @@ JobOutcome JobOfJson(std::string_view text, std::string_view file_name) {
     return outcome;
   }
   outcome.ok = true;
-  outcome.job = JobOfMaterial(read.order, 0);
+  outcome.job = TakeJobOfPlainJob(std::move(read.order));
   outcome.unread = std::move(read.unread.front());
   return outcome;
 }
@@ -493,6 +493,16 @@ nlohmann::ordered_json JobDocument(const Job& job) {
   document["stock"] = StockJson(job.stock);
   document["parts"] = PartsJson(job.parts);
   return document;
+}
+
+Job TakeJobOfPlainJob(Order order) {
+  Material& material = order.materials.at(0);
+  std::vector<StockRow> stock = std::move(material.stock);
+  std::vector<PartRow> parts = std::move(material.parts);
+  Job job = JobOfMaterial(order, 0);
+  job.stock = std::move(stock);
+  job.parts = std::move(parts);
+  return job;
 }
 
 std::string JobDocumentText(const nlohmann::ordered_json& document) {

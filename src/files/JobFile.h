@@ -85,6 +85,10 @@ std::string WhyJobUnwritable(const Job& job);
 // "result") before writing it. The job must be writable (WhyJobUnwritable).
 nlohmann::ordered_json JobDocument(const Job& job);
 
+// The job of the order's first material (JobOfMaterial), its rows moved out of the order rather
+// than copied: a job read may hold a million rows.
+Job TakeJobOfPlainJob(Order order);
+
 // A document as the job file's text: indented by two, ending in a line feed.
 std::string JobDocumentText(const nlohmann::ordered_json& document);
 

@@ -375,8 +375,15 @@ std::string AddRecord(const SheetRecord& record, const ColumnPlaces& places, Num
 // material column.
 Order OrderOfSheet(SheetMaterials& sheet, bool materials, const std::string& job_name) {
   if (!materials) {
-    sheet.jobs[0].name = job_name;
-    return OrderOfJob(sheet.jobs[0]);
+    // The rows are moved, not copied: a sheet may hold a million of them.
+    Job& job = sheet.jobs[0];
+    job.name = job_name;
+    std::vector<StockRow> stock = std::move(job.stock);
+    std::vector<PartRow> parts = std::move(job.parts);
+    Order order = OrderOfJob(job);
+    order.materials[0].stock = std::move(stock);
+    order.materials[0].parts = std::move(parts);
+    return order;
   }
   Order order;
   order.name = job_name;
@@ -485,7 +492,7 @@ JobOutcome JobOfSpreadsheet(std::string_view bytes, std::string_view file_name,
     return outcome;
   }
   outcome.ok = true;
-  outcome.job = JobOfMaterial(read.order, 0);
+  outcome.job = TakeJobOfPlainJob(std::move(read.order));
   outcome.unread = std::move(read.unread.front());
   return outcome;
 }

@@ -19,6 +19,15 @@
 // The text is read in one pass, in time that grows with its length. The sheet holds no settings:
 // a job read from it has Method A, no saw cut, no trims, min_offcut 0 and the file's name without
 // its extension as its name. Prices are written with two decimals, as money is.
+//
+// A job of materials (model/Order.h) has a material column too, written first:
+//
+//   material,kind,name,length,quantity,price
+//   Frame 70 white,stock,6.5 m bar,6500,,41.20
+//   Steel reinforcement 30x20,part,Head W1,1180,8,
+//
+// Its rows are spread over the materials they name, in the order the sheet first names them;
+// every row names its material.
 
 #include <filesystem>
 #include <string>
@@ -30,7 +39,8 @@
 
 namespace tresvane {
 
-// Reads the sheet; a failure names the file and the line: "order.csv: line 4: length "1089,5"
+// Reads the sheet of one job; a sheet with a material column is refused as more than one job. A
+// failure names the file and the line: "order.csv: line 4: length "1089,5"
 // has a decimal comma; write 1089.5". Never throws.
 JobOutcome ReadJobSpreadsheet(const std::filesystem::path& file);
 
@@ -55,15 +65,18 @@ std::string JobSpreadsheetText(const Job& job);
 // written (WhyJobUnwritable) is refused and nothing is written.
 FileOutcome WriteJobSpreadsheet(const std::filesystem::path& file, const Job& job);
 
-// The order of a sheet: with a leading "material" column its rows are spread over the materials
-// they name, in the order the sheet first names them; without one (the sheet of one job) it is
-// the plain job of JobOfSpreadsheet. A failure names the file and the line.
+// The order of a sheet: with a material column its rows are spread over the materials they name,
+// in the order the sheet first names them, and the order is of the version of materials; without
+// one (the sheet of one job) it is the plain job of JobOfSpreadsheet. A failure names the file and
+// the line: "order.csv: line 4: the material is empty; …". Never throws.
 OrderOutcome ReadOrderSpreadsheet(const std::filesystem::path& file);
 OrderOutcome OrderOfSpreadsheet(std::string_view text, std::string_view file_name,
                                 const std::string& job_name);
 
 // The order's rows as the sheet's text: a plain job's as JobSpreadsheetText, an order of
-// materials with the material column first.
+// materials' with the material column first, material by material. The order's settings and the
+// materials' own are not written. A material without a name or without rows would not read back:
+// WriteOrderSpreadsheet refuses such an order, naming the material, and writes nothing.
 std::string OrderSpreadsheetText(const Order& order);
 FileOutcome WriteOrderSpreadsheet(const std::filesystem::path& file, const Order& order);
 
