@@ -235,6 +235,7 @@ TEST_F(CuttingListMaterials, ANameMustBeAMaterialsOwnAndTheLastMaterialStays) {
   EXPECT_EQ(window_.Materials().size(), 1u);
   // A plain job's material has no name, and may keep none.
   EXPECT_EQ(window_.MaterialList()->item(0)->text(), "(no name)");
+  EXPECT_EQ(static_cast<QGroupBox*>(window_.PartsTable()->parentWidget())->title(), "&Parts");
   EXPECT_TRUE(window_.RenameMaterial(0, ""));
   EXPECT_TRUE(IsPlainJob(window_.CurrentOrder()));
 }
@@ -259,6 +260,8 @@ TEST_F(CuttingListMaterials, CtrlPageUpAndDownGoFromMaterialToMaterial) {
     EXPECT_EQ(Parts().Rows(), (std::vector<CellRow>{{"Piece", step.length, "2"}}));
   }
   EXPECT_EQ(window_.TotalsLine()->text().left(21), "B: 2 pieces · total l");
+  EXPECT_EQ(static_cast<QGroupBox*>(window_.PartsTable()->parentWidget())->title(), "&Parts of B");
+  EXPECT_EQ(static_cast<QGroupBox*>(window_.StockTable()->parentWidget())->title(), "St&ock of B");
   EXPECT_EQ(QApplication::focusWidget(), window_.PartsTable()) << "the keyboard stays";
 
   Parts().setData(Parts().index(0, 2), "5", Qt::EditRole);

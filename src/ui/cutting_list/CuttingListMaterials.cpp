@@ -310,6 +310,13 @@ void CuttingListWindow::ShowMaterialList() {
   material_list_->setCurrentRow(static_cast<int>(selected_));
   material_list_->blockSignals(false);
   showing_list_ = false;
+  // The tables say whose rows they hold, so that no row is typed into the wrong material.
+  const QString of =
+      materials_.size() > 1
+          ? " of " + QString::fromStdString(materials_[selected_].name).replace('&', "&&")
+          : QString();
+  static_cast<QGroupBox*>(stock_view_->parentWidget())->setTitle("St&ock" + of);
+  static_cast<QGroupBox*>(parts_view_->parentWidget())->setTitle("&Parts" + of);
   const bool several = materials_.size() > 1;
   Action("actionRemoveMaterial")->setEnabled(several);
   Action("actionMoveMaterialUp")->setEnabled(selected_ > 0);
