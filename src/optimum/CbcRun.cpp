@@ -3,6 +3,7 @@
 #include <CbcEventHandler.hpp>
 #include <CbcHeuristic.hpp>
 #include <ClpEventHandler.hpp>
+#include <ClpSolve.hpp>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +68,21 @@ void SilenceSolver(OsiClpSolverInterface& solver) {
   solver.getModelPtr()->messageHandler()->setLogLevel(0);
 }
 
+// Clp's initial solve otherwise puts a Ctrl+C handler of its own over a global pointer to its
+// model and puts back the one it found when it ends: two solves at once leave it in place over a
+// model that is gone, and Ctrl+C no longer ends the program.
+void LeaveInterruptAlone(OsiClpSolverInterface& solver) {
+  // The interface takes its initial solve's options but does not hand them out; only the one
+  // option changes.
+  struct InitialSolveOptions : OsiClpSolverInterface {
+    static ClpSolve& Of(OsiClpSolverInterface& s) {
+      return s.*(&InitialSolveOptions::solveOptions_);
+    }
+  };
+  constexpr int InterruptHandling = 2, Off = 1;
+  InitialSolveOptions::Of(solver).setSpecialOption(InterruptHandling, Off);
+}
+
 int NodesFor(const SearchBudget& budget, int columns, int share) {
   constexpr std::int64_t NodeOverhead = 500;
   const std::int64_t nodes =
@@ -80,6 +96,7 @@ double RunCbc(CbcModel& model, const double* start, double start_value, Effort& 
   model.messageHandler()->setLogLevel(0);
   if (auto* clp = dynamic_cast<OsiClpSolverInterface*>(model.solver())) {
     SilenceSolver(*clp);
+    LeaveInterruptAlone(*clp);
     // The root's simplex of a large problem takes seconds: the safety clock holds there too.
     clp->getModelPtr()->setMaximumWallSeconds(std::max(0.001, effort.SecondsLeft()));
     StopAtSafetyStop(*clp->getModelPtr(), effort);

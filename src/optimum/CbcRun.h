@@ -27,6 +27,10 @@ int NodesFor(const SearchBudget& budget, int columns, int share = 1);
 // A solver interface whose messages are silenced.
 void SilenceSolver(OsiClpSolverInterface& solver);
 
+// The solver's initial solve leaves the process's Ctrl+C alone, as solves on several threads
+// at once need.
+void LeaveInterruptAlone(OsiClpSolverInterface& solver);
+
 // Ends every simplex solve of `lp` (and of its copies) at the effort's safety stop, asked after
 // each iteration: one solve of a large master takes seconds. The effort must outlive `lp`. A solve
 // so ended has status 5 (stopped by an event).
