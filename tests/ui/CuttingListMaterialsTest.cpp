@@ -169,6 +169,23 @@ TEST_F(CuttingListMaterials, AFileIsWrittenBackInTheVersionItWasReadIn) {
   }
 }
 
+// A setting of the file that is no amount goes into its box as the box takes it: the job's into
+// the job's, a material's own into the material's.
+TEST_F(CuttingListMaterials, ASettingNoJobHoldsGoesIntoItsOwnBox) {
+  const fs::path file = work_dir_.path() / "order.json";
+  WriteFile(file, R"({"format": "tresvane-job", "version": 2, "method": "B", "saw_cut": 3.201,
+    "materials": [
+      {"name": "A", "stock": [{"length": 6000}], "parts": [{"length": 900, "quantity": 2}]},
+      {"name": "B", "saw_cut": 4.201, "trim": {"start": 10, "end": 1e20},
+       "stock": [{"length": 6000}], "parts": [{"length": 900, "quantity": 2}]}]})");
+  ASSERT_TRUE(window_.Load(file, true)) << Status().toStdString();
+  EXPECT_EQ(window_.SawCut()->value(), 3.2);
+  const Order order = window_.CurrentOrder();
+  EXPECT_EQ(order.saw_cut, Length(3.2));
+  EXPECT_EQ(order.materials[1].own.saw_cut, Length(4.2));
+  EXPECT_EQ(order.materials[1].own.trim, (Trim{Length(10), Length(LengthSettingHigh)}));
+}
+
 // Each change of the list is one step, undone and redone whole, the rows of every material and
 // the material selected with it.
 TEST_F(CuttingListMaterials, EachChangeOfTheListIsOneStepToUndo) {

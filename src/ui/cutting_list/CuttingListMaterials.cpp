@@ -203,12 +203,12 @@ void CuttingListWindow::BuildMaterialSettings(QWidget* panel) {
   form->addRow(own_method_, own_method_choice_);
   own_saw_cut_ = new QCheckBox("Saw cut", material_box_);
   own_saw_cut_->setObjectName("OwnSawCut");
-  own_saw_cut_box_ = OwnLengthBox(material_box_, "OwnSawCutBox", 999.99);
+  own_saw_cut_box_ = OwnLengthBox(material_box_, "OwnSawCutBox", SawCutHigh);
   form->addRow(own_saw_cut_, own_saw_cut_box_);
   own_trim_ = new QCheckBox("Trims", material_box_);
   own_trim_->setObjectName("OwnTrim");
-  own_trim_start_ = OwnLengthBox(material_box_, "OwnTrimStart", 99999.99);
-  own_trim_end_ = OwnLengthBox(material_box_, "OwnTrimEnd", 99999.99);
+  own_trim_start_ = OwnLengthBox(material_box_, "OwnTrimStart", LengthSettingHigh);
+  own_trim_end_ = OwnLengthBox(material_box_, "OwnTrimEnd", LengthSettingHigh);
   auto* trims = new QHBoxLayout;
   trims->addWidget(own_trim_start_);
   trims->addWidget(own_trim_end_);
@@ -216,7 +216,7 @@ void CuttingListWindow::BuildMaterialSettings(QWidget* panel) {
   own_min_offcut_ = new QCheckBox("Min. remnant", material_box_);
   own_min_offcut_->setObjectName("OwnMinRemnant");
   own_min_offcut_->setToolTip("The material's own minimum remnant");
-  own_min_offcut_box_ = OwnLengthBox(material_box_, "OwnMinRemnantBox", 99999.99);
+  own_min_offcut_box_ = OwnLengthBox(material_box_, "OwnMinRemnantBox", LengthSettingHigh);
   form->addRow(own_min_offcut_, own_min_offcut_box_);
   panel->layout()->addWidget(material_box_);
   for (QCheckBox* check : {own_method_, own_saw_cut_, own_trim_, own_min_offcut_}) {

@@ -259,11 +259,11 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
   method_row->addWidget(method_b_);
   method_row->addStretch(1);
   form->addRow("Method:", method_row);
-  saw_cut_ = LengthBox(box, "SawCut", 999.99, "The width of the saw cut between two pieces");
+  saw_cut_ = LengthBox(box, "SawCut", SawCutHigh, "The width of the saw cut between two pieces");
   form->addRow("&Saw cut:", saw_cut_);
-  trim_start_ = LengthBox(box, "TrimStart", 99999.99,
+  trim_start_ = LengthBox(box, "TrimStart", LengthSettingHigh,
                           "The length cut off the start of every bar, its saw cut included");
-  trim_end_ = LengthBox(box, "TrimEnd", 99999.99,
+  trim_end_ = LengthBox(box, "TrimEnd", LengthSettingHigh,
                         "The length cut off the end of every bar, its saw cut included");
   auto* trims = new QHBoxLayout;
   trims->addWidget(trim_start_);
@@ -272,7 +272,7 @@ void CuttingListWindow::BuildSettings(QWidget* panel) {
   auto* trim_label = new QLabel("T&rim at start and end:", box);
   trim_label->setBuddy(trim_start_);
   form->addRow(trim_label, trims);
-  min_offcut_ = LengthBox(box, "MinRemnant", 99999.99,
+  min_offcut_ = LengthBox(box, "MinRemnant", LengthSettingHigh,
                           "An offcut at least this long is a remnant to keep; a shorter one is "
                           "scrap. 0: every offcut is scrap");
   form->addRow("&Minimum remnant:", min_offcut_);
@@ -543,7 +543,7 @@ void CuttingListWindow::SetOrder(const Order& order, const std::vector<UnreadAmo
   bare.materials = {Material{}};
   applying_ = true;
   ApplySettings(JobOfMaterial(bare, 0));
-  ShowUnreadSettings(unread.empty() ? UnreadAmounts{} : unread.front());
+  ShowUnreadSettings(JobSettingsUnread(order, unread));
   std::vector<MaterialCells> materials = CellsOfOrder(order, unread, next_key_);
   if (materials.empty()) materials.push_back({next_key_, "", {}, {}, {}});
   next_key_ += static_cast<int>(materials.size());

@@ -1,8 +1,50 @@
 #include "ui/cutting_list/OrderCells.h"
 
+#include <algorithm>
+
 #include "model/Conversions.h"
 
 namespace tresvane {
+
+namespace {
+
+constexpr AmountPlace SettingPlaces[] = {AmountPlace::SawCut, AmountPlace::TrimStart,
+                                         AmountPlace::TrimEnd, AmountPlace::MinOffcut};
+
+bool SetsOwn(const MaterialSettings& own, AmountPlace place) {
+  switch (place) {
+    case AmountPlace::SawCut:
+      return own.saw_cut.has_value();
+    case AmountPlace::TrimStart:
+    case AmountPlace::TrimEnd:
+      return own.trim.has_value();
+    case AmountPlace::MinOffcut:
+      return own.min_offcut.has_value();
+    default:
+      return false;
+  }
+}
+
+Length AsBoxTakesIt(double number, AmountPlace place) {
+  const double high = place == AmountPlace::SawCut ? SawCutHigh : LengthSettingHigh;
+  return NearestLength(std::clamp(number, 0.0, high));
+}
+
+// A setting of the material's own that was no amount, as its box takes it.
+MaterialSettings OwnAsBoxesTakeThem(MaterialSettings own, const UnreadAmounts& unread) {
+  for (const AmountPlace place : SettingPlaces) {
+    const UnreadAmount* number = FindUnread(unread, place);
+    if (number == nullptr || !SetsOwn(own, place)) continue;
+    const Length length = AsBoxTakesIt(number->number, place);
+    if (place == AmountPlace::SawCut) own.saw_cut = length;
+    if (place == AmountPlace::TrimStart) own.trim->start = length;
+    if (place == AmountPlace::TrimEnd) own.trim->end = length;
+    if (place == AmountPlace::MinOffcut) own.min_offcut = length;
+  }
+  return own;
+}
+
+}  // namespace
 
 Order OrderOfCells(const Order& settings, const std::vector<MaterialCells>& materials) {
   Order order = settings;
@@ -22,9 +64,24 @@ std::vector<MaterialCells> CellsOfOrder(const Order& order,
     const UnreadAmounts none;
     const UnreadAmounts& numbers = m < unread.size() ? unread[m] : none;
     cells.push_back({first_key + static_cast<int>(m), order.materials[m].name,
-                     order.materials[m].own, StockCells(job, numbers), PartCells(job, numbers)});
+                     OwnAsBoxesTakeThem(order.materials[m].own, numbers), StockCells(job, numbers),
+                     PartCells(job, numbers)});
   }
   return cells;
+}
+
+UnreadAmounts JobSettingsUnread(const Order& order, const std::vector<UnreadAmounts>& unread) {
+  UnreadAmounts job;
+  for (const AmountPlace place : SettingPlaces) {
+    for (std::size_t m = 0; m < order.materials.size() && m < unread.size(); ++m) {
+      const UnreadAmount* number = FindUnread(unread[m], place);
+      if (number != nullptr && !SetsOwn(order.materials[m].own, place)) {
+        job.push_back(*number);
+        break;
+      }
+    }
+  }
+  return job;
 }
 
 std::vector<MaterialCellFault> OrderCellFaults(const Order& settings,

@@ -29,9 +29,19 @@ struct MaterialCells {
 Order OrderOfCells(const Order& settings, const std::vector<MaterialCells>& materials);
 
 // The materials of an order as the tables show them, keyed from `first_key` on; `unread` by the
-// materials' index, as the readers hand it.
+// materials' index, as the readers hand it. A row's number that was no amount is in its cell as
+// the file gave it, to be mended; a setting of the material's own as its box takes any number, to
+// two decimals and within the box's range (OwnSettingHigh).
 std::vector<MaterialCells> CellsOfOrder(const Order& order,
                                         const std::vector<UnreadAmounts>& unread, int first_key);
+
+// The highest a setting's box takes: the saw cut's, or a trim's and the minimum remnant's.
+inline constexpr double SawCutHigh = 999.99;
+inline constexpr double LengthSettingHigh = 99999.99;
+
+// The job's own settings of the unread numbers: each setting's of the first material that takes
+// the job's (the readers hand a job's setting to every material that takes it).
+UnreadAmounts JobSettingsUnread(const Order& order, const std::vector<UnreadAmounts>& unread);
 
 // A cell fault of one material, by its index.
 struct MaterialCellFault {
