@@ -23,7 +23,7 @@ const std::vector<CommandForm>& Forms() {
       {"export", RackCommand::Export, 1, 1, {}},
       {"history", RackCommand::History, 0, 0, {"--json"}},
       {"undo", RackCommand::Undo, 1, 1, {}},
-      {"book", RackCommand::Book, 1, 1, {"--material"}},
+      {"book", RackCommand::Book, 1, 1, {"--material", "--labels", "--label-layout"}},
   };
   return forms;
 }
@@ -35,6 +35,8 @@ std::optional<std::string>* ValueOption(RackOptions& options, const std::string&
   if (name == "--location") return &options.location;
   if (name == "--material") return &options.material;
   if (name == "--reason") return &options.reason;
+  if (name == "--labels") return &options.labels;
+  if (name == "--label-layout") return &options.label_layout;
   return nullptr;
 }
 
@@ -101,6 +103,8 @@ RackArguments ReadRackArguments(const std::vector<std::string>& args) {
                                                                       : "no operand";
     return Refused(std::string(form->name) + " takes " + wanted);
   }
+  if (options.label_layout && !options.labels)
+    return Refused("--label-layout goes with --labels, which is not given");
   return read;
 }
 

@@ -16,6 +16,7 @@ struct RackOptions {
   std::optional<std::string> rack;    // --rack PATH or URI
   std::vector<std::string> operands;  // what follows the command, options aside
   std::optional<std::string> count, price, location, material, reason;
+  std::optional<std::string> labels, label_layout;  // book: the new remnants' labels, as PDF
   bool json = false;
 };
 

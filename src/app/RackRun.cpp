@@ -9,6 +9,7 @@
 
 #include "app/RackArguments.h"
 #include "app/RackBooking.h"
+#include "app/RackLabels.h"
 #include "app/TerminalText.h"
 #include "files/RackSheet.h"
 #include "files/RackStore.h"
@@ -16,6 +17,7 @@
 #include "model/Rack.h"
 #include "model/TextFiles.h"
 #include "model/Units.h"
+#include "report/LabelSheets.h"
 
 namespace tresvane {
 namespace {
@@ -29,7 +31,7 @@ constexpr const char* Usage =
     "  export FILE.csv\n"
     "  history [--json]\n"
     "  undo BOOKING\n"
-    "  book RESULT.json [--material NAME]\n";
+    "  book RESULT.json [--material NAME] [--labels OUT.pdf [--label-layout L]]\n";
 
 constexpr const char* Help =
     "Keeps the rack: the pieces of stock on hand, each with an id such as R000123.\n"
@@ -42,9 +44,14 @@ constexpr const char* Help =
     "  export   writes the rack as such a sheet\n"
     "  history  every change, the oldest first\n"
     "  undo     puts back what a booking took and takes off what it added\n"
-    "  book     books a job solved with tresvane-batch --json as cut: the remnants its plan\n"
-    "           keeps come on the rack (a job of one material names it with --material, else\n"
-    "           its remnants take the job's name); a result is booked once\n"
+    "  book     books a job solved with tresvane-batch --json as cut: the rack pieces its\n"
+    "           plan cuts leave the rack (refused, changing nothing, when one is gone: another\n"
+    "           job took it), the remnants it keeps come on it (a job of one material names\n"
+    "           it with --material, else its remnants take the job's name); a result is\n"
+    "           booked once. --labels OUT.pdf writes a label for each new remnant, its id\n"
+    "           large and in its QR code, on --label-layout a4-3x8 (the default),\n"
+    "           letter-3x10 or roll-62; labels that cannot be written leave the booking\n"
+    "           made (exit 2)\n"
     "\n"
     "The rack is the file or database of --rack, else of TRESVANE_RACK, else the file\n"
     "$XDG_DATA_HOME/tresvane/rack.sqlite (~/.local/share/tresvane/rack.sqlite). A location\n"
@@ -261,6 +268,19 @@ int UndoBooking(Rack& rack, const RackOptions& options, std::ostream& out, std::
 
 int BookResult(Rack& rack, const RackOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& file = options.operands[0];
+  LabelLayout layout = LabelLayout::A4_3x8;
+  if (options.labels) {
+    if (!RackCanWriteLabels())
+      return UsageError(err, "--labels needs the window layer, which this build does not have");
+    if (options.labels->empty()) return UsageError(err, "--labels needs a file name");
+    if (options.label_layout) {
+      const auto named = LabelLayoutNamed(*options.label_layout);
+      if (!named)
+        return UsageError(err, "--label-layout needs a4-3x8, letter-3x10 or roll-62, not '" +
+                                   *options.label_layout + "'");
+      layout = *named;
+    }
+  }
   std::string text;
   if (const FileOutcome read = ReadFileBytes(file, text); !read)
     return Fail(err, RackUsageOrUnreadable, CannotReadMessage(file, read.reason));
@@ -273,6 +293,15 @@ int BookResult(Rack& rack, const RackOptions& options, std::ostream& out, std::o
   for (const RackPiece& p : made.value.added) {
     out << "on\t" << PieceIdText(p.serial) << "\t" << TerminalText(p.piece.material) << "\t"
         << ShortText(p.piece.length) << "\n";
+  }
+  if (options.labels) {
+    if (const FileOutcome written = WriteRackLabels(*options.labels, made.value.added, layout);
+        !written) {
+      return Fail(err, RackUsageOrUnreadable,
+                  BookingIdText(made.value.booking) +
+                      " is booked, but its labels cannot be written to " + *options.labels +
+                      (written.reason.empty() ? "" : ": " + written.reason));
+    }
   }
   return RackDone;
 }

@@ -17,6 +17,7 @@
 #include "FakePorts.h"
 #include "RackBackEnds.h"
 #include "app/Batch.h"
+#include "app/RackLabels.h"
 #include "app/RackRun.h"
 #include "files/JobFile.h"
 #include "files/JobResultFile.h"
@@ -273,6 +274,81 @@ TEST(RackJobs, TheRacksLocationFollowsTheJobFile) {
   unsetenv("TRESVANE_RACK");
   ASSERT_EQ(status, BatchReportWritten) << err.str();
   EXPECT_EQ(ReadFile("b.json"), ReadFile("a.json"));
+}
+
+// Runs the command in the working folder; its standard output.
+std::string Output(const std::string& command) {
+  const std::string line = command + " > command.txt 2> /dev/null";
+  EXPECT_EQ(std::system(line.c_str()), 0) << line;
+  return ReadFile("command.txt");
+}
+
+// The new remnants' labels, read by a scanner at a label printer's 200 dots an inch, hold their
+// ids; labels asked for wrongly book nothing, labels that cannot be written leave the booking.
+TEST(RackJobs, TheLabelsOfABookingsRemnantsReadBackAsTheirIds) {
+  if (!RackCanWriteLabels()) GTEST_SKIP() << "this build has no window layer to draw labels";
+  TempWorkDir dir;
+  WriteFile("small.json", SmallJob);
+  std::ostringstream out, err;
+  ASSERT_EQ(RunBatch({"small.json", "--json", "solved.json"}, out, err), BatchReportWritten);
+  std::string renamed = ReadFile("solved.json");
+  renamed.replace(renamed.find("\"Small\""), 7, "\"Other\"");
+  WriteFile("other.json", renamed);
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::vector<Case> refused = {
+      {"a layout without labels",
+       {"book", "solved.json", "--label-layout", "roll-62"},
+       RackUsageOrUnreadable,
+       "tresvane-rack: --label-layout goes with --labels, which is not given\n"},
+      {"a layout of no paper",
+       {"book", "solved.json", "--labels", "l.pdf", "--label-layout", "a5"},
+       RackUsageOrUnreadable,
+       "tresvane-rack: --label-layout needs a4-3x8, letter-3x10 or roll-62, not 'a5'\n"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--rack", "rack.sqlite"});
+    std::ostringstream o, e;
+    EXPECT_EQ(RunRack(args, o, e), c.status);
+    EXPECT_EQ(e.str().substr(0, e.str().find("Usage:")), c.says);
+    EXPECT_EQ(o.str(), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists("l.pdf"));
+
+  for (const LabelLayout layout : {LabelLayout::A4_3x8, LabelLayout::Roll62}) {
+    const std::string name(LabelLayoutName(layout));
+    SCOPED_TRACE(name);
+    std::ostringstream o, e;
+    ASSERT_EQ(RunRack({"--rack", name + ".sqlite", "book", "solved.json", "--labels", name + ".pdf",
+                       "--label-layout", name},
+                      o, e),
+              RackDone)
+        << e.str();
+    EXPECT_EQ(o.str(), "B000001\non\tR000001\tSmall\t1500\non\tR000002\tSmall\t500\n");
+    Output("pdftoppm -r 200 -png " + name + ".pdf " + name);
+    std::multiset<std::string> read;
+    std::istringstream codes(Output("zbarimg -q " + name + "-*.png"));
+    for (std::string line; std::getline(codes, line);) read.insert(line);
+    EXPECT_EQ(read, (std::multiset<std::string>{"QR-Code:R000001", "QR-Code:R000002"}));
+  }
+
+  std::ostringstream o, e;
+  EXPECT_EQ(
+      RunRack({"--rack", "a4-3x8.sqlite", "book", "other.json", "--labels", "no/l.pdf"}, o, e),
+      RackUsageOrUnreadable);
+  EXPECT_EQ(
+      e.str().rfind(
+          "tresvane-rack: B000002 is booked, but its labels cannot be written to no/l.pdf", 0),
+      0U)
+      << e.str();
+  EXPECT_EQ(o.str(), "B000002\non\tR000003\tOther\t1500\non\tR000004\tOther\t500\n");
 }
 
 }  // namespace
