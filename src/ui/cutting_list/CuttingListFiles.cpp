@@ -26,9 +26,9 @@
 #include "report/JobResultJson.h"
 #include "ui/PlanWindow.h"
 #include "ui/cutting_list/CuttingListWindow.h"
-#include "ui/rack/RackWindow.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
+#include "ui/rack/RackWindow.h"
 
 namespace tresvane {
 

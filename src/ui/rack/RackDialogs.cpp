@@ -133,10 +133,10 @@ void RackHistoryDialog::Show(const std::vector<JournalEntry>& entries) {
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    const QStringList cells = {
-        Q(entry->at.substr(0, 19)).replace('T', ' '), RackActionText(entry->action),
-        Q(PieceIdText(entry->piece)), entry->booking ? Q(BookingIdText(*entry->booking)) : "",
-        Q(entry->reason)};
+    const QStringList cells = {Q(entry->at.substr(0, 19)).replace('T', ' '),
+                               RackActionText(entry->action), Q(PieceIdText(entry->piece)),
+                               entry->booking ? Q(BookingIdText(*entry->booking)) : "",
+                               Q(entry->reason)};
     for (int column = 0; column < cells.size(); ++column)
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     const bool booked = entry->action == RackAction::Book && entry->booking;

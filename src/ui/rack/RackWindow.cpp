@@ -165,7 +165,6 @@ void RackWindow::BuildControls() {
   totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   totals_->setFocusPolicy(Qt::NoFocus);
   totals_->verticalHeader()->hide();
-  totals_->horizontalHeader()->setStretchLastSection(true);
   totals_->setMaximumHeight(150);
 
   problem_ = new QLabel;
@@ -211,24 +210,33 @@ void RackWindow::BuildMenus() {
     if (on_bar) bar->addAction(action);
     return action;
   };
-  add("actionAdd", "list-add", "&Add…", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { AskAndAdd(); },
+  add(
+      "actionAdd", "list-add", "&Add…", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { AskAndAdd(); },
       true);
-  add("actionRemove", "list-remove", "&Remove…", QKeySequence::Delete, [this] { AskAndRemove(); },
+  add(
+      "actionRemove", "list-remove", "&Remove…", QKeySequence::Delete, [this] { AskAndRemove(); },
       true);
   menu->addSeparator();
-  add("actionImport", "document-import", "&Import sheet…", QKeySequence(),
+  add(
+      "actionImport", "document-import", "&Import sheet…", QKeySequence(),
       [this] { AskAndImport(); }, true);
-  add("actionExport", "document-export", "&Export sheet…", QKeySequence(),
+  add(
+      "actionExport", "document-export", "&Export sheet…", QKeySequence(),
       [this] { AskAndExport(); }, true);
   menu->addSeparator();
-  add("actionHistory", "document-open-recent", "&History…", QKeySequence(Qt::CTRL | Qt::Key_H),
+  add(
+      "actionHistory", "document-open-recent", "&History…", QKeySequence(Qt::CTRL | Qt::Key_H),
       [this] { ShowHistory(); }, true);
-  add("actionFind", "edit-find", "&Find", QKeySequence::Find, [this] {
-    find_->setFocus();
-    find_->selectAll();
-  }, false);
+  add(
+      "actionFind", "edit-find", "&Find", QKeySequence::Find,
+      [this] {
+        find_->setFocus();
+        find_->selectAll();
+      },
+      false);
   menu->addSeparator();
-  add("actionClose", "window-close", "&Close", QKeySequence::Close, [this] { close(); }, false);
+  add(
+      "actionClose", "window-close", "&Close", QKeySequence::Close, [this] { close(); }, false);
 }
 
 void RackWindow::Say(const QString& message) {
@@ -256,8 +264,8 @@ void RackWindow::Reload() {
     if (row < 0) continue;
     const QModelIndex index = filter_->mapFromSource(model_->index(row, 0));
     if (index.isValid())
-      table_->selectionModel()->select(
-          index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      table_->selectionModel()->select(index,
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   table_->resizeColumnsToContents();
   ShowMaterials();
@@ -268,7 +276,8 @@ void RackWindow::Reload() {
 void RackWindow::Poll() {
   if (!rack_) return;
   // An open editor would lose what is being typed.
-  if (QWidget* focus = QApplication::focusWidget(); focus && table_->viewport()->isAncestorOf(focus))
+  if (QWidget* focus = QApplication::focusWidget();
+      focus && table_->viewport()->isAncestorOf(focus))
     return;
   const auto change = rack_->LastChange();
   if (!change.ok()) {
@@ -352,8 +361,9 @@ bool RackWindow::FindPiece(const QString& typed) {
       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   table_->scrollTo(index);
   Say(QStringLiteral("%1: %2, %3 long, at %4.")
-          .arg(Q(PieceIdText(*serial)), model_->data(model_->index(row, RackTableModel::Material),
-                                                     Qt::DisplayRole).toString(),
+          .arg(Q(PieceIdText(*serial)),
+               model_->data(model_->index(row, RackTableModel::Material), Qt::DisplayRole)
+                   .toString(),
                model_->data(model_->index(row, RackTableModel::Length), Qt::DisplayRole).toString(),
                model_->Pieces()[static_cast<std::size_t>(row)].piece.location.empty()
                    ? QStringLiteral("no location")
@@ -383,8 +393,8 @@ bool RackWindow::Add(const RackRow& row) {
   Reload();
   QStringList ids;
   for (const RackPiece& piece : added.value) ids << Q(PieceIdText(piece.serial));
+  if (!added.value.empty()) FindPiece(ids.front());
   Say(QStringLiteral("Added %1: %2.").arg(PiecesText(ids.size()), ids.join(", ")));
-  if (!added.value.empty()) FindPiece(Q(PieceIdText(added.value.front().serial)));
   return true;
 }
 
