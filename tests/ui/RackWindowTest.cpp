@@ -19,6 +19,8 @@
 
 #include "UiTesting.h"
 #include "files/RackStore.h"
+#include "ui/Form1.h"
+#include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/rack/RackDialogs.h"
 #include "ui/rack/RackTableModel.h"
 #include "ui/rack/RackWindow.h"
@@ -114,7 +116,7 @@ TEST_F(RackWindowTest, AddTakesTheDialogsPiecesAndRefusesBadFigures) {
   const Case cases[] = {
       {"", "", "The length must be"},
       {"0", "", "The length must be"},
-      {"12,5", "", "The length must be"},
+      {"12 5", "", "The length must be"},
       {"1.255", "", "The length must be"},
       {"500", "-1", "The price must be"},
       {"500", "2.505", "The price must be"},
@@ -370,6 +372,38 @@ TEST_F(RackWindowTest, OneWindowPerRackAndARackThatCannotOpenIsSaidAndLeftAlone)
   EXPECT_FALSE(other->findChild<QAction*>("actionAdd")->isEnabled());
   other->close();
   EXPECT_EQ(ReadFile(broken), garbage);
+}
+
+// The start window's button and the cutting list's menu open the window of the chosen rack, the
+// one already open when there is one.
+TEST_F(RackWindowTest, TheStartWindowAndTheCuttingListOpenTheChosenRacksOneWindow) {
+  window_->close();
+  qputenv("TRESVANE_RACK", QByteArray::fromStdString(location_));
+  Form1 start;
+  ASSERT_TRUE(Activate(start));
+  const QRect button = start.RackButton()->geometry();
+  EXPECT_TRUE(start.rect().contains(button));
+  for (QPushButton* other : {start.StartButton(), start.ExitButton(), start.CuttingListButton()})
+    EXPECT_FALSE(button.intersects(other->geometry())) << other->objectName().toStdString();
+  PressAccessKey(start, 'R');
+  RackWindow* opened = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* rack = qobject_cast<RackWindow*>(w); rack && rack->isVisible()) opened = rack;
+    return opened != nullptr;
+  }));
+  EXPECT_EQ(opened->Table()->model()->rowCount(), 5);
+
+  CuttingListWindow* list = CuttingListWindow::OpenNew();
+  ASSERT_TRUE(Activate(*list));
+  QAction* action = list->findChild<QAction*>("actionRack");
+  ASSERT_TRUE(action);
+  action->trigger();
+  int windows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<RackWindow*>(w) && w->isVisible()) ++windows;
+  EXPECT_EQ(windows, 1);
+  qunsetenv("TRESVANE_RACK");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -21,7 +22,10 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 template <typename Unit>
 std::optional<Amount<Unit>> AmountOfTyped(const QString& text) {
-  const std::string typed = text.trimmed().toStdString();
+  QString local = text.trimmed();
+  // A point always, and the locale's decimal comma too, as the cutting list's cells take it.
+  if (QLocale().decimalPoint() == QLatin1String(",")) local.replace(',', '.');
+  const std::string typed = local.toStdString();
   if (typed.empty()) return std::nullopt;
   const AmountReading read = ReadHundredths(std::string_view(typed));
   if (read.fault != AmountFault::None || read.hundredths < 0) return std::nullopt;

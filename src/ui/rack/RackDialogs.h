@@ -18,8 +18,8 @@ class QPushButton;
 
 namespace tresvane {
 
-// A length or a price as typed: a number with a decimal point and at most two decimals, never
-// negative; none for any other text.
+// A length or a price as typed: a number with a decimal point (or the locale's decimal comma) and
+// at most two decimals, never negative; none for any other text.
 template <typename Unit>
 std::optional<Amount<Unit>> AmountOfTyped(const QString& text);
 

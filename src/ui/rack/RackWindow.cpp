@@ -72,7 +72,8 @@ RackWindow* RackWindow::Open(const std::string& location) {
   const std::string chosen =
       ChosenRackLocation(location.empty() ? std::nullopt : std::optional<std::string>(location));
   QPointer<RackWindow>& open = OpenWindows()[chosen];
-  if (!open) {
+  // A window closed a moment ago is deleted at the next turn of the event loop: open another.
+  if (!open || !open->isVisible()) {
     RackOpening opening = OpenRack(chosen);
     open = new RackWindow(chosen, std::move(opening.rack), opening.message);
     open->setAttribute(Qt::WA_DeleteOnClose);
