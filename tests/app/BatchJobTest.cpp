@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchRun.h"
 #include "FakePorts.h"
 #include "app/Batch.h"
 #include "app/BatchJobSolve.h"
@@ -28,17 +29,8 @@ using testing::WriteFile;
 const std::string Examples = TRESVANE_EXAMPLES;
 const std::string WindowJob = Examples + "/jobs/window-job.json";
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-BatchRun Batch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunBatch(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Batch;
+using testing::BatchRun;
 
 // Two offcuts on the rack and nothing to buy: the frame's rails fit, a stile does not.
 constexpr const char* ShortRack = R"({"format": "tresvane-job", "version": 1, "method": "B",

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchRun.h"
 #include "FakePorts.h"
 #include "app/Batch.h"
 #include "app/BatchJobSolve.h"
@@ -143,17 +144,8 @@ using testing::ReadFile;
 using testing::TempWorkDir;
 using testing::WriteFile;
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-BatchRun Batch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunBatch(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Batch;
+using testing::BatchRun;
 
 // The plan of each material as the run wrote it into its JSON.
 OrderPlan PlanOfRun(const std::string& json) {

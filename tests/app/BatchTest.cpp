@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchRun.h"
 #include "FakePorts.h"
 #include "app/Batch.h"
 #include "model/Ports.h"
@@ -18,17 +19,8 @@ using testing::ReadFile;
 using testing::TempWorkDir;
 using testing::WriteFile;
 
-struct BatchRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-BatchRun Batch(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunBatch(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Batch;
+using testing::BatchRun;
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 

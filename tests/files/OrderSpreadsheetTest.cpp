@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FakePorts.h"
 #include "files/JobSpreadsheet.h"
+#include "model/OrderChecks.h"
 
 namespace tresvane::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 // An order as a sheet makes it: named after its file, no settings of its own.
 Order SheetOrder(std::vector<Material> materials) {
@@ -176,6 +181,28 @@ TEST(OrderSpreadsheetTest, AHeaderOfMaterialsIsAJobSheet) {
   EXPECT_FALSE(one_job);
   EXPECT_EQ(one_job.message,
             "order.csv: line 1: the material column makes a job of materials, not one job");
+}
+
+// The sample order of materials in both forms: the same materials and rows, an order that can be
+// solved, and each file is what the writers write.
+TEST(OrderSpreadsheetTest, TheSampleOrderIsTheSameInBothForms) {
+  const fs::path samples = fs::path(__FILE__).parent_path() / ".." / ".." / "examples" / "jobs";
+  if (!fs::is_directory(samples)) GTEST_SKIP() << "no sample jobs beside the sources";
+  const OrderOutcome json = ReadOrderFile(samples / "window-order.json");
+  ASSERT_TRUE(json) << json.message;
+  const OrderOutcome sheet = ReadOrderSpreadsheet(samples / "window-order.csv");
+  ASSERT_TRUE(sheet) << sheet.message;
+  ASSERT_EQ(sheet.order.materials.size(), 3u);
+  ASSERT_EQ(json.order.materials.size(), 3u);
+  for (std::size_t m = 0; m < 3; ++m) {
+    SCOPED_TRACE(json.order.materials[m].name);
+    EXPECT_EQ(sheet.order.materials[m].name, json.order.materials[m].name);
+    EXPECT_EQ(sheet.order.materials[m].stock, json.order.materials[m].stock);
+    EXPECT_EQ(sheet.order.materials[m].parts, json.order.materials[m].parts);
+  }
+  EXPECT_EQ(OrderProblems(json.order), std::vector<std::string>{});
+  EXPECT_EQ(JobDocumentText(OrderDocument(json.order)), ReadFile(samples / "window-order.json"));
+  EXPECT_EQ(OrderSpreadsheetText(sheet.order), ReadFile(samples / "window-order.csv"));
 }
 
 }  // namespace
