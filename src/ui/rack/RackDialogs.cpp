@@ -104,7 +104,8 @@ RackHistoryDialog::RackHistoryDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Rack history");
   table_ = new QTableWidget(0, 5, this);
   table_->setObjectName("History");
-  table_->setHorizontalHeaderLabels({"When", "Change", "Piece", "Booking", "Reason or location"});
+  table_->setHorizontalHeaderLabels(
+      {"When (UTC)", "Change", "Piece", "Booking", "Reason or location"});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -104,8 +104,8 @@ QVariant RackTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant RackTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const names[ColumnCount] = {"Id",       "Material", "Length", "Price",
-                                                 "Location", "Added",    "From"};
+  static const char* const names[ColumnCount] = {"Id",       "Material",    "Length", "Price",
+                                                 "Location", "Added (UTC)", "From"};
   return section >= 0 && section < ColumnCount ? QString(names[section]) : QVariant();
 }
 

@@ -166,7 +166,7 @@ void RackWindow::BuildControls() {
   totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   totals_->setFocusPolicy(Qt::NoFocus);
   totals_->verticalHeader()->hide();
-  totals_->setMaximumHeight(150);
+  totals_->setMaximumHeight(130);
 
   problem_ = new QLabel;
   problem_->setObjectName("Problem");
