@@ -41,7 +41,8 @@ constexpr const char* Usage =
     "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n"
     "       tresvane-batch JOB.json|JOB.csv [--method A|B] [--saw-cut W] [--time-limit S]\n"
     "                      [--json OUT.json] [--pdf OUT.pdf] [--shopping-list OUT.csv]\n"
-    "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n";
+    "                      [--cut-list OUT.csv] [--labels OUT.pdf [--label-layout L]]\n"
+    "                      [--rack [PATH|URI] [--material NAME]]\n";
 
 constexpr const char* Help =
     "Solves the cutting problem in FILE (a .pro or .csv problem file) as the Find Solution\n"
@@ -115,6 +116,12 @@ constexpr const char* Help =
     "  --shopping-list OUT.csv  what to buy as a spreadsheet: one row per stock row the\n"
     "                    plan uses (material, stock, length, bars used, from bars on hand,\n"
     "                    bars to buy, price, cost), then the total\n"
+    "  --rack [PATH|URI] also cut from the rack (tresvane-rack's, else the one given): its\n"
+    "                    pieces of each material, by name, as stock rows of bars on hand\n"
+    "                    named rack, one per length and value; --json lists their ids\n"
+    "                    with the rows and with each step that cuts them, for\n"
+    "                    tresvane-rack book. --material NAME names a plain job's material\n"
+    "                    (else the job's name). A rack that cannot be opened: exit 2\n"
     "A job of several materials is solved material by material, side by side on the\n"
     "machine's cores, each within the time limit: a section of figures per material, then\n"
     "the totals of all of them (the bound only when they share one method). Its outputs\n"
@@ -282,6 +289,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return RunJobBatch(options, out, err);
   }
   if (options.time_limit) return Refused("--time-limit applies to job files only", err);
+  if (options.rack) return Refused("--rack applies to job files only", err);
   if (!options.shopping_list.empty()) {
     return Refused("--shopping-list applies to job files only", err);
   }

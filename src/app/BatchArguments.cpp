@@ -45,6 +45,9 @@ class Reader {
     if (result_.refusal.empty() && result_.options.label_layout && result_.options.labels.empty()) {
       result_.refusal = "--label-layout goes with --labels, which is not given";
     }
+    if (result_.refusal.empty() && !result_.options.material.empty() && !result_.options.rack) {
+      result_.refusal = "--material goes with --rack, which is not given";
+    }
     return result_;
   }
 
@@ -71,6 +74,8 @@ class Reader {
       return Text(given, "a file name", o.labels, false);
     }
     if (given.name == "--label-layout") return Layout(given);
+    if (given.name == "--rack") return RackLocation(given);
+    if (given.name == "--material") return Text(given, "a material's name", o.material, false);
     if (given.name == "--pdf") {
       if (!can_write_pdf_)
         return Refuse("--pdf needs the window layer, which this build does not have");
@@ -111,6 +116,18 @@ class Reader {
     if (!value) return;
     if (value->empty() && !may_be_empty) return Refuse(given.name + " needs " + std::string(needs));
     text = *value;
+  }
+
+  // The value is optional: before the job file a next argument is the job file.
+  void RackLocation(const Given& given) {
+    if (!seen_.insert(given.name).second) return Refuse(given.name + " is given twice");
+    std::string location = given.value.value_or("");
+    if (!given.value && !result_.options.file.empty() && next_ < args_.size() &&
+        !IsOption(args_[next_])) {
+      location = args_[next_++];
+    }
+    if (given.value && location.empty()) return Refuse(given.name + " needs a file or a database");
+    result_.options.rack = location;
   }
 
   void Method(const Given& given) {

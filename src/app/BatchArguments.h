@@ -26,6 +26,10 @@ struct BatchOptions {
   std::string shopping_list;                // what to buy, as CSV; a job's only
   std::string labels;                       // the labels as PDF
   std::optional<LabelLayout> label_layout;  // given only with labels; A4 sheets unless given
+  // --rack: the job also cuts from the rack's pieces of its materials; the rack's file or
+  // database, empty for the one the rack's command line uses unless told otherwise.
+  std::optional<std::string> rack;
+  std::string material;  // --material: the name of a plain job's material on the rack
   bool optimum = false;
   std::optional<double> time_limit;  // seconds, above 0 and at most MaxBatchTimeLimit
   bool help = false;
@@ -44,7 +48,9 @@ struct BatchArguments {
 // or after "=" ("--json=out.json"); a next argument that is itself an option ("--optimum", "-x")
 // is never taken as a value, so "--json --optimum" is refused. A negative number such as "-1" is
 // a value. Each value option may be given once. --labels, like --pdf, needs a build that can
-// draw; --label-layout goes only with --labels.
+// draw; --label-layout goes only with --labels. --rack takes the next argument as the rack's
+// location only once the job file is given ("JOB --rack rack.sqlite"), else its default;
+// --material goes only with --rack.
 BatchArguments ReadBatchArguments(const std::vector<std::string>& args, bool can_write_pdf);
 
 }  // namespace tresvane

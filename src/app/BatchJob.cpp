@@ -16,10 +16,12 @@
 #include "app/TerminalText.h"
 #include "files/JobFile.h"
 #include "files/JobSpreadsheet.h"
+#include "files/RackStore.h"
 #include "headless/HeadlessPorts.h"
 #include "model/Conversions.h"
 #include "model/OrderChecks.h"
 #include "model/Ports.h"
+#include "model/RackStock.h"
 #include "model/TextFiles.h"
 #include "report/JobResultJson.h"
 #include "report/OrderFigures.h"
@@ -64,6 +66,21 @@ void ApplyOptions(const BatchOptions& options, Order& order, std::vector<UnreadA
       std::erase_if(u, [](const UnreadAmount& a) { return a.place == AmountPlace::SawCut; });
     }
   }
+}
+
+// --rack: the rack's pieces of the order's materials as stock on hand. Empty when added, else
+// why not.
+std::string AddRackPieces(const BatchOptions& options, Order& order) {
+  if (!options.material.empty() && !IsPlainJob(order)) {
+    return "--material names the material of a plain job; " + options.file + " names its materials";
+  }
+  const RackOpening opened = OpenRack(ChosenRackLocation(
+      options.rack->empty() ? std::nullopt : std::optional<std::string>(*options.rack)));
+  if (!opened.rack) return opened.message;
+  const auto pieces = opened.rack->List();
+  if (!pieces.ok()) return pieces.message;
+  AddRackStock(order, pieces.value, options.material.empty() ? order.name : options.material);
+  return "";
 }
 
 // --time-limit, else the job's own, else the batch's default.
@@ -140,6 +157,11 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   if (!read) return Unreadable(read.message, err);
   Order& order = read.order;
   ApplyOptions(options, order, read.unread);
+  if (options.rack) {
+    if (const std::string why = AddRackPieces(options, order); !why.empty()) {
+      return Unreadable(why, err);
+    }
+  }
   if (const std::vector<std::string> problems = OrderProblems(order, read.unread);
       !problems.empty()) {
     for (const std::string& problem : problems) {

@@ -7,6 +7,7 @@
 #include "files/JobResultFile.h"
 #include "model/Order.h"
 #include "model/OrderPlan.h"
+#include "model/RackStock.h"
 
 namespace tresvane {
 namespace {
@@ -43,7 +44,13 @@ BookingOfResult BookingOfResultText(std::string_view text, std::string_view file
     if (name.empty()) name = material.value_or(order.name);
     if (name.empty())
       return {{}, std::string(file_name) + ": the job names no material: give it with --material"};
-    for (const Remnant& remnant : result.plan->materials[m].remnants)
+    const JobPlan& plan = result.plan->materials[m];
+    // The result was read against its job, so its steps' ids are those its rows stand for.
+    for (const std::vector<std::string>& ids :
+         RackIdsOfSteps(JobOfMaterial(order, m), plan.steps)) {
+      for (const std::string& id : ids) booking.request.takes.push_back(*PieceIdOfText(id));
+    }
+    for (const Remnant& remnant : plan.remnants)
       for (std::int64_t k = 0; k < remnant.count; ++k)
         booking.request.keeps.push_back({name, remnant.length, Money{}, ""});
   }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A solved job's document (a job file with its "result", as tresvane-batch --json writes it) as
-// a booking of the rack: the remnants its plan keeps, each a new piece of its material.
+// a booking of the rack: the rack pieces its plan cuts, and the remnants it keeps, each a new
+// piece of its material.
 
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct BookingOfResult {
   bool ok() const { return message.empty(); }
 };
 
-// The booking of the document's text. A material's remnants take its name; the one material of
+// The booking of the document's text. It takes the pieces of the ids the steps cut (the job's
+// rows that stand for rack pieces). A material's remnants take its name; the one material of
 // a plain job takes `material`, else the job's name. The key is a digest of the text, so that
 // the same result is booked once. The document must hold a result of its job as it stands.
 BookingOfResult BookingOfResultText(std::string_view text, std::string_view file_name,

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "files/MessageExcerpt.h"
 #include "model/Conversions.h"
 #include "model/JobChecks.h"
+#include "model/Rack.h"
 #include "model/TextFiles.h"
 #include "model/Utf8Text.h"
 
@@ -179,10 +181,30 @@ MaterialSettings SettingsOf(const Json& object, const std::string& where, Unread
   return settings;
 }
 
+// The ids of the rack pieces a row stands for, written as the rack prints them; one for each of
+// the row's bars on hand.
+std::vector<std::string> RackIdsOf(const Json& value, const std::string& what,
+                                   const std::optional<std::int32_t>& on_hand) {
+  ExpectType(value.is_array(), value, what, "a list");
+  std::vector<std::string> ids;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string at = what + "[" + std::to_string(i) + "]";
+    const std::optional<RackSerial> serial = PieceIdOfText(TextOf(value[i], at));
+    if (!serial) Refuse(at, Excerpt(value[i].dump()) + " is no rack piece's id (such as R000123)");
+    ids.push_back(PieceIdText(*serial));
+  }
+  if (!on_hand || static_cast<std::size_t>(*on_hand) != ids.size()) {
+    Refuse(what, std::to_string(ids.size()) + " rack pieces for " +
+                     (on_hand ? std::to_string(*on_hand) : std::string("no number of")) +
+                     " bars on hand");
+  }
+  return ids;
+}
+
 StockRow StockRowOf(const Json& value, const std::string& where, std::size_t k,
                     UnreadAmounts& unread) {
   const Json& object = ObjectAt(value, where);
-  RefuseUnknownKeys(object, where, {"length", "price", "on_hand", "name"});
+  RefuseUnknownKeys(object, where, {"length", "price", "on_hand", "name", "rack"});
   StockRow row;
   row.length = LengthOf(Required(object, where, "length"), Member(where, "length"),
                         {AmountPlace::StockLength, k, unread});
@@ -195,7 +217,22 @@ StockRow StockRowOf(const Json& value, const std::string& where, std::size_t k,
     row.on_hand = WholeNumberOf(*on_hand, Member(where, "on_hand"));
   }
   if (const Json* name = Optional(object, "name")) row.name = TextOf(*name, Member(where, "name"));
+  if (const Json* rack = Optional(object, "rack")) {
+    row.rack = RackIdsOf(*rack, Member(where, "rack"), row.on_hand);
+  }
   return row;
+}
+
+// A rack piece is one bar: two rows, or two materials, cannot both stand for it.
+void RefuseRepeatedRackIds(const Order& order) {
+  std::set<std::string> seen;
+  for (const Material& material : order.materials) {
+    for (const StockRow& row : material.stock) {
+      for (const std::string& id : row.rack) {
+        if (!seen.insert(id).second) Refuse("", "the rack piece " + id + " stands in two places");
+      }
+    }
+  }
 }
 
 PartRow PartRowOf(const Json& value, const std::string& where, std::size_t i,
@@ -333,10 +370,12 @@ Order OrderOfDocument(const Json& document, std::vector<UnreadAmounts>& unread) 
     Material& material = order.materials.emplace_back();
     unread.push_back(std::move(job_unread));
     ReadRows(document, "", material, unread.back());
+    RefuseRepeatedRackIds(order);
     return order;
   }
   ReadMaterials(Required(document, "", "materials"), order, unread);
   HandOutJobUnread(order, job_unread, unread);
+  RefuseRepeatedRackIds(order);
   return order;
 }
 
@@ -351,10 +390,12 @@ Json SecondsJson(double x) {
 Json StockJson(const std::vector<StockRow>& rows) {
   Json stock = Json::array();
   for (const StockRow& row : rows) {
-    stock.push_back({{"length", row.length},
-                     {"price", row.price ? Json(*row.price) : Json(nullptr)},
-                     {"on_hand", row.on_hand ? Json(*row.on_hand) : Json(nullptr)},
-                     {"name", row.name}});
+    Json out = {{"length", row.length},
+                {"price", row.price ? Json(*row.price) : Json(nullptr)},
+                {"on_hand", row.on_hand ? Json(*row.on_hand) : Json(nullptr)},
+                {"name", row.name}};
+    if (!row.rack.empty()) out["rack"] = row.rack;
+    stock.push_back(std::move(out));
   }
   return stock;
 }

@@ -11,6 +11,7 @@
 #include "files/JsonReading.h"
 #include "files/MessageExcerpt.h"
 #include "model/JobStamp.h"
+#include "model/RackStock.h"
 
 namespace tresvane {
 
@@ -93,6 +94,27 @@ void RefuseStaleTotals(const Json& totals, const JobPlan& plan, const std::strin
   }
 }
 
+// What a booking takes off the rack is what the steps say they cut: those must be the ids the
+// plan cuts of its rows, in their order, so that the rack is never told of other pieces.
+void RefuseOtherRackIds(const Json& steps, const std::vector<std::vector<std::string>>& cut,
+                        const std::string& at) {
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    const std::string where = at + ".steps[" + std::to_string(s) + "].rack";
+    const auto rack = steps[s].find("rack");
+    if (rack == steps[s].end()) {
+      if (!cut[s].empty()) Refuse(where + ": missing, the step cuts rack pieces");
+      continue;
+    }
+    if (!rack->is_array() ||
+        !std::all_of(rack->begin(), rack->end(), [](const Json& id) { return id.is_string(); })) {
+      Refuse(where + ": expected a list of ids");
+    }
+    if (rack->get<std::vector<std::string>>() != cut[s]) {
+      Refuse(where + ": " + Excerpt(rack->dump()) + " are not the rack pieces the step cuts");
+    }
+  }
+}
+
 // The plan of the result at `at` ("result", or a material's in it), checked against its job.
 JobPlan PlanOf(const Json& result, const Job& job, const std::string& at) {
   const Json& steps_json = Member(result, "steps", at);
@@ -110,6 +132,7 @@ JobPlan PlanOf(const Json& result, const Job& job, const std::string& at) {
   const JobStatus status = StatusOf(Member(result, "status", at), at);
   const std::string wrong = CheckJobSteps(job, steps, status == JobStatus::StockShort);
   if (!wrong.empty()) Refuse("the result is no plan of this job: " + wrong);
+  RefuseOtherRackIds(steps_json, RackIdsOfSteps(job, steps), at);
   JobPlan plan = PlanOfSteps(job, std::move(steps));
   plan.status = status;
   const Json& bound = Member(result, "lower_bound", at);

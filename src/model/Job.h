@@ -19,6 +19,9 @@ struct StockRow {
   std::optional<Money> price;           // Method A needs every row priced
   std::optional<std::int32_t> on_hand;  // bars there are; none: as many as needed
   std::string name;                     // optional, UTF-8
+  // The ids of the rack's pieces the row stands for, one for each bar on hand; empty for a row
+  // of bars to buy or of bars on hand that are not on the rack.
+  std::vector<std::string> rack = {};
   friend bool operator==(const StockRow&, const StockRow&) = default;
 };
 

@@ -73,6 +73,11 @@ std::string JobStamp(const Job& job) {
     digest.Add(row.length);
     digest.Add(row.price);
     digest.Add(row.on_hand ? std::optional<std::int64_t>(*row.on_hand) : std::nullopt);
+    // Other pieces of the rack make another job; a row of none stamps as it always did.
+    if (!row.rack.empty()) {
+      digest.Add(std::string_view("rack"));
+      for (const std::string& id : row.rack) digest.Add(std::string_view(id));
+    }
   }
   digest.Add(static_cast<std::int64_t>(job.parts.size()));
   for (const PartRow& row : job.parts) {

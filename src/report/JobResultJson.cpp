@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/Conversions.h"
 #include "model/JobStamp.h"
+#include "model/RackStock.h"
 #include "report/CutList.h"
 #include "report/JsonFigures.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json StepJson(const Job& job, const JobStep& step) {
+Json StepJson(const Job& job, const JobStep& step, const std::vector<std::string>& rack) {
   Json pieces = Json::array();
   Length pieces_length;
   for (std::size_t i = 0; i < step.pieces.size() && i < job.parts.size(); ++i) {
@@ -32,6 +35,7 @@ Json StepJson(const Job& job, const JobStep& step) {
   out["offcut"] = offcut;
   out["waste"] = length - pieces_length;
   out["remnant"] = job.min_offcut > Length(0) && offcut >= job.min_offcut;
+  if (!rack.empty()) out["rack"] = rack;
   return out;
 }
 
@@ -80,7 +84,10 @@ std::string_view JobStatusName(JobStatus status) {
 
 Json JobResultJson(const Job& job, const JobPlan& plan) {
   Json steps = Json::array();
-  for (const JobStep& step : plan.steps) steps.push_back(StepJson(job, step));
+  const std::vector<std::vector<std::string>> rack = RackIdsOfSteps(job, plan.steps);
+  for (std::size_t s = 0; s < plan.steps.size(); ++s) {
+    steps.push_back(StepJson(job, plan.steps[s], rack[s]));
+  }
   Json remnants = Json::array();
   for (const Remnant& r : plan.remnants) {
     remnants.push_back({{"stock", r.stock}, {"length", r.length}, {"count", r.count}});

@@ -16,7 +16,9 @@
 // "parts"; a step lists only the parts it cuts, each count for one bar. "offcut" is what one bar
 // leaves past its pieces, cuts and trims, "waste" the bar's length less its pieces. "cut_list" is
 // the operator's cut list (CutList.h): the groups in working order, each with the pieces of one
-// bar from its start, positions from the bar's start. Numbers are rounded to two decimals.
+// bar from its start, positions from the bar's start. Numbers are rounded to two decimals. A step
+// of a stock row that stands for rack pieces lists the ids it cuts ("rack": ["R000123", …], as
+// many as its bars; model/RackStock.h RackIdsOfSteps); no other step has the key.
 
 #include <nlohmann/json.hpp>
 #include <string_view>
