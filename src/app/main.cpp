@@ -1,6 +1,7 @@
 // Tresvane: the start window, then the main window; the program ends when its last window closes.
 // "tresvane JOB.json" (or .csv, .pro) opens the job in the cutting list window at once, and
-// "tresvane --cutting-list" an empty one.
+// "tresvane --cutting-list" an empty one, "tresvane --rack-window [RACK]" the rack window (of the
+// file or database given, else of the chosen rack).
 
 #include <QApplication>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "ui/Application.h"
 #include "ui/Form1.h"
 #include "ui/cutting_list/CuttingListWindow.h"
+#include "ui/rack/RackWindow.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
   const QStringList arguments = QApplication::arguments().mid(1);
   if (arguments.value(0) == QLatin1String("--cutting-list")) {
     tresvane::CuttingListWindow::OpenNew();
+    return app.exec();
+  }
+  if (arguments.value(0) == QLatin1String("--rack-window")) {
+    tresvane::RackWindow::Open(arguments.value(1).toStdString());
     return app.exec();
   }
   if (!arguments.isEmpty() && !arguments.front().startsWith('-')) {

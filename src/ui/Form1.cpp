@@ -10,6 +10,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlaces.h"
 #include "ui/cutting_list/CuttingListWindow.h"
+#include "ui/rack/RackWindow.h"
 
 namespace tresvane {
 
@@ -46,13 +47,20 @@ Form1::Form1() {
   cutting_list_->setGeometry(TwipsRect(870, 5550, 2700, 405));
   cutting_list_->setFont(Arial(10, true));
   cutting_list_->setAutoDefault(true);
+  rack_ = new QPushButton(QStringLiteral("Stock &rack…"), this);
+  rack_->setObjectName(QStringLiteral("Rack"));
+  rack_->setGeometry(TwipsRect(3690, 5550, 2100, 405));
+  rack_->setFont(Arial(10, true));
+  rack_->setAutoDefault(true);
   setTabOrder(command1_, command2_);
   setTabOrder(command2_, cutting_list_);
+  setTabOrder(cutting_list_, rack_);
   command1_->setFocus(Qt::OtherFocusReason);
 
   connect(command1_, &QPushButton::clicked, this, &Form1::Start);
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   connect(cutting_list_, &QPushButton::clicked, this, [] { CuttingListWindow::OpenNew(); });
+  connect(rack_, &QPushButton::clicked, this, [] { RackWindow::Open(); });
 }
 
 Form1::~Form1() = default;

@@ -87,13 +87,20 @@ check_descriptions() {
   # The menu entry starts the launcher, shows the installed icon and takes over no file types.
   [[ "$(desktop_key Exec)" == tresvane-desktop ]] || fail "Exec is '$(desktop_key Exec)'"
   [[ "$(desktop_key Icon)" == "$id" ]] || fail "Icon is '$(desktop_key Icon)'"
-  # Its second action opens an empty cutting list window.
-  [[ "$(desktop_key Actions)" == "new-cutting-list;" ]] || fail "Actions is '$(desktop_key Actions)'"
-  local action="Desktop Action new-cutting-list"
-  [[ "$(desktop_key Name "$action")" == "New cutting list" ]] ||
-    fail "the action is named '$(desktop_key Name "$action")'"
-  [[ "$(desktop_key Exec "$action")" == "tresvane-desktop --cutting-list" ]] ||
-    fail "the action runs '$(desktop_key Exec "$action")'"
+  # Its actions open an empty cutting list window and the rack window.
+  [[ "$(desktop_key Actions)" == "new-cutting-list;rack;" ]] ||
+    fail "Actions is '$(desktop_key Actions)'"
+  local name exec_line
+  while IFS='|' read -r group name exec_line; do
+    local action="Desktop Action $group"
+    [[ "$(desktop_key Name "$action")" == "$name" ]] ||
+      fail "the action $group is named '$(desktop_key Name "$action")'"
+    [[ "$(desktop_key Exec "$action")" == "$exec_line" ]] ||
+      fail "the action $group runs '$(desktop_key Exec "$action")'"
+  done <<'ACTIONS'
+new-cutting-list|New cutting list|tresvane-desktop --cutting-list
+rack|Stock rack|tresvane-desktop --rack-window
+ACTIONS
   grep -q '^MimeType=' "$desktop" && fail "the menu entry claims file types"
   grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the description does not launch $id.desktop"

@@ -28,6 +28,7 @@
 #include "ui/cutting_list/CuttingListWindow.h"
 #include "ui/cutting_list/JobTableModel.h"
 #include "ui/cutting_list/JobTableView.h"
+#include "ui/rack/RackWindow.h"
 
 namespace tresvane {
 
@@ -163,6 +164,9 @@ void CuttingListWindow::BuildFileMenu() {
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
   add("actionExport", "x-office-spreadsheet", "&Export as spreadsheet…", QKeySequence(),
       [this] { AskAndExport(); });
+  file->addSeparator();
+  add("actionRack", "view-list-details", "Stock &rack…", QKeySequence(Qt::CTRL | Qt::Key_K),
+      [] { RackWindow::Open(); });
   file->addSeparator();
   add("actionClose", "window-close", "&Close", QKeySequence::Close, [this] { close(); });
   add("actionQuit", "application-exit", "&Quit", QKeySequence::Quit,
