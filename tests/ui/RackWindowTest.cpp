@@ -238,30 +238,23 @@ TEST_F(RackWindowTest, RemoveAsksWhyAndKeepsTheReasonInTheJournal) {
   EXPECT_EQ(last.reason, "bent");
 }
 
-TEST_F(RackWindowTest, HistoryUndoesABookingAndSaysWhyWhenItCannot) {
+TEST_F(RackWindowTest, HistoryRefusesToUndoABookingWhoseRemnantWasUsedSince) {
   const auto booked = other_->Book({"Door frames", "key-1", {1}, {{"Frame 70", 900, 0, ""}}});
   ASSERT_TRUE(booked.ok()) << booked.message;
   window_->Poll();
   EXPECT_FALSE(Shown().contains("R000001"));
   ASSERT_TRUE(Shown().contains("R000006"));
 
-  auto undo_first_booking = [&] {
-    QTest::keyClick(window_, Qt::Key_H, Qt::ControlModifier);
-    RackHistoryDialog* history = window_->History();
-    ASSERT_TRUE(history && history->isVisible());
-    QTableWidget* table = history->Table();
-    for (int row = 0; row < table->rowCount(); ++row)
-      if (table->item(row, 1)->text() == "book") {
-        table->setCurrentCell(row, 0);
-        break;
-      }
-    ASSERT_TRUE(history->UndoButton()->isEnabled());
-    history->UndoButton()->setFocus();
-    QTest::keyClick(history->UndoButton(), Qt::Key_Space);
-  };
   // A remnant the booking left was used since: the undo is refused and nothing changes.
   ASSERT_TRUE(other_->Remove({6}, "cut").ok());
-  undo_first_booking();
+  QTest::keyClick(window_, Qt::Key_H, Qt::ControlModifier);
+  RackHistoryDialog* history = window_->History();
+  ASSERT_TRUE(history && history->isVisible());
+  QTableWidget* table = history->Table();
+  for (int row = 0; row < table->rowCount(); ++row)
+    if (table->item(row, 1)->text() == "book") table->setCurrentCell(row, 0);
+  ASSERT_TRUE(history->UndoButton()->isEnabled());
+  QTest::keyClick(history->UndoButton(), Qt::Key_Space);
   EXPECT_EQ(OnRack(), (std::vector<std::string>{"R000002", "R000003", "R000004", "R000005"}));
   EXPECT_FALSE(window_->Message().isEmpty());
   EXPECT_FALSE(window_->Message().startsWith("Undid"));

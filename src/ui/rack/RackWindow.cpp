@@ -140,7 +140,7 @@ void RackWindow::BuildControls() {
   filters->addWidget(label("&Material:", material_));
   filters->addWidget(material_);
   filters->addSpacing(16);
-  filters->addWidget(label("Length f&rom:", from_));
+  filters->addWidget(label("Length fr&om:", from_));
   filters->addWidget(from_);
   filters->addWidget(label("&to:", to_));
   filters->addWidget(to_);
