@@ -70,7 +70,8 @@ void ApplyOptions(const BatchOptions& options, Order& order, std::vector<UnreadA
 
 // --rack: the rack's pieces of the order's materials as stock on hand. Empty when added, else
 // why not.
-std::string AddRackPieces(const BatchOptions& options, Order& order) {
+std::string AddRackPieces(const BatchOptions& options, Order& order,
+                          std::vector<UnreadAmounts>& unread) {
   if (!options.material.empty() && !IsPlainJob(order)) {
     return "--material names the material of a plain job; " + options.file + " names its materials";
   }
@@ -79,7 +80,8 @@ std::string AddRackPieces(const BatchOptions& options, Order& order) {
   if (!opened.rack) return opened.message;
   const auto pieces = opened.rack->List();
   if (!pieces.ok()) return pieces.message;
-  AddRackStock(order, pieces.value, options.material.empty() ? order.name : options.material);
+  AddRackStock(order, pieces.value, options.material.empty() ? order.name : options.material,
+               &unread);
   return "";
 }
 
@@ -158,7 +160,7 @@ int RunJobBatch(const BatchOptions& options, std::ostream& out, std::ostream& er
   Order& order = read.order;
   ApplyOptions(options, order, read.unread);
   if (options.rack) {
-    if (const std::string why = AddRackPieces(options, order); !why.empty()) {
+    if (const std::string why = AddRackPieces(options, order, read.unread); !why.empty()) {
       return Unreadable(why, err);
     }
   }

@@ -31,12 +31,36 @@ std::vector<StockRow> RowsOfPieces(std::vector<const RackPiece*> pieces) {
   return out;
 }
 
+// Takes out the rows that stand for rack pieces; the unread amounts of the rows that stay move
+// with them, those of the rows taken out go.
+void RemoveRackRows(std::vector<StockRow>& stock, UnreadAmounts* unread) {
+  std::vector<std::size_t> kept_as(stock.size());
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < stock.size(); ++k) {
+    kept_as[k] = stock[k].rack.empty() ? kept++ : stock.size();
+  }
+  std::erase_if(stock, [](const StockRow& row) { return !row.rack.empty(); });
+  if (unread == nullptr) return;
+  const auto of_stock = [](const UnreadAmount& u) {
+    return u.place == AmountPlace::StockLength || u.place == AmountPlace::StockPrice;
+  };
+  std::erase_if(*unread, [&](const UnreadAmount& u) {
+    return of_stock(u) && (u.row >= kept_as.size() || kept_as[u.row] == kept_as.size());
+  });
+  for (UnreadAmount& u : *unread) {
+    if (of_stock(u)) u.row = kept_as[u.row];
+  }
+}
+
 }  // namespace
 
 std::size_t AddRackStock(Order& order, const std::vector<RackPiece>& pieces,
-                         const std::string& plain_name) {
+                         const std::string& plain_name, std::vector<UnreadAmounts>* unread) {
   std::size_t added = 0;
-  for (Material& material : order.materials) {
+  for (std::size_t m = 0; m < order.materials.size(); ++m) {
+    Material& material = order.materials[m];
+    RemoveRackRows(material.stock,
+                   unread != nullptr && m < unread->size() ? &(*unread)[m] : nullptr);
     const std::string& name = material.name.empty() ? plain_name : material.name;
     std::vector<const RackPiece*> own;
     for (const RackPiece& p : pieces) {

@@ -11,6 +11,7 @@
 #include "model/JobPlan.h"
 #include "model/Order.h"
 #include "model/Rack.h"
+#include "model/UnreadAmounts.h"
 
 namespace tresvane {
 
@@ -18,9 +19,13 @@ namespace tresvane {
 // material of a plain job, which has none): a row per length and value, longest first, then the
 // cheapest, after the material's own rows. A row's ids are in the order of the pieces' serials;
 // it is priced at the pieces' value and named "rack". Pieces of no material of the order are
-// left out. Returns how many pieces were added.
+// left out. Rows that stood for rack pieces before (a job solved from the rack once already) are
+// taken out first, so that the rack as it is now stands in their place and no piece stands
+// twice; `unread` (one per material, as the job file's reader hands them out), when given,
+// follows the rows that stay. Returns how many pieces were added.
 std::size_t AddRackStock(Order& order, const std::vector<RackPiece>& pieces,
-                         const std::string& plain_name);
+                         const std::string& plain_name,
+                         std::vector<UnreadAmounts>* unread = nullptr);
 
 // The ids of the rack pieces each step cuts (empty for a step of a row with none): a row's ids
 // are taken in their order by its steps in the plan's order, as many as each step's bars. A

@@ -175,6 +175,16 @@ TEST_P(RackJobTest, AJobCutFromTheRackIsBookedAsCut) {
   const Outcome undone = RackCall({"undo", "B000001"});
   ASSERT_EQ(undone.status, RackDone) << undone.err;
   EXPECT_EQ(OnRack(), before);
+
+  // The document solved again from the rack stands for the rack as it is, each piece once.
+  ASSERT_EQ(RackCall({"remove", "R000002"}).status, RackDone);
+  const Outcome again_solved =
+      BatchCall({"solved.json", "--rack", rack_, "--material", "Frame", "--json", "again.json"});
+  ASSERT_EQ(again_solved.status, BatchReportWritten) << again_solved.err;
+  const nlohmann::json resolved = nlohmann::json::parse(ReadFile("again.json"));
+  EXPECT_EQ(resolved["stock"][1]["rack"], nlohmann::json({"R000001"}));
+  EXPECT_EQ(resolved["stock"][2]["rack"], nlohmann::json({"R000004"}));
+  EXPECT_EQ(resolved["stock"].size(), 3U);
 }
 
 // A result solved before another job took its pieces is stale: it is refused, changing nothing.
@@ -193,6 +203,9 @@ TEST_P(RackJobTest, OfTwoBookingsOfOnePieceOneIsRefused) {
   b.join();
   ASSERT_NE(first.status == RackDone, second.status == RackDone) << first.err << "\n" << second.err;
   const Outcome& refused = first.status == RackDone ? second : first;
+  // A database may give up a booking's id with the booking refused: the one booked says its own.
+  const Outcome& booked = first.status == RackDone ? first : second;
+  const std::string booking = booked.out.substr(0, booked.out.find('\n'));
   EXPECT_EQ(refused.status, RackRefused);
   EXPECT_NE(refused.err.find("is not on the rack (another job took it): solve the job again"),
             std::string::npos)
@@ -201,11 +214,11 @@ TEST_P(RackJobTest, OfTwoBookingsOfOnePieceOneIsRefused) {
   const Outcome history = RackCall({"history", "--json"});
   for (const auto& entry : nlohmann::json::parse(history.out)["history"]) {
     if (!entry["booking"].is_null()) {
-      EXPECT_EQ(entry["booking"], "B000001");
+      EXPECT_EQ(entry["booking"], booking);
     }
   }
 
-  ASSERT_EQ(RackCall({"undo", "B000001"}).status, RackDone);
+  ASSERT_EQ(RackCall({"undo", booking}).status, RackDone);
   EXPECT_EQ(OnRack(), before);
   const Outcome later = RackCall({"book", "first.json", "--material", "Frame"});
   EXPECT_EQ(later.status, RackDone) << later.err;

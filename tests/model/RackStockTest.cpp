@@ -67,6 +67,30 @@ TEST(RackStockTest, APlainJobsMaterialIsTheNameGiven) {
   }
 }
 
+// A job solved from the rack before holds rows of pieces the rack may no longer have: the rack as
+// it is now takes their place, and what the file could not read of the other rows stays theirs.
+TEST(RackStockTest, TheRackAsItIsNowTakesThePlaceOfItsRowsOfBefore) {
+  Order order;
+  order.materials = {{"Frame",
+                      {},
+                      {RackRow(Length(2400), Money(0), {"R000001", "R000002"}),
+                       {Length(6000), Money(30), std::nullopt, "6 m"},
+                       RackRow(Length(1200), Money(0), {"R000003"}),
+                       {Length(0), Money(0), std::nullopt, "odd"}},
+                      {}}};
+  std::vector<UnreadAmounts> unread = {{{AmountPlace::StockLength, 3, 3000.125},
+                                        {AmountPlace::StockPrice, 0, 1.125},
+                                        {AmountPlace::PartLength, 3, 10.125}}};
+  EXPECT_EQ(AddRackStock(order, {Piece(2, "Frame", Length(2400), Money(0))}, "", &unread), 1U);
+  const std::vector<StockRow> frame = {{Length(6000), Money(30), std::nullopt, "6 m"},
+                                       {Length(0), Money(0), std::nullopt, "odd"},
+                                       RackRow(Length(2400), Money(0), {"R000002"})};
+  EXPECT_EQ(order.materials[0].stock, frame);
+  const std::vector<UnreadAmounts> moved = {
+      {{AmountPlace::StockLength, 1, 3000.125}, {AmountPlace::PartLength, 3, 10.125}}};
+  EXPECT_EQ(unread, moved);
+}
+
 TEST(RackStockTest, StepsTakeTheirRowsIdsInPlanOrder) {
   Job job;
   job.stock = {{Length(6000), Money(30), std::nullopt, ""},
