@@ -208,6 +208,13 @@ TEST(OrderPagesTest, ALongShoppingListGoesOnOverPagesUnderItsHeading) {
 }
 
 // A plain job's pages and labels come out of the order's functions exactly as the job's own.
+// The PDF without its creation time, which two writes a second apart differ in.
+QByteArray Undated(QByteArray pdf) {
+  const qsizetype at = pdf.indexOf("/CreationDate (");
+  if (at >= 0) pdf.remove(at, pdf.indexOf(')', at) + 1 - at);
+  return pdf;
+}
+
 TEST(OrderPagesTest, APlainJobIsDrawnAsItsJob) {
   Order order = WindowOrder();
   order.materials.resize(1);
@@ -216,8 +223,8 @@ TEST(OrderPagesTest, APlainJobIsDrawnAsItsJob) {
   ASSERT_TRUE(IsPlainJob(order));
   const OrderPlan plan = PlanOf(order);
   const Job job = JobOfMaterial(order, 0);
-  EXPECT_EQ(PlanPdf(PagesOfOrder(order, plan, Date), DefaultPageLayout()),
-            PlanPdf({PagesOf(job, plan.materials[0], Date)}, DefaultPageLayout()));
+  EXPECT_EQ(Undated(PlanPdf(PagesOfOrder(order, plan, Date), DefaultPageLayout())),
+            Undated(PlanPdf({PagesOf(job, plan.materials[0], Date)}, DefaultPageLayout())));
   EXPECT_EQ(OrderLabelTexts(order, plan, Date),
             LabelTextsOf(job, CutListOf(job, plan.materials[0]), Date));
 }
