@@ -366,6 +366,17 @@ TEST_F(CuttingListMaterials, AFaultNamesItsMaterialAndSelectsItsCell) {
   }
 }
 
+// A material of several with no rows of a table is told as the material, not as the job.
+TEST_F(CuttingListMaterials, AnEmptyMaterialIsToldAsTheMaterial) {
+  Order order = ThreeMaterials();
+  order.materials[1].parts.clear();
+  window_.SetOrder(order);
+  EXPECT_FALSE(window_.Solve());
+  EXPECT_TRUE(
+      window_.ProgressLine()->text().startsWith("Cannot solve: B: the material has no part rows"))
+      << window_.ProgressLine()->text().toStdString();
+}
+
 // A material sets its own saw cut and method, the changes of each setting in a row one step; one it
 // does not set shows the job's.
 TEST_F(CuttingListMaterials, AMaterialsOwnSettingsAreEachOneStep) {

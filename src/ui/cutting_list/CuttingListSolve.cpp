@@ -66,7 +66,10 @@ std::optional<CuttingListWindow::Refusal> CuttingListWindow::WhyNotSolvable() co
     std::vector<int> stock_rows, part_rows;
     const Job job = JobOfCells(JobOfMaterial(order, m), materials_[m].stock, materials_[m].parts,
                                &stock_rows, &part_rows);
-    const std::vector<std::string> problems = JobProblems(job);
+    // A material of several is "the material" in its messages, as the batch says it; the job's
+    // name and time limit are told once, with the first.
+    const std::vector<std::string> problems =
+        several ? JobProblems(job, {}, JobCheckWords{"the material", m == 0}) : JobProblems(job);
     count += problems.size();
     if (problems.empty() || refusal) continue;
     refusal = Refusal{};
