@@ -71,7 +71,8 @@ class RackJobTest : public ::testing::TestWithParam<BackEnd> {
     const Outcome listed = RackCall({"list", "--json"});
     EXPECT_EQ(listed.status, RackDone) << listed.err;
     Pieces pieces;
-    for (const auto& p : nlohmann::json::parse(listed.out)["pieces"]) {
+    const nlohmann::json document = nlohmann::json::parse(listed.out);
+    for (const auto& p : document["pieces"]) {
       pieces[p["id"]] = {p["material"], p["length"].get<double>()};
     }
     return pieces;
@@ -212,7 +213,8 @@ TEST_P(RackJobTest, OfTwoBookingsOfOnePieceOneIsRefused) {
       << refused.err;
   EXPECT_EQ(refused.out, "");
   const Outcome history = RackCall({"history", "--json"});
-  for (const auto& entry : nlohmann::json::parse(history.out)["history"]) {
+  const nlohmann::json journal = nlohmann::json::parse(history.out);
+  for (const auto& entry : journal["history"]) {
     if (!entry["booking"].is_null()) {
       EXPECT_EQ(entry["booking"], booking);
     }
