@@ -145,7 +145,9 @@ class BoundedBuilder {
   std::string NextPath() const {
     if (open_.empty()) return "";
     const Container& parent = open_.back();
-    if (parent.object) return Member(parent.path, parent.key);
+    // A key is quoted as a message quotes any text of the file: only its start, so that a path
+    // through keys of any length stays a short line.
+    if (parent.object) return Member(parent.path, Excerpt(parent.key));
     return parent.path + "[" + std::to_string(parent.index) + "]";
   }
 
